@@ -1,0 +1,31 @@
+// Loads and saves the raw bytes behind a file name or URL, for pictures and rich text.
+#pragma once
+
+#include "Namespaces.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct IOleObject;
+
+namespace ZERudov
+{
+
+// The bytes behind an address; empty when there are none or they cannot be had. Never shows a message.
+// With a host (the control's OLE object), the address may be relative to the page that hosts the control.
+std::vector<std::uint8_t> LoadUrlOrFileBytes(IOleObject* host, std::wstring_view address);
+
+// Writes the bytes to a file or posts them to a URL. Throws CQVException when the target cannot be reached;
+// false when it was reached but did not take all the bytes.
+bool SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span<const std::uint8_t> bytes);
+
+// The whole file; empty when it is missing or cannot be read to its end.
+std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName);
+
+// The body of a successful response; empty after any failure.
+std::vector<std::uint8_t> HttpFetchBytes(const std::wstring& url, const std::wstring& method);
+
+}
