@@ -1,0 +1,44 @@
+# What every target of this project has in common: warnings, definitions and the precompiled header.
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_CHECKED
+    "-Og -gdwarf-4 -g1 -DQV_CHECKED -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-undefined-trap-on-error")
+# The check of virtual tables needs the sanitizer's runtime, which this target lacks.
+string(APPEND CMAKE_CXX_FLAGS_CHECKED " -fno-sanitize=vptr")
+set(CMAKE_C_FLAGS_CHECKED "-O1")
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_SHARED_LIBRARY_PREFIX "")
+add_link_options(-static -fuse-ld=lld -B/usr/lib/llvm-19/bin)
+
+add_library(settings INTERFACE)
+target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+target_compile_definitions(settings INTERFACE UNICODE _UNICODE NOMINMAX STRICT _WIN32_WINNT=0x0601)
+target_compile_options(settings INTERFACE
+    $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wno-missing-field-initializers -Werror>
+    $<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>)
+target_link_libraries(settings INTERFACE comctl32 comdlg32 gdi32 msimg32 ole32 oleaut32 shlwapi uuid winspool)
+
+# The precompiled header is large, so one target builds it and all the others borrow it. It holds system headers only.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PRIVATE settings)
+target_precompile_headers(precompiled PRIVATE
+    <windows.h> <windowsx.h> <commctrl.h> <commdlg.h> <ole2.h> <ocidl.h> <olectl.h> <wrl/client.h>
+    <algorithm> <array> <cmath> <cstddef> <cstdint> <functional> <map> <memory> <optional> <ranges> <set> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+
+# Gives a target the project's settings and precompiled header.
+function(qv_configure target)
+    target_link_libraries(${target} PUBLIC settings)
+    target_precompile_headers(${target} REUSE_FROM precompiled)
+    # CMake's per-library export symbol would make the shared precompiled header invalid.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
+# qv_add_library(NAME [LIBRARIES...]): a static library whose sources follow through target_sources.
+function(qv_add_library name)
+    add_library(${name} STATIC)
+    qv_configure(${name})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
