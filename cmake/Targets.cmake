@@ -5,6 +5,8 @@ set(CMAKE_CXX_FLAGS_CHECKED
     "-Og -gdwarf-4 -g1 -DQV_CHECKED -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-undefined-trap-on-error")
 # The check of virtual tables needs the sanitizer's runtime, which this target lacks.
 string(APPEND CMAKE_CXX_FLAGS_CHECKED " -fno-sanitize=vptr")
+# Hosts may pass any number for an enumeration of the type library.
+string(APPEND CMAKE_CXX_FLAGS_CHECKED " -fno-sanitize=enum")
 set(CMAKE_C_FLAGS_CHECKED "-O1")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
@@ -17,7 +19,7 @@ target_compile_definitions(settings INTERFACE UNICODE _UNICODE NOMINMAX STRICT _
 target_compile_options(settings INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wno-missing-field-initializers -Werror>
     $<$<COMPILE_LANGUAGE:CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.>)
-target_link_libraries(settings INTERFACE comctl32 comdlg32 gdi32 msimg32 ole32 oleaut32 shlwapi uuid winspool)
+target_link_libraries(settings INTERFACE comctl32 comdlg32 gdi32 msimg32 ole32 oleaut32 shlwapi uuid windowscodecs winspool)
 
 # The precompiled header is large, so one target builds it and all the others borrow it. It holds system headers only.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")

@@ -1,13 +1,15 @@
 // The entry point of every test program: one OLE apartment, as a host would have.
 #include <gtest/gtest.h>
 
-#include "platform/Win32.h"
+#include "support/ui/UiGlobals.h"
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     OleInitialize(nullptr);
+    ZERudov::InitUiGlobals();
     const int result = RUN_ALL_TESTS();
+    ZERudov::FreeUiGlobals();
     OleUninitialize();
     return result;
 }

@@ -1,7 +1,33 @@
-// Messages and captions that every part of the designer uses.
+// Texts that every part of the designer uses.
 #pragma once
 
 #include "resources/StringTable.h"
 
 QV_STRING(IDS_INVALID_VALUE, 24214, "设定了无效的属性值，属性不能保存")
 QV_STRING(IDS_MESSAGE_CAPTION, 29024, "消息")
+
+QV_STRING(IDS_OK, 28004, "确定")
+QV_STRING(IDS_CANCEL, 28005, "取消")
+QV_STRING(IDS_MOVE_UP, 28009, "上移")
+QV_STRING(IDS_MOVE_DOWN, 28010, "下移")
+QV_STRING(IDS_ADD, 28011, "增加(&A)")
+QV_STRING(IDS_REMOVE, 28012, "移除(&R)")
+QV_STRING(IDS_CLOSE, 28013, "关闭(&C)")
+
+QV_STRING(IDS_TRUE, 29056, "真")
+QV_STRING(IDS_FALSE, 29057, "假")
+QV_STRING(IDS_NO, 29063, "否")
+QV_STRING(IDS_YES, 29064, "是")
+
+QV_STRING(IDS_CANNOT_WRITE_FILE, 26002, "打开文件 '%s' 失败，检查文件名及文件路径是否正确，或文件为只读(如被其它软件使用中)。")
+QV_STRING(IDS_CANNOT_OPEN_FILE, 26013, "打开文件 '%s' 失败，检查文件名及文件路径是否正确。")
+QV_STRING(IDS_NO_FILE_NAME, 26020, "没有设定文件名，任务已经中止。")
+QV_STRING(IDS_OUT_OF_MEMORY, 26065, "没有分配到需要的内存，任务已经中止。")
+QV_STRING(IDS_UNKNOWN_CAUSE, 26071, "原因不明")
+
+QV_STRING(IDS_BMP_FILES, 27005, "BMP文件")
+QV_STRING(IDS_RTF_FILES, 27010, "RTF文件")
+QV_STRING(IDS_ALL_PICTURE_FILES, 27012, "所有图像文件")
+QV_STRING(IDS_METAFILE_FILES, 27014, "图元文件")
+QV_STRING(IDS_ALL_FILES, 27016, "全部文件")
+QV_STRING(IDS_TEMPLATE_FILES, 27018, "RavovizOridiz 报表模板")

@@ -1,7 +1,7 @@
 // Rectangles and points as values, the rounding of coordinates, and the rules that place a control in its container.
 #pragma once
 
-#include "platform/Win32.h"
+#include "platform/Rect.h"
 #include "support/vocabulary/Enums.h"
 
 constexpr bool operator==(const POINT& a, const POINT& b)
@@ -41,16 +41,6 @@ constexpr double DegreesToRadians(double degrees)
 {
     constexpr double kPi = 3.141592654;
     return degrees * (kPi / 180);
-}
-
-constexpr int RectWidth(const RECT& rect)
-{
-    return rect.right - rect.left;
-}
-
-constexpr int RectHeight(const RECT& rect)
-{
-    return rect.bottom - rect.top;
 }
 
 constexpr SIZE RectSize(const RECT& rect)

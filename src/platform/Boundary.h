@@ -1,0 +1,72 @@
+// The two places where an exception stops: a COM method turns it into an HRESULT, a window procedure shows it.
+#pragma once
+
+#include <string>
+#include <type_traits>
+
+#include "platform/com/HResult.h"
+
+namespace QVPlatform
+{
+// These three are for use inside a catch block.
+// The exception's own sentence or, when it has none, the system's text for its status code.
+std::wstring DescribeCurrentException();
+// Answers the exception's status code and leaves its sentence as the thread's error information.
+HRESULT ReportCurrentException() noexcept;
+void ShowCurrentException() noexcept;
+
+// Replaces the plain message box of ShowCurrentException.
+void SetFailurePresenter(void (*presenter)(const std::wstring& message));
+
+// Runs the body of a COM method. A body that returns nothing answers S_OK.
+template <typename Body>
+HRESULT ComBoundary(Body&& body) noexcept
+{
+    try
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<Body>>)
+            return body(), S_OK;
+        else
+            return body();
+    }
+    catch (...)
+    {
+        return ReportCurrentException();
+    }
+}
+
+// Runs the body of a window procedure or of another callback of the system. Answers whether it ran to its end.
+template <typename Body>
+bool UiBoundary(Body&& body) noexcept
+{
+    try
+    {
+        body();
+        return true;
+    }
+    catch (...)
+    {
+        ShowCurrentException();
+        return false;
+    }
+}
+
+// Checks and clears an out-parameter.
+template <typename T>
+T& OutParam(T* place)
+{
+    if (!place)
+        throw HResultError(E_POINTER);
+    return *place = T{};
+}
+
+// The whole of a COM method with one result: `return ComAnswer(result, [&] { return ...; });`
+template <typename T, typename Body>
+HRESULT ComAnswer(T* place, Body&& body) noexcept
+{
+    return ComBoundary([&] {
+        T& result = OutParam(place);
+        result = body();
+    });
+}
+}

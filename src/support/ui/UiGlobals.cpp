@@ -1,0 +1,50 @@
+// The process-wide screen state.
+#include "support/ui/UiGlobals.h"
+
+#include "platform/Boundary.h"
+#include "platform/Handles.h"
+#include "support/util/MessageBoxes.h"
+
+namespace ZERudov
+{
+namespace
+{
+UniqueDC g_memoryDC;
+POINT g_dpi{USER_DEFAULT_SCREEN_DPI, USER_DEFAULT_SCREEN_DPI};
+HFONT g_interfaceFont = nullptr;
+}
+
+void InitUiGlobals()
+{
+    g_memoryDC.reset(CreateCompatibleDC(ClientDC(GetDesktopWindow())));
+    if (g_memoryDC)
+        g_dpi = {GetDeviceCaps(g_memoryDC.get(), LOGPIXELSX), GetDeviceCaps(g_memoryDC.get(), LOGPIXELSY)};
+    g_interfaceFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    SetFailurePresenter([](const std::wstring& message) { ShowMessage(message, MB_ICONERROR); });
+}
+
+void FreeUiGlobals()
+{
+    g_interfaceFont = nullptr;
+}
+
+HDC GetScreenMemoryDC()
+{
+    return g_memoryDC.get();
+}
+
+int GetScreenDpiX()
+{
+    return g_dpi.x;
+}
+
+int GetScreenDpiY()
+{
+    return g_dpi.y;
+}
+
+HFONT GetInterfaceFont()
+{
+    return g_interfaceFont;
+}
+}
