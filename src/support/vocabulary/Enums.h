@@ -3,7 +3,6 @@
 
 namespace ZERudov
 {
-
 enum class QVAlignColumnSide : int
 {
     Left = 1,
@@ -11,13 +10,13 @@ enum class QVAlignColumnSide : int
     Both = 3,
 };
 
-/// The bits of `Anchor`: the edges of its container that a control follows.
+// The bits of `Anchor`: the edges of its container that a control follows.
 inline constexpr int kAnchorLeft = 1;
 inline constexpr int kAnchorTop = 2;
 inline constexpr int kAnchorRight = 4;
 inline constexpr int kAnchorBottom = 8;
 
-/// Whether a background or a shape is filled (`BackStyle`, `FillStyle`).
+// Whether a background or a shape is filled (`BackStyle`, `FillStyle`).
 enum class QVBackStyle : int
 {
     Normal = 1,
@@ -70,7 +69,7 @@ enum class QVBarcodeType : int
     DataMatrix = 52,
 };
 
-/// The bits of a border's `Styles` and `InnerStyles`: the sides that are drawn.
+// The bits of a border's `Styles` and `InnerStyles`: the sides that are drawn.
 inline constexpr int kBorderLeft = 1;
 inline constexpr int kBorderTop = 2;
 inline constexpr int kBorderRight = 4;
@@ -102,7 +101,7 @@ enum class QVChartType : int
     StackedColumn100Chart = 13,
 };
 
-/// The variables of chart text templates.
+// The variables of chart text templates.
 enum class QVChartVar : int
 {
     XVal = 1,
@@ -133,7 +132,7 @@ enum class QVControlType : int
     FreeGrid = 13,
 };
 
-/// The type of a report parameter; the numbers agree with QVFieldType.
+// The type of a report parameter; the numbers agree with QVFieldType.
 enum class QVDataType : int
 {
     String = 1,
@@ -169,7 +168,7 @@ enum class QVDockStyle : int
     Fill = 5,
 };
 
-/// Data Matrix encodation schemes.
+// Data Matrix encodation schemes.
 enum class QVDtmxEncoding : int
 {
     Auto = 2,
@@ -181,7 +180,7 @@ enum class QVDtmxEncoding : int
     Base256 = 8,
 };
 
-/// Data Matrix symbol sizes, rows by columns.
+// Data Matrix symbol sizes, rows by columns.
 enum class QVDtmxMatrixSize : int
 {
     Auto = 2,
@@ -217,7 +216,7 @@ enum class QVDtmxMatrixSize : int
     Size16x48 = 33,
 };
 
-/// The type of a recordset field.
+// The type of a recordset field.
 enum class QVFieldType : int
 {
     String = 1,
@@ -268,7 +267,7 @@ enum class QVPenStyle : int
     DashDotDot = 4,
 };
 
-/// The period by which a cross-tab groups dates.
+// The period by which a cross-tab groups dates.
 enum class QVPeriodType : int
 {
     None = 0,
@@ -364,7 +363,7 @@ enum class QVRepeatStyle : int
     OnGroupHeaderPage = 10,
 };
 
-/// The report and page headers and footers.
+// The report and page headers and footers.
 enum class QVSectionType : int
 {
     PageHeader = 1,
@@ -384,7 +383,7 @@ enum class QVShapeType : int
     Line = 7,
 };
 
-/// The bits of `SharePrintSetupOptions`.
+// The bits of `SharePrintSetupOptions`.
 inline constexpr int kSharePaperMargin = 1;
 inline constexpr int kSharePaperKind = 2;
 inline constexpr int kSharePaperOrientation = 4;
@@ -405,7 +404,7 @@ enum class QVStorageFormat : int
     BinBase64 = 3,
 };
 
-/// Where the bars and the caption of a barcode stand.
+// Where the bars and the caption of a barcode stand.
 enum class QVStringAlignment : int
 {
     Near = 1,
@@ -461,7 +460,7 @@ enum class QVSystemVar : int
     GroupPageCount = 25,
 };
 
-/// One horizontal and one vertical kTextAlign bit.
+// One horizontal and one vertical kTextAlign bit.
 enum class QVTextAlign : int
 {
     TopLeft = 17,
@@ -498,7 +497,7 @@ enum class QVTextEncode : int
     Unicode = 3,
 };
 
-/// The writing direction, then the order of the lines (Up, Down, Left, Right); a final 1 turns the characters.
+// The writing direction, then the order of the lines (Up, Down, Left, Right); a final 1 turns the characters.
 enum class QVTextOrientation : int
 {
     Default = 0,
@@ -511,7 +510,7 @@ enum class QVTextOrientation : int
     Invert = 58,
 };
 
-/// The unit in which a report keeps its lengths.
+// The unit in which a report keeps its lengths.
 enum class QVUnit : int
 {
     Centimeter = 1,
@@ -524,5 +523,4 @@ enum class QVVAlign : int
     Bottom = 2,
     Middle = 3,
 };
-
-} // namespace ZERudov
+}
