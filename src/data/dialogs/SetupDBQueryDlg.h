@@ -1,0 +1,51 @@
+// The dialog in which the connection string and the query of a recordset, or of the report, are edited and tested.
+#pragma once
+
+#include "data/source/QueryParameters.h"
+#include "support/ui/QVDialog.h"
+
+namespace QVDesign
+{
+// What the dialog needs to know of the object whose query it edits.
+struct QueryOwnerInfo
+{
+    std::wstring FullName;
+
+    // The designer option qvdoShowDBConnectionString. Without it the connection string is neither shown nor changed.
+    bool ShowConnection = true;
+
+    // What the owner connects to when it has no connection string of its own.
+    std::wstring InheritedConnection;
+
+    // Gives the lookup of parameters for a test. How a value is written depends on the connection string being
+    // tested, which the owner has not stored yet.
+    std::function<QueryParameterLookupFn(const std::wstring& connectionString)> LookupFor;
+};
+
+class CSetupDBQueryDlg final : public CQVDialog
+{
+public:
+    CSetupDBQueryDlg(QueryOwnerInfo owner, std::wstring connectionString, std::wstring query);
+
+    // The edited texts, when DoModal has answered IDOK.
+    const std::wstring& ConnectionString() const { return m_connectionString; }
+    const std::wstring& QuerySQL() const { return m_query; }
+
+private:
+    void OnInitDialog() override;
+    void OnOk() override;
+    void OnCancel() override;
+    void OnCreateConnectionClicked();
+    void OnUseReportConnectionClicked();
+    void OnTestClicked();
+
+    void BindCommands();
+    void StoreTexts();
+    std::wstring TypedConnection() const;
+    void ReplaceConnection(const std::optional<std::wstring>& text);
+
+    QueryOwnerInfo m_owner;
+    std::wstring m_connectionString;
+    std::wstring m_query;
+};
+}

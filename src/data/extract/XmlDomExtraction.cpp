@@ -1,0 +1,101 @@
+// Reads an XML data document through MSXML's DOM, when streaming it has failed.
+#include <vector>
+
+#include "data/extract/XmlExtraction.h"
+#include "data/extract/XmlExtractors.h"
+#include "platform/com/Bstr.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/HResult.h"
+
+namespace ZERudov
+{
+namespace
+{
+using Node = ComPtr<IXMLDOMNode>;
+
+// Null when the text is malformed or there is no DOM.
+ComPtr<IXMLDOMDocument> LoadXmlDocument(std::wstring_view text)
+{
+    ComPtr<IXMLDOMDocument> document;
+    if (FAILED(CoCreateInstance(kDomDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, &document)))
+        return nullptr;
+
+    ThrowIfFailed(document->put_async(VARIANT_FALSE));
+    ThrowIfFailed(document->put_resolveExternals(VARIANT_FALSE));
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    ThrowIfFailed(document->loadXML(Bstr(text).Get(), &loaded));
+    return loaded ? document : nullptr;
+}
+
+// Of a node list or an attribute map.
+std::vector<Node> ItemsOf(const auto& collection)
+{
+    if (!collection)
+        throw HResultError(E_POINTER);
+
+    std::vector<Node> items;
+    for (Node item; collection->nextNode(&item) == S_OK && item;)
+        items.push_back(std::move(item));
+    return items;
+}
+
+std::vector<Node> ChildrenOf(const Node& node)
+{
+    ComPtr<IXMLDOMNodeList> children;
+    ThrowIfFailed(node->get_childNodes(&children));
+    return ItemsOf(children);
+}
+
+std::vector<Node> AttributesOf(const Node& node)
+{
+    ComPtr<IXMLDOMNamedNodeMap> attributes;
+    ThrowIfFailed(node->get_attributes(&attributes));
+    return ItemsOf(attributes);
+}
+
+std::wstring LocalNameOf(const Node& node)
+{
+    Bstr name;
+    ThrowIfFailed(node->get_nodeName(name.Put()));
+    const size_t colon = name.View().find(L':');
+    return name.Text().substr(colon == std::wstring::npos ? 0 : colon + 1);
+}
+
+std::wstring TextOf(const Node& node)
+{
+    Bstr text;
+    ThrowIfFailed(node->get_text(text.Put()));
+    return text.Text();
+}
+
+void DeliverRecord(IqvXmlAdaptorBase& adaptor, const Node& record)
+{
+    adaptor.BeginRecord();
+    const std::vector<Node> children = ChildrenOf(record);
+    for (const Node& field : children.empty() ? AttributesOf(record) : children)
+        adaptor.SetField(LocalNameOf(field), TextOf(field));
+    adaptor.EndRecord();
+}
+}
+
+bool ExtractXmlDataByDom(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
+{
+    const ComPtr<IXMLDOMDocument> document = LoadXmlDocument(text);
+    ComPtr<IXMLDOMElement> root;
+    if (!document || document->get_documentElement(&root) != S_OK)
+        return false;
+
+    // The root holds either the records themselves or, for an adaptor that wants records, a table and the parameters.
+    std::vector<Node> records = ChildrenOf(root);
+    if (records.size() == (adaptor.WantsRecords() ? 2 : 1) && IsParameterElement(LocalNameOf(records.back())))
+    {
+        for (const Node& parameter : ChildrenOf(records.back()))
+            adaptor.SetParameter(LocalNameOf(parameter), TextOf(parameter));
+        records = ChildrenOf(records.front());
+    }
+
+    for (const Node& record : records)
+        DeliverRecord(adaptor, record);
+    return true;
+}
+}

@@ -1,0 +1,15 @@
+// Reads an XML data document: its records with their fields, and the parameters in its _qvparam element.
+#pragma once
+
+#include <string_view>
+
+#include "data/extract/DataAdaptor.h"
+
+namespace ZERudov
+{
+// Reports a document that cannot be read in a message that names `source`, and answers false.
+bool ExtractXmlData(IqvXmlAdaptorBase& adaptor, std::wstring_view text, std::wstring_view source);
+
+// The second try, for what the SAX reader refuses. False for a malformed text; throws for a record that is no element.
+bool ExtractXmlDataByDom(IqvXmlAdaptorBase& adaptor, std::wstring_view text);
+}

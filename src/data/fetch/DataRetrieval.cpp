@@ -1,0 +1,96 @@
+// Fetches the report data behind a file name or URL and hands it to the reader of its format.
+#include "data/fetch/DataRetrieval.h"
+
+#include "data/extract/DataText.h"
+#include "data/extract/JsonExtraction.h"
+#include "data/extract/XmlExtraction.h"
+#include "data/fetch/DataLocation.h"
+#include "data/fetch/HttpRequest.h"
+#include "platform/ScopeExit.h"
+#include "resources/strings/Common.h"
+#include "resources/strings/Data.h"
+#include "support/text/TextFile.h"
+#include "support/util/QVException.h"
+
+namespace ZERudov
+{
+namespace
+{
+std::optional<std::wstring> ReadDataFile(const std::wstring& fileName)
+{
+    std::optional<std::wstring> text = LoadTextFile(fileName);
+    if (text && text->ends_with(L'\0'))
+        text->pop_back();
+    return text;
+}
+
+std::wstring RequestDataText(IqvTextDataAdaptorBase& adaptor, const DataLocation& location, std::wstring_view postData)
+{
+    adaptor.BeforeRequest(location.Address);
+    CXMLHTTPRequestXMLHelper request;
+    request.Send(location.Method, location.Address, postData.empty() ? Variant() : Variant(postData));
+    if (request.MethodWasRefused())
+        request.Send(L"GET", location.Address);
+    request.RequireReadable();
+    return DecodeHttpResponse(adaptor, request);
+}
+
+DataTextFormat DetectFormat(std::wstring_view text)
+{
+    text = TrimDataWhiteSpace(text);
+    if (text.starts_with(L'<'))
+        return DataTextFormat::Xml;
+    return text.starts_with(L'{') && text.ends_with(L'}') ? DataTextFormat::Json : DataTextFormat::PlainText;
+}
+}
+
+bool FetchAndExtractData(IqvTextDataAdaptorBase& adaptor, const DataRequest& request, DataTextFormat format)
+{
+    if (request.Address.empty())
+        return false;
+
+    adaptor.ShowProgress(IDS_FETCHING_DATA);
+    const ScopeExit endProgress([&] { adaptor.EndProgress(); });
+    const std::optional<FetchedText> fetched = FetchDataText(adaptor, request);
+    return fetched && DispatchDataText(adaptor, fetched->Text, format, fetched->Source);
+}
+
+std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const DataRequest& request)
+{
+    const std::optional<DataLocation> location = ResolveDataLocation(request.Host, request.Address, L"POST");
+    if (!location)
+        return std::nullopt;
+
+    try
+    {
+        std::optional<std::wstring> text = location->IsLocal ? ReadDataFile(location->Address)
+                                                             : RequestDataText(adaptor, *location, request.PostData);
+        if (text)
+            return FetchedText{std::move(*text), location->Address};
+    }
+    catch (const CQVException& failure)
+    {
+        ShowFormattedError(IDS_CANNOT_LOAD_URL, location->Address, failure.Message());
+    }
+    catch (const std::exception&)
+    {
+        ShowFormattedError(IDS_CANNOT_LOAD_URL, location->Address, LoadResString(IDS_UNKNOWN_CAUSE));
+    }
+    return std::nullopt;
+}
+
+bool DispatchDataText(IqvTextDataAdaptorBase& adaptor, std::wstring_view text, DataTextFormat format,
+                      std::wstring_view source)
+{
+    adaptor.ShowProgress(IDS_PARSING_DATA);
+    switch (format == DataTextFormat::Detect ? DetectFormat(text) : format)
+    {
+    case DataTextFormat::Xml:
+        return ExtractXmlData(adaptor, text, source);
+    case DataTextFormat::PlainText:
+        return adaptor.LoadText(text);
+    default:
+        return ExtractJsonData(adaptor, text, source);
+    }
+}
+}

@@ -1,0 +1,61 @@
+// Inflates the compressed body of a response with zlib.
+#include "data/fetch/Inflate.h"
+
+#include <array>
+#include <new>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "platform/ScopeExit.h"
+
+namespace ZERudov
+{
+namespace
+{
+// Appends all that the input yields. Z_OK when the stream has ended or wants more input, else zlib's error.
+int Feed(z_stream& stream, std::span<const std::uint8_t> input, std::string& output)
+{
+    stream.next_in = input.data();
+    stream.avail_in = static_cast<uInt>(input.size());
+
+    std::array<char, 16 * 1024> chunk;
+    int status = Z_OK;
+    while (status == Z_OK)
+    {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        output.append(chunk.data(), chunk.size() - stream.avail_out);
+    }
+    return status == Z_STREAM_END || status == Z_BUF_ERROR ? Z_OK : status;
+}
+
+int FeedAsRawDeflate(z_stream& stream, std::span<const std::uint8_t> input, std::string& output)
+{
+    constexpr std::uint8_t kZlibHeader[] = {0x78, 0x01};
+    if (inflateReset(&stream) != Z_OK || Feed(stream, kZlibHeader, output) != Z_OK)
+        return Z_DATA_ERROR;
+    return Feed(stream, input, output);
+}
+}
+
+std::string InflateResponse(std::span<const std::uint8_t> bytes)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    const ScopeExit end([&] { inflateEnd(&stream); });
+
+    std::string output;
+    int status = Feed(stream, bytes, output);
+    if (status == Z_DATA_ERROR)
+    {
+        output.clear();
+        status = FeedAsRawDeflate(stream, bytes, output);
+    }
+    if (status != Z_OK)
+        return {};
+    return output;
+}
+}

@@ -1,0 +1,14 @@
+// Inflates the compressed body of a response.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "Namespaces.h"
+
+namespace ZERudov
+{
+// Takes a zlib stream or raw deflate data. Data that is cut short yields what it holds; damaged data yields nothing.
+std::string InflateResponse(std::span<const std::uint8_t> bytes);
+}

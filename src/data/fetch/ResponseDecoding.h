@@ -1,0 +1,31 @@
+// Turns the body of a response into text: plain with any of the usual encodings, or compressed as its headers say.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "data/extract/DataAdaptor.h"
+
+namespace ZERudov
+{
+// A finished response.
+class CBaseHTTPRequestXMLHelper
+{
+public:
+    virtual std::wstring GetAllResponseHeaders() = 0;
+
+    // Empty when there is no such header.
+    virtual std::wstring GetResponseHeader(std::wstring_view name) = 0;
+
+    // The bytes are valid until UnlockBody.
+    virtual std::span<const std::uint8_t> LockBody() = 0;
+    virtual void UnlockBody() = 0;
+
+protected:
+    ~CBaseHTTPRequestXMLHelper() = default;
+};
+
+// Throws CQVException.
+std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPRequestXMLHelper& response);
+}

@@ -1,0 +1,17 @@
+// What field discovery asks of an open OLE DB session. Nothing here shows a message.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/source/DataSchemeColumn.h"
+
+namespace ZERudov
+{
+// Executes the query and describes its first rowset, leaving out the columns that no field type suits.
+// Nothing when the query fails or yields no rowset.
+std::optional<DataSchemeColumns> DescribeOleDbQuery(IUnknown& session, const std::wstring& query);
+
+// Whether the provider lists a date type whose literals begin with "#".
+bool HasHashDateType(IUnknown& session);
+}

@@ -1,0 +1,89 @@
+// Opens OLE DB data sources through the service components.
+#include "data/source/OleDbSource.h"
+
+#include "data/OleDb.h"
+#include "data/source/ConnectionKind.h"
+#include "data/source/OleDbSession.h"
+#include "data/source/SourceErrors.h"
+#include "platform/com/TaskMemory.h"
+
+namespace ZERudov
+{
+namespace
+{
+ComPtr<IDataInitialize> CreateServices()
+{
+    ComPtr<IDataInitialize> services;
+    CoCreateInstance(CLSID_MSDAINITIALIZE, nullptr, CLSCTX_INPROC_SERVER, IID_IDataInitialize, &services);
+    return services;
+}
+
+// Initialised without prompting; null when that fails.
+ComPtr<IDBInitialize> OpenOleDbDataSource(const std::wstring& connectionString)
+{
+    const ComPtr<IDataInitialize> services = CreateServices();
+    ComPtr<IDBInitialize> source;
+    const bool opened = services &&
+                        SUCCEEDED(services->GetDataSource(nullptr, CLSCTX_INPROC_SERVER, connectionString.c_str(),
+                                                          IID_IDBInitialize, AsUnknownSlot(source))) &&
+                        source && SUCCEEDED(source->Initialize());
+    return opened ? source : nullptr;
+}
+
+// A session, with the data source that has to outlive it.
+struct Connection
+{
+    ComPtr<IDBInitialize> Source;
+    ComPtr<IUnknown> Session;
+};
+
+std::optional<Connection> Connect(const std::wstring& connectionString)
+{
+    Connection connection{OpenOleDbDataSource(connectionString)};
+    ComPtr<IDBCreateSession> sessions;
+    if (connection.Source && SUCCEEDED(connection.Source->QueryInterface(IID_IDBCreateSession, &sessions)) &&
+        SUCCEEDED(sessions->CreateSession(nullptr, IID_IUnknown, AsUnknownSlot(connection.Session))))
+        return connection;
+
+    ShowMaskedConnectError(connectionString);
+    return std::nullopt;
+}
+}
+
+std::optional<DataSchemeColumns> ListOleDbColumns(const std::wstring& connectionString, const std::wstring& query)
+{
+    const std::optional<Connection> connection = Connect(connectionString);
+    if (!connection)
+        return std::nullopt;
+
+    std::optional<DataSchemeColumns> columns = DescribeOleDbQuery(*connection->Session.Get(), query);
+    if (!columns)
+        ShowQueryError(query);
+    return columns;
+}
+
+bool ProviderUsesHashDateLiteral(const std::wstring& connectionString)
+{
+    if (GetConnectionKind(connectionString) != ConnectionKind::OleDb)
+        return false;
+    const std::optional<Connection> connection = Connect(connectionString);
+    return connection && HasHashDateType(*connection->Session.Get());
+}
+
+std::optional<std::wstring> RunDataLinkDialog()
+{
+    const ComPtr<IDataInitialize> services = CreateServices();
+    ComPtr<IDBPromptInitialize> prompt;
+    CoCreateInstance(CLSID_DataLinks, nullptr, CLSCTX_INPROC_SERVER, IID_IDBPromptInitialize, &prompt);
+
+    constexpr boolean kWithPassword = TRUE;
+    ComPtr<IDBInitialize> source;
+    LPOLESTR text = nullptr;
+    if (!services || !prompt ||
+        prompt->PromptDataSource(nullptr, GetActiveWindow(), DBPROMPTOPTIONS_PROPERTYSHEET, 0, nullptr, nullptr,
+                                 IID_IDBInitialize, AsUnknownSlot(source)) != S_OK ||
+        FAILED(services->GetInitializationString(source.Get(), kWithPassword, &text)) || !text)
+        return std::nullopt;
+    return TaskMemory<OLECHAR>(text).get();
+}
+}

@@ -1,0 +1,20 @@
+// Reaches the data sources that an OLE DB connection string names.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/source/DataSchemeColumn.h"
+
+namespace ZERudov
+{
+// Nothing, after one message, when the connection fails or the query yields no rowset.
+std::optional<DataSchemeColumns> ListOleDbColumns(const std::wstring& connectionString, const std::wstring& query);
+
+// Whether dates are written #2024-03-01#. False for every other kind of connection string, and, after a message,
+// for a source that cannot be opened.
+bool ProviderUsesHashDateLiteral(const std::wstring& connectionString);
+
+// Lets the user build a connection string, password included, in the system's dialog. Nothing when it is cancelled.
+std::optional<std::wstring> RunDataLinkDialog();
+}

@@ -1,0 +1,68 @@
+"""The data server of the tests. Listens on a free loopback port and writes that port to the file it is given."""
+import base64
+import http.server
+import os
+import sys
+import zlib
+
+JSON = '{"订单":[{"编号":1,"金额":2.5},{"编号":2,"金额":3}]}'
+XML = "<r><o><编号>1</编号><金额>2.5</金额></o></r>"
+
+
+def zipped(body, encoding):
+    return 200, {"qv_zip_type": "deflate", "qv_zip_encode": encoding}, body
+
+
+def raw_deflate(data):
+    packer = zlib.compressobj(wbits=-zlib.MAX_WBITS)
+    return packer.compress(data) + packer.flush()
+
+
+RESPONSES = {
+    "/plain.json": (200, {}, JSON.encode()),
+    "/plain.xml": (200, {}, XML.encode("utf-16")),
+    "/zlib": zipped(zlib.compress(JSON.encode("utf-8-sig")), "utf-8"),
+    "/raw": zipped(raw_deflate(XML.encode("utf-16-le")), "utf16"),
+    "/base64": zipped(base64.encodebytes(zlib.compress(JSON.encode("gbk"))), "gb2312"),
+    "/empty-zip": zipped(b"", "utf-8"),
+    "/broken": (500, {}, b"broken"),
+}
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    uploads = {}
+
+    def do_GET(self):
+        if self.path == "/get-only":
+            self.reply(*RESPONSES["/plain.json"])
+        elif self.path in self.uploads:
+            self.reply(200, {}, self.uploads[self.path])
+        else:
+            self.reply(404, {}, b"")
+
+    def do_POST(self):
+        body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        if self.path == "/get-only":
+            self.reply(405, {}, b"")
+        elif self.path == "/echo":
+            self.reply(200, {}, body)
+        elif self.path.startswith("/uploads/"):
+            self.uploads[self.path] = body
+            self.reply(200, {}, b"")
+        else:
+            self.reply(*RESPONSES.get(self.path, (404, {}, b"")))
+
+    def reply(self, status, headers, body):
+        self.send_response(status)
+        for name, value in headers.items():
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+with open(sys.argv[1] + ".new", "w") as file:
+    print(server.server_port, file=file)
+os.rename(sys.argv[1] + ".new", sys.argv[1])
+server.serve_forever()
