@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/Handles.h"
+#include "support/draw/PenRecord.h"
 
 namespace QVTest
 {
 using namespace QVPlatform;
 
-inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+using ZERudov::kWhite;
 
 // "Ink" is every pixel that differs from the background. Areas are cut to the image.
 class Image

@@ -14,9 +14,7 @@ public:
     DeviceScope& operator=(const DeviceScope&) = delete;
 
 protected:
-    explicit DeviceScope(CDrawDevice& device, bool pushed = true) : m_device(pushed ? &device : nullptr)
-    {
-    }
+    explicit DeviceScope(CDrawDevice& device, bool pushed = true) : m_device(pushed ? &device : nullptr) {}
 
     ~DeviceScope()
     {
@@ -30,26 +28,17 @@ private:
 
 struct PenScope : DeviceScope<&CDrawDevice::PopPen>
 {
-    PenScope(CDrawDevice& device, const PenRecord& pen) : DeviceScope(device)
-    {
-        device.PushPen(pen);
-    }
+    PenScope(CDrawDevice& device, const PenRecord& pen) : DeviceScope(device) { device.PushPen(pen); }
 };
 
 struct BrushScope : DeviceScope<&CDrawDevice::PopBrush>
 {
-    BrushScope(CDrawDevice& device, COLORREF color) : DeviceScope(device)
-    {
-        device.PushSolidBrush(color);
-    }
+    BrushScope(CDrawDevice& device, COLORREF color) : DeviceScope(device) { device.PushSolidBrush(color); }
 };
 
 struct TextColorScope : DeviceScope<&CDrawDevice::PopTextColor>
 {
-    TextColorScope(CDrawDevice& device, COLORREF color) : DeviceScope(device)
-    {
-        device.PushTextColor(color);
-    }
+    TextColorScope(CDrawDevice& device, COLORREF color) : DeviceScope(device) { device.PushTextColor(color); }
 };
 
 // A null font leaves the current one in effect.
@@ -64,26 +53,17 @@ struct FontScope : DeviceScope<&CDrawDevice::LeaveFont>
 
 struct ReducedFontScope : DeviceScope<&CDrawDevice::PopReducedFont>
 {
-    explicit ReducedFontScope(CDrawDevice& device) : DeviceScope(device)
-    {
-        device.PushReducedFont();
-    }
+    explicit ReducedFontScope(CDrawDevice& device) : DeviceScope(device) { device.PushReducedFont(); }
 };
 
 struct ResizedFontScope : DeviceScope<&CDrawDevice::PopResizedFont>
 {
-    ResizedFontScope(CDrawDevice& device, double points) : DeviceScope(device)
-    {
-        device.PushResizedFont(points);
-    }
+    ResizedFontScope(CDrawDevice& device, double points) : DeviceScope(device) { device.PushResizedFont(points); }
 };
 
 struct ClipScope : DeviceScope<&CDrawDevice::PopClipRect>
 {
-    ClipScope(CDrawDevice& device, const RECT& rect) : DeviceScope(device)
-    {
-        device.PushClipRect(rect);
-    }
+    ClipScope(CDrawDevice& device, const RECT& rect) : DeviceScope(device) { device.PushClipRect(rect); }
 };
 
 // Inside an outer fine mode it does nothing.

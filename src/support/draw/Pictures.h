@@ -16,8 +16,7 @@ struct PictureStyle
 };
 
 // A null picture leaves only the background, where the style has one.
-void DrawPictureObject(CDrawDevice& device, const EnginePicture& picture, const RECT& rect,
-                       const PictureStyle& style);
+void DrawPictureObject(CDrawDevice& device, const EnginePicture& picture, const RECT& rect, const PictureStyle& style);
 
 void DrawPictureOnDC(HDC dc, const EnginePicture& picture, const RECT& rect, const PictureStyle& style);
 }

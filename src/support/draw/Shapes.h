@@ -27,6 +27,9 @@ void DrawShape(CDrawDevice& device, QVShapeType type, const RECT& rect, const Pe
 void DrawPointMarker(CDrawDevice& device, const RECT& rect, QVMarkerStyle style, const PenRecord& pen,
                      COLORREF fillColor);
 
+// Both diagonals, with the current pen.
+void DrawDiagonals(CDrawDevice& device, const RECT& rect);
+
 void DrawCurveThroughPoints(CDrawDevice& device, std::span<const POINT> points, const PenRecord& pen);
 
 struct ControlPoints

@@ -16,4 +16,7 @@ int DrawTextAligned(HDC dc, std::wstring_view text, const RECT& rect, QVTextAlig
 
 SIZE MeasureTextSize(HDC dc, std::wstring_view text, bool wordWrap = false, bool externalLeading = false,
                      int width = 0);
+
+// Line ends count as characters.
+SIZE MeasureSingleLine(HDC dc, std::wstring_view text);
 }

@@ -13,7 +13,7 @@ namespace ZERudov
 // The engine's interface settings choose these for the whole process.
 struct LineLayoutSettings
 {
-    bool SmartLineBreak = true; // Breaks keep words whole and respect the two sets of characters.
+    bool SmartLineBreak = true;  // Breaks keep words whole and respect the two sets of characters.
     bool DistributeLines = true; // Full lines are stretched to the line width.
     std::wstring LineStartForbiddenChars;
     std::wstring LineEndForbiddenChars;

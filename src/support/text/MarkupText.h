@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/contract/EnginePicture.h"
 #include "support/draw/DrawDevice.h"
 
 namespace ZERudov

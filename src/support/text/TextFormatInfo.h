@@ -23,16 +23,10 @@ struct TextFormatInfo
     bool operator==(const TextFormatInfo&) const = default;
 
     // Whether `TextAlign` holds a kTextAlign bit.
-    bool Aligns(int bit) const
-    {
-        return HasTextAlignBit(TextAlign, bit);
-    }
+    bool Aligns(int bit) const { return HasTextAlignBit(TextAlign, bit); }
 
     // The step from one line to the next inside a paragraph.
-    double LineAdvance(double lineHeight) const
-    {
-        return lineHeight + LnSpacing;
-    }
+    double LineAdvance(double lineHeight) const { return lineHeight + LnSpacing; }
 
     // The step from the last line of a paragraph to the next line.
     double ParagraphAdvance(double lineHeight) const

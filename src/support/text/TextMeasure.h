@@ -22,23 +22,14 @@ IFont* CurrentMeasureFont();
 class MeasureFontScope
 {
 public:
-    explicit MeasureFontScope(IFont* font)
-    {
-        PushMeasureFont(font);
-    }
+    explicit MeasureFontScope(IFont* font) { PushMeasureFont(font); }
 
-    explicit MeasureFontScope(HFONT font)
-    {
-        PushMeasureFontHandle(font);
-    }
+    explicit MeasureFontScope(HFONT font) { PushMeasureFontHandle(font); }
 
     MeasureFontScope(const MeasureFontScope&) = delete;
     MeasureFontScope& operator=(const MeasureFontScope&) = delete;
 
-    ~MeasureFontScope()
-    {
-        PopMeasureFont();
-    }
+    ~MeasureFontScope() { PopMeasureFont(); }
 };
 
 int GetMeasureLineHeight();

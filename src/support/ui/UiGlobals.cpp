@@ -3,6 +3,7 @@
 
 #include "platform/Boundary.h"
 #include "platform/Handles.h"
+#include "support/text/TextMeasure.h"
 #include "support/util/MessageBoxes.h"
 
 namespace ZERudov
@@ -26,6 +27,7 @@ void InitUiGlobals()
 void FreeUiGlobals()
 {
     g_interfaceFont = nullptr;
+    TermMeasureFontStack();
 }
 
 HDC GetScreenMemoryDC()

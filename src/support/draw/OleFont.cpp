@@ -1,0 +1,124 @@
+// OLE fonts.
+#include "support/draw/OleFont.h"
+
+#include <cwchar>
+
+#include "platform/com/Bstr.h"
+#include "platform/com/HResult.h"
+#include "support/draw/GdiObjects.h"
+#include "support/draw/Geometry.h"
+
+namespace ZERudov
+{
+namespace
+{
+constexpr double kCurrencyUnitsPerPoint = 10000.0;
+
+template <typename Value>
+Value Read(IFont& font, HRESULT (STDMETHODCALLTYPE IFont::*getter)(Value*))
+{
+    Value value{};
+    (font.*getter)(&value);
+    return value;
+}
+}
+
+ComPtr<IFont> CreateOleFont(const FontDescription& description)
+{
+    std::wstring name = description.Name;
+    FONTDESC request{.cbSizeofstruct = sizeof(FONTDESC),
+                     .lpstrName = name.data(),
+                     .cySize = {.int64 = RoundToInt(description.Points * kCurrencyUnitsPerPoint)},
+                     .sWeight = static_cast<SHORT>(description.Weight),
+                     .sCharset = static_cast<SHORT>(description.Charset),
+                     .fItalic = description.Italic,
+                     .fUnderline = description.Underline,
+                     .fStrikethrough = description.Strikethrough};
+    ComPtr<IFont> font;
+    ThrowIfFailed(OleCreateFontIndirect(&request, IID_IFont, reinterpret_cast<void**>(font.GetAddressOf())));
+    return font;
+}
+
+ComPtr<IFont> CreateOleFont(const LOGFONTW& font)
+{
+    return CreateOleFont(FontDescription{.Name = {font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE)},
+                                         .Points = FontHeightToPoints(font.lfHeight),
+                                         .Weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : font.lfWeight,
+                                         .Italic = font.lfItalic != 0,
+                                         .Underline = font.lfUnderline != 0,
+                                         .Strikethrough = font.lfStrikeOut != 0,
+                                         .Charset = font.lfCharSet});
+}
+
+ComPtr<IFont> CloneFont(IFont* font)
+{
+    ComPtr<IFont> copy;
+    if (font)
+        ThrowIfFailed(font->Clone(copy.GetAddressOf()));
+    return copy;
+}
+
+FontDescription DescribeFont(IFont& font)
+{
+    Bstr name;
+    font.get_Name(name.Put());
+    return {.Name = name.Text(),
+            .Points = GetFontSizePoints(font),
+            .Weight = Read(font, &IFont::get_Weight),
+            .Italic = Read(font, &IFont::get_Italic) != FALSE,
+            .Underline = IsUnderlined(font),
+            .Strikethrough = Read(font, &IFont::get_Strikethrough) != FALSE,
+            .Charset = Read(font, &IFont::get_Charset)};
+}
+
+LOGFONTW ToLogFont(IFont& font)
+{
+    const FontDescription description = DescribeFont(font);
+    LOGFONTW result{.lfHeight = PointsToFontHeight(description.Points),
+                    .lfWeight = description.Weight,
+                    .lfItalic = description.Italic,
+                    .lfUnderline = description.Underline,
+                    .lfStrikeOut = description.Strikethrough,
+                    .lfCharSet = static_cast<BYTE>(description.Charset)};
+    SetFaceName(result, description.Name);
+    return result;
+}
+
+double GetFontSizePoints(IFont& font)
+{
+    return Read(font, &IFont::get_Size).Lo / kCurrencyUnitsPerPoint;
+}
+
+CY PointsToFontSize(double points)
+{
+    return {.int64 = static_cast<ULONG>(TruncateToInt(points * kCurrencyUnitsPerPoint))};
+}
+
+bool IsUnderlined(IFont& font)
+{
+    return Read(font, &IFont::get_Underline) != FALSE;
+}
+
+bool IsSameFont(IFont* a, IFont* b)
+{
+    return a == b || (a && b && DescribeFont(*a) == DescribeFont(*b));
+}
+
+OleFontSelection::OleFontSelection(HDC dc, IFont* font) : m_dc(dc), m_font(font)
+{
+    if (font)
+        m_handle = Read(*font, &IFont::get_hFont);
+    if (!m_handle)
+        return;
+    font->AddRefHfont(m_handle);
+    m_previous = SelectObject(dc, m_handle);
+}
+
+OleFontSelection::~OleFontSelection()
+{
+    if (!m_handle)
+        return;
+    SelectObject(m_dc, m_previous);
+    m_font->ReleaseHfont(m_handle);
+}
+}
