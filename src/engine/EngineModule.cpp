@@ -1,0 +1,36 @@
+// The entry points of qvegn6.dll and the classes that it serves.
+#include "engine/com/ReportFacade.h"
+#include "platform/com/ComServer.h"
+
+namespace
+{
+using namespace QVEngine;
+
+constexpr GUID kAppId = {0x7c1e5a40, 0x93d2, 0x4b6f, {0xa8, 0x31, 0x5e, 0x0c, 0x72, 0xd4, 0x19, 0x00}};
+
+const ComClass kClasses[] = {
+    {CLSID_QVReport, CreateReport, L"QVReport Class", L"qvegn.QVReport.6", L"qvegn.QVReport"},
+};
+
+const ComServer kServer{L"qvegn6", kAppId, kClasses};
+}
+
+STDAPI DllGetClassObject(REFCLSID classId, REFIID interfaceId, void** object)
+{
+    return kServer.GetClassObject(classId, interfaceId, object);
+}
+
+STDAPI DllCanUnloadNow()
+{
+    return ComServer::CanUnloadNow();
+}
+
+STDAPI DllRegisterServer()
+{
+    return kServer.Register();
+}
+
+STDAPI DllUnregisterServer()
+{
+    return kServer.Unregister();
+}

@@ -1,0 +1,270 @@
+// The controls, except for the chart and the free grid, which have files of their own.
+#include "engine/Refusal.h"
+#include "engine/schema/Classes.h"
+
+namespace QVEngine
+{
+using namespace Rows;
+
+// clang-format off
+namespace
+{
+constexpr double kControlWidth = 2.4;
+constexpr double kControlHeight = 0.5;
+
+const ObjectClass& PaddedControlClass()
+{
+    static const ObjectClass table(L"PaddedControl", ControlBaseClass(), {
+        Integer(L"PaddingLeft", 2),
+        Integer(L"PaddingRight", 1),
+        Integer(L"PaddingTop", 1),
+        Integer(L"PaddingBottom", 1),
+    });
+    return table;
+}
+
+const ObjectClass& TextFormatClass()
+{
+    static const ObjectClass table(L"TextFormat", {
+        Integer(L"TextAlign", 33),
+        Boolean(L"WordWrap"),
+        Boolean(L"EndEllipsis"),
+        Integer(L"TextOrientation"),
+        Number(L"TextAngle"),
+        Number(L"CharSpacing"),
+        Number(L"LnSpacing"),
+        Integer(L"FirstCharIndent"),
+        Number(L"ParagraphSpacing"),
+        Number(L"FontWidthRatio", 1),
+        Boolean(L"HtmlTags"),
+    });
+    return table;
+}
+
+const ObjectClass& TextBoxClass()
+{
+    static const ObjectClass table(L"TextBox", PaddedControlClass(), {
+        Boolean(L"CanGrow"),
+        Boolean(L"CanShrink"),
+        Boolean(L"ShrinkFontToFit"),
+        Boolean(L"ShowEllipsisTip"), // carried for hosts, not shown by the designer
+        Boolean(L"ShowMoneyLabel"),
+        Boolean(L"ShowMoneyLine"),
+        Text(L"GetDisplayTextScript"),
+        Font(L"Font"),
+        Object(L"TextFormat", TextFormatClass),
+    });
+    return table;
+}
+
+const ObjectClass& StaticBoxClass()
+{
+    static const ObjectClass table(L"StaticBox", TextBoxClass(), {
+        ControlTypeRow(QVControlType::StaticBox),
+        Text(L"Text"),
+        Text(L"Parameter"),
+    });
+    return table;
+}
+
+const ObjectClass& SystemVarBoxClass()
+{
+    static const ObjectClass table(L"SystemVarBox", TextBoxClass(), {
+        ControlTypeRow(QVControlType::SystemVarBox),
+        Text(L"Format"),
+        Integer(L"SystemVar", 3),
+        Integer(L"GroupIndex", 1),
+    });
+    return table;
+}
+
+const ObjectClass& FieldBoxClass()
+{
+    static const ObjectClass table(L"FieldBox", TextBoxClass(), {
+        ControlTypeRow(QVControlType::FieldBox),
+        Text(L"DataField"),
+    });
+    return table;
+}
+
+const ObjectClass& SummaryBoxClass()
+{
+    static const ObjectClass table(L"SummaryBox", TextBoxClass(), {
+        ControlTypeRow(QVControlType::SummaryBox),
+        Text(L"Format"),
+        Integer(L"SummaryFun", 1),
+        Integer(L"RankNo", 1),
+        Text(L"SummaryScope"), // carried for hosts, not shown by the designer
+        Text(L"DataField"),
+        Text(L"DisplayField"),
+    });
+    return table;
+}
+
+const ObjectClass& MemoBoxClass()
+{
+    static const ObjectClass table(L"MemoBox", TextBoxClass(), {
+        ControlTypeRow(QVControlType::MemoBox),
+        Text(L"Text"),
+        Text(L"FlowTo"),
+    });
+    return table;
+}
+
+const ObjectClass& LineClass()
+{
+    static const ObjectClass table(L"Line", ControlBaseClass(), {
+        ControlTypeRow(QVControlType::Line),
+        Number(L"X1"),
+        Number(L"Y1"),
+        Number(L"X2", kControlWidth),
+        Number(L"Y2", kControlHeight),
+        Object(L"LinePen", PenClass),
+    });
+    return table;
+}
+
+const ObjectClass& ShapeBoxClass()
+{
+    static const ObjectClass table(L"ShapeBox", ControlBaseClass(), {
+        ControlTypeRow(QVControlType::ShapeBox),
+        Integer(L"ShapeType", 4),
+        Color(L"FillColor"),
+        Integer(L"FillStyle", 2),
+        Integer(L"LineDirection", 2),
+        Integer(L"CornerDx", 4),
+        Integer(L"CornerDy", 4),
+        Object(L"LinePen", PenClass),
+    });
+    return table;
+}
+
+const ObjectClass& PictureBoxClass()
+{
+    static const ObjectClass table(L"PictureBox", ControlBaseClass(), {
+        ControlTypeRow(QVControlType::PictureBox),
+        Integer(L"Alignment", 3),
+        Integer(L"SizeMode", 3),
+        Integer(L"TransparentMode"),
+        Integer(L"RotateMode"),
+        Integer(L"ImageIndex"),
+        Text(L"ImageFile"),
+        Text(L"DataField"),
+        Image(L"Picture"),
+    });
+    return table;
+}
+
+const ObjectClass& RichTextBoxClass()
+{
+    static const ObjectClass table(L"RichTextBox", PaddedControlClass(), {
+        ControlTypeRow(QVControlType::RichTextBox),
+        Boolean(L"CanGrow"),
+        Boolean(L"CanShrink"),
+        Text(L"DataField"),
+        Text(L"RTF"),
+    });
+    return table;
+}
+
+const ObjectClass& SubReportClass()
+{
+    static const ObjectClass table(L"SubReport", ControlBaseClass(), {
+        ControlTypeRow(QVControlType::SubReport),
+        Boolean(L"CanGrow", true),
+        Boolean(L"CanShrink"),
+        Boolean(L"SpanToNewPage"),
+        Text(L"ReportFile"),
+        Boolean(L"ParentPageSettings", true),
+        Boolean(L"ResetPageNumber", true),
+        Boolean(L"ToNewExcelSheet"),
+        Boolean(L"HideOnRecordsetEmpty"),
+        Text(L"RelationFields"),
+        Optional(L"Report", ReportClass),
+    });
+    return table;
+}
+
+const ObjectClass& BarcodeClass()
+{
+    static const ObjectClass table(L"Barcode", ControlBaseClass(), {
+        ControlTypeRow(QVControlType::Barcode),
+        Integer(L"BarcodeType", 4),
+        Text(L"Text"),
+        Integer(L"Direction", 1),
+        Integer(L"Alignment", 2),
+        Integer(L"CaptionPosition", 3),
+        Integer(L"CaptionAlignment", 2),
+        Number(L"BarWidth"),
+        Number(L"BarRatio", 2),
+        Boolean(L"CheckSum"),
+        Integer(L"PDF417Rows"),
+        Integer(L"PDF417Columns"),
+        Integer(L"PDF417ErrorLevel"),
+        Boolean(L"PDF417Simple"),
+        Integer(L"QRCodeVersion"),
+        Integer(L"QRCodeErrorLevel", 1),
+        Integer(L"QRCodeMask"),
+        Integer(L"DtmxEncoding", 2),
+        Integer(L"DtmxMatrixSize", 2),
+        Integer(L"DtmxModuleSize"), // carried for hosts, not shown by the designer
+        Font(L"Font"),
+    });
+    return table;
+}
+}
+
+const ObjectClass& ControlBaseClass()
+{
+    static const ObjectClass table(L"Control", {
+        ControlTypeRow({}),
+        Text(L"Name"),
+        Text(L"Tag"),
+        Number(L"Left"),
+        Number(L"Top"),
+        Number(L"Width", kControlWidth),
+        Number(L"Height", kControlHeight),
+        Integer(L"PaddingLeft"),
+        Integer(L"PaddingRight"),
+        Integer(L"PaddingTop"),
+        Integer(L"PaddingBottom"),
+        Boolean(L"Locked"),
+        Integer(L"BackStyle", 2),
+        Color(L"BackColor", kWhite),
+        Color(L"ForeColor"),
+        Integer(L"Anchor", 3),
+        Integer(L"AlignColumnSide", 3),
+        Integer(L"Center"),
+        Integer(L"Dock"),
+        Integer(L"ShiftMode", 1),
+        Integer(L"Cursor"),
+        Integer(L"PrintType", 2),
+        Boolean(L"Visible", true),
+        Boolean(L"CustomDraw"),
+        Text(L"CustomDrawScript"),
+        Text(L"AlignColumn"),
+        Text(L"AlignColumnEx"),
+        Object(L"Border", BorderClass),
+    });
+    return table;
+}
+// clang-format on
+
+Member ControlTypeRow(QVControlType type)
+{
+    const int number = static_cast<int>(type);
+    return Integer(L"ControlType", number).Range(number, number).Always();
+}
+
+const ObjectClass& ControlClass(QVControlType type)
+{
+    // In the order of their numbers, from 1.
+    static constexpr ClassGetter kClasses[] = {
+        StaticBoxClass, ShapeBoxClass, SystemVarBoxClass, FieldBoxClass, SummaryBoxClass, RichTextBoxClass,
+        PictureBoxClass, MemoBoxClass, SubReportClass, LineClass, ChartClass, BarcodeClass, FreeGridClass,
+    };
+    if (type < QVControlType::StaticBox || type > QVControlType::FreeGrid)
+        Refuse(IDS_ENGINE_BAD_CONTROL_TYPE);
+    return kClasses[static_cast<int>(type) - 1]();
+}
+}
