@@ -41,7 +41,7 @@ private:
     std::filesystem::path m_path;
 };
 
-// A new report loaded from UTF-8 JSON. Throws with the engine's reason when it is refused.
+// A new report without a file name, loaded from UTF-8 JSON. Throws with the engine's reason when it is refused.
 EngineReport ReportFromText(std::string_view json);
 
 // What the report's template file would hold. The report's own file name stays as it is.

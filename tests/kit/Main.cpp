@@ -1,6 +1,7 @@
 // The entry point of every test program: one OLE apartment, as a host would have.
 #include <gtest/gtest.h>
 
+#include "kit/Engine.h"
 #include "support/ui/UiGlobals.h"
 
 int main(int argc, char** argv)
@@ -8,7 +9,11 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     OleInitialize(nullptr);
     ZERudov::InitUiGlobals();
-    const int result = RUN_ALL_TESTS();
+    int result = 0;
+    {
+        const QVTest::EngineServer engine;
+        result = RUN_ALL_TESTS();
+    }
     ZERudov::FreeUiGlobals();
     OleUninitialize();
     return result;
