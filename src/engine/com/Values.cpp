@@ -8,13 +8,11 @@
 
 namespace QVEngine
 {
+using ZERudov::kBoldThreshold;
 using ZERudov::QVDataType;
 
 namespace
 {
-// OLE fonts count a weight above this as bold.
-constexpr int kBoldThreshold = 550;
-
 QVDataType DataTypeOf(const Node& parameter)
 {
     return static_cast<QVDataType>(parameter.Get<int>(L"DataType"));

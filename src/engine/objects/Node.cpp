@@ -280,7 +280,7 @@ void Node::CopyFrom(const Node& source)
     };
     for (const Slot& slot : source.m_slots)
     {
-        if (!source.IsDefault(*slot.Row))
+        if (!source.IsDefault(*slot.Row) || m_class.Has(ObjectClass::kKeepsDefaults))
             ObtainValue(*slot.Row) = std::visit(copyOf, slot.Content);
     }
 }

@@ -12,8 +12,6 @@ namespace ZERudov
 {
 namespace
 {
-constexpr double kCurrencyUnitsPerPoint = 10000.0;
-
 template <typename Value>
 Value Read(IFont& font, HRESULT (STDMETHODCALLTYPE IFont::*getter)(Value*))
 {
@@ -21,22 +19,6 @@ Value Read(IFont& font, HRESULT (STDMETHODCALLTYPE IFont::*getter)(Value*))
     (font.*getter)(&value);
     return value;
 }
-}
-
-ComPtr<IFont> CreateOleFont(const FontDescription& description)
-{
-    std::wstring name = description.Name;
-    FONTDESC request{.cbSizeofstruct = sizeof(FONTDESC),
-                     .lpstrName = name.data(),
-                     .cySize = {.int64 = RoundToInt(description.Points * kCurrencyUnitsPerPoint)},
-                     .sWeight = static_cast<SHORT>(description.Weight),
-                     .sCharset = static_cast<SHORT>(description.Charset),
-                     .fItalic = description.Italic,
-                     .fUnderline = description.Underline,
-                     .fStrikethrough = description.Strikethrough};
-    ComPtr<IFont> font;
-    ThrowIfFailed(OleCreateFontIndirect(&request, IID_IFont, reinterpret_cast<void**>(font.GetAddressOf())));
-    return font;
 }
 
 ComPtr<IFont> CreateOleFont(const LOGFONTW& font)
@@ -86,12 +68,12 @@ LOGFONTW ToLogFont(IFont& font)
 
 double GetFontSizePoints(IFont& font)
 {
-    return Read(font, &IFont::get_Size).Lo / kCurrencyUnitsPerPoint;
+    return Read(font, &IFont::get_Size).Lo / kFontSizeUnitsPerPoint;
 }
 
 CY PointsToFontSize(double points)
 {
-    return {.int64 = static_cast<ULONG>(TruncateToInt(points * kCurrencyUnitsPerPoint))};
+    return {.int64 = static_cast<ULONG>(TruncateToInt(points * kFontSizeUnitsPerPoint))};
 }
 
 bool IsUnderlined(IFont& font)

@@ -8,6 +8,10 @@
 
 namespace ZERudov
 {
+inline constexpr double kFontSizeUnitsPerPoint = 10000.0;
+// A weight above this counts as bold.
+inline constexpr int kBoldThreshold = 550;
+
 struct FontDescription
 {
     std::wstring Name;
@@ -21,7 +25,7 @@ struct FontDescription
     bool operator==(const FontDescription&) const = default;
 };
 
-// These throw when the font cannot be made.
+// Such a font keeps its description exactly, whether or not the face is installed. It has IFont only.
 ComPtr<IFont> CreateOleFont(const FontDescription& description);
 ComPtr<IFont> CreateOleFont(const LOGFONTW& font);
 // A null font gives a null copy.
