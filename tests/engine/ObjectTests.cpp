@@ -89,8 +89,10 @@ TEST(EngineObject, FontIsNoneUntilSetEvenToTheDefault)
     };
     EXPECT_FALSE(reloadedFont());
 
-    for (const FontDescription& font : {FontDescription{L"宋体", 9}, {L"Arial", 10.5, FW_BOLD, true, true, true, 134},
-                                        {L"黑体", 12, FW_LIGHT}, {L"黑体", 12, FW_HEAVY}})
+    for (const FontDescription& font : {FontDescription{L"宋体", 9},
+                                        {L"Arial", 10.5, FW_BOLD, true, true, true, 134},
+                                        {L"黑体", 12, FW_LIGHT},
+                                        {L"黑体", 12, FW_HEAVY}})
     {
         box.Put(L"Font", CreateOleFont(font));
         ASSERT_TRUE(reloadedFont());
@@ -187,9 +189,12 @@ TEST(EngineObject, ParameterValuesKeepTheirType)
 {
     const Variant date = Variant(45351.5).ConvertedTo(VT_DATE);
     const std::tuple<QVDataType, Variant, VARTYPE> cases[] = {
-        {QVDataType::String, L"2024-02-29", VT_BSTR}, {QVDataType::Integer, 7, VT_I4},
-        {QVDataType::Float, 2.0, VT_R8},              {QVDataType::Boolean, Variant(0).ConvertedTo(VT_I2), VT_BOOL},
-        {QVDataType::DateTime, date, VT_DATE},        {QVDataType::DateTime, L"soon", VT_BSTR},
+        {QVDataType::String, L"2024-02-29", VT_BSTR},
+        {QVDataType::Integer, 7, VT_I4},
+        {QVDataType::Float, 2.0, VT_R8},
+        {QVDataType::Boolean, Variant(0).ConvertedTo(VT_I2), VT_BOOL},
+        {QVDataType::DateTime, date, VT_DATE},
+        {QVDataType::DateTime, L"soon", VT_BSTR},
         {QVDataType::Integer, Variant(), VT_EMPTY},
     };
     for (const auto& [dataType, value, expected] : cases)

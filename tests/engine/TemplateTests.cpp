@@ -144,8 +144,8 @@ TEST(Template, FailedSaveLeavesTheOldFileAndNothingElse)
     };
     expectRefusal(file.Path() + L"\\below a file.qvf");
     {
-        const UniqueHandle reader =
-            OwnFile(CreateFileW(file.Path().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueHandle reader = OwnFile(
+            CreateFileW(file.Path().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         expectRefusal(file.Path());
     }
     SetFileAttributesW(file.Path().c_str(), FILE_ATTRIBUTE_READONLY);

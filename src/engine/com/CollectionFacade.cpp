@@ -171,22 +171,13 @@ private:
         call.ExpectCall(takesArgument ? 1 : 0);
         switch (id)
         {
-        case DISPID_NEWENUM:
-            return Enumerate();
-        case kItem:
-            return Item(call.Arguments[0].AsInt());
-        case kCount:
-            return Count();
-        case kAdd:
-            return AddItem(takesArgument ? call.Arguments[0] : Variant());
-        case kRemove:
-            RemoveItem(call.Arguments[0].AsInt());
-            return {};
-        case kClear:
-            RemoveAll();
-            return {};
-        default:
-            throw HResultError(DISP_E_MEMBERNOTFOUND);
+        case DISPID_NEWENUM: return Enumerate();
+        case kItem: return Item(call.Arguments[0].AsInt());
+        case kCount: return Count();
+        case kAdd: return AddItem(takesArgument ? call.Arguments[0] : Variant());
+        case kRemove: RemoveItem(call.Arguments[0].AsInt()); return {};
+        case kClear: RemoveAll(); return {};
+        default: throw HResultError(DISP_E_MEMBERNOTFOUND);
         }
     }
 

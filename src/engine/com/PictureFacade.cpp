@@ -85,14 +85,10 @@ private:
         call.ExpectCall(0);
         switch (id)
         {
-        case kType:
-            return static_cast<int>(Shown().Type());
-        case kWidth:
-            return static_cast<int>(Shown().Size().cx);
-        case kHeight:
-            return static_cast<int>(Shown().Size().cy);
-        default:
-            throw HResultError(DISP_E_MEMBERNOTFOUND);
+        case kType: return static_cast<int>(Shown().Type());
+        case kWidth: return static_cast<int>(Shown().Size().cx);
+        case kHeight: return static_cast<int>(Shown().Size().cy);
+        default: throw HResultError(DISP_E_MEMBERNOTFOUND);
         }
     }
 

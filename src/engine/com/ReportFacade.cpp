@@ -236,20 +236,11 @@ private:
     {
         switch (id)
         {
-        case kLoadFromFile:
-            call.ExpectCall(1);
-            return Load(call.Arguments[0].AsText());
-        case kSaveToFile:
-            call.ExpectCall(1);
-            return Save(call.Arguments[0].AsText());
-        case kLastError:
-            call.ExpectCall(0);
-            return m_lastError;
-        case kFileName:
-            call.ExpectCall(0);
-            return m_fileName;
-        default:
-            return ObjectFacade::Run(id, call);
+        case kLoadFromFile: call.ExpectCall(1); return Load(call.Arguments[0].AsText());
+        case kSaveToFile: call.ExpectCall(1); return Save(call.Arguments[0].AsText());
+        case kLastError: call.ExpectCall(0); return m_lastError;
+        case kFileName: call.ExpectCall(0); return m_fileName;
+        default: return ObjectFacade::Run(id, call);
         }
     }
 

@@ -46,20 +46,14 @@ Scalar ToParameterValue(const Variant& value, QVDataType type)
     switch (value.vt)
     {
     case VT_EMPTY:
-    case VT_NULL:
-        return {};
-    case VT_BOOL:
-        return value.AsBool();
+    case VT_NULL: return {};
+    case VT_BOOL: return value.AsBool();
     case VT_UI1:
     case VT_I2:
-    case VT_I4:
-        return type == QVDataType::Boolean ? Scalar(value.AsBool()) : Scalar(value.AsInt());
-    case VT_DATE:
-        return DateToText(value.date);
-    case VT_BSTR:
-        return value.AsText();
-    default:
-        return value.AsDouble();
+    case VT_I4: return type == QVDataType::Boolean ? Scalar(value.AsBool()) : Scalar(value.AsInt());
+    case VT_DATE: return DateToText(value.date);
+    case VT_BSTR: return value.AsText();
+    default: return value.AsDouble();
     }
 }
 
@@ -86,15 +80,11 @@ Scalar ToScalar(const Variant& value, MemberKind kind, const Member& member)
     {
         switch (kind)
         {
-        case MemberKind::Boolean:
-            return value.AsBool();
+        case MemberKind::Boolean: return value.AsBool();
         case MemberKind::Integer:
-        case MemberKind::Color:
-            return value.AsInt();
-        case MemberKind::Number:
-            return value.AsDouble();
-        default:
-            return value.AsText();
+        case MemberKind::Color: return value.AsInt();
+        case MemberKind::Number: return value.AsDouble();
+        default: return value.AsText();
         }
     }
     catch (const HResultError&)

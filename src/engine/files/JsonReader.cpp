@@ -159,8 +159,7 @@ private:
     void Items(Json& json, Node& node, const Member& member)
     {
         NodeList items;
-        const auto readItem = [&](Json& item, int)
-        {
+        const auto readItem = [&](Json& item, int) {
             items.push_back(node.NewChild(member.Kind == MemberKind::Controls ? ClassOfControl(item) : member.Class()));
             Object(item, *items.back());
         };
@@ -178,8 +177,7 @@ private:
 
     void NumberRow(Json& json, Node& node, const Member& member, int row)
     {
-        const auto readNumber = [&](const Json& number, int column)
-        {
+        const auto readNumber = [&](const Json& number, int column) {
             Expect(number.is_number(), member.Name);
             node.SetElement(member, row, column, number.get<double>());
         };
@@ -190,34 +188,27 @@ private:
     {
         switch (member.Kind)
         {
-        case MemberKind::Picture:
-            node.Obtain<PicturePtr>(member) = ReadPicture(json, member);
-            break;
+        case MemberKind::Picture: node.Obtain<PicturePtr>(member) = ReadPicture(json, member); break;
         case MemberKind::Object:
         case MemberKind::OptionalObject:
-        case MemberKind::InheritedFont:
-            Object(json, *node.Child(member));
-            break;
+        case MemberKind::InheritedFont: Object(json, *node.Child(member)); break;
         case MemberKind::List:
-        case MemberKind::Controls:
-            Items(json, node, member);
-            break;
+        case MemberKind::Controls: Items(json, node, member); break;
         case MemberKind::Pictures:
-            ForEachItem(json, member, [&](const Json& item, int)
-                        { node.Obtain<PictureList>(member).push_back(ReadPicture(item, member)); });
+            ForEachItem(json, member, [&](const Json& item, int) {
+                node.Obtain<PictureList>(member).push_back(ReadPicture(item, member));
+            });
             break;
-        case MemberKind::Parts:
-            ForEachItem(json, member, [&](Json& item, int) { Part(item, node, member); });
-            break;
+        case MemberKind::Parts: ForEachItem(json, member, [&](Json& item, int) { Part(item, node, member); }); break;
         case MemberKind::Texts:
-            ForEachItem(json, member, [&](const Json& item, int index)
-                        { node.SetElement(member, index, 0, FromUtf8(TextOf(item, member))); });
+            ForEachItem(json, member, [&](const Json& item, int index) {
+                node.SetElement(member, index, 0, FromUtf8(TextOf(item, member)));
+            });
             break;
         case MemberKind::NumberTable:
             ForEachItem(json, member, [&](Json& item, int row) { NumberRow(item, node, member, row); });
             break;
-        default:
-            node.Set(member, ReadScalar(json, member));
+        default: node.Set(member, ReadScalar(json, member));
         }
     }
 

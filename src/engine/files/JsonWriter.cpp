@@ -26,8 +26,7 @@ Json WriteScalar(const Member& member, const Scalar& value)
             return color;
         return ToUtf8(FormatText(L"#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color)));
     }
-    const auto write = []<typename T>(const T& content) -> Json
-    {
+    const auto write = []<typename T>(const T& content) -> Json {
         if constexpr (std::is_same_v<T, std::wstring>)
             return ToUtf8(content);
         else if constexpr (std::is_same_v<T, std::monostate>)
@@ -94,25 +93,19 @@ private:
     {
         switch (member.Kind)
         {
-        case MemberKind::Picture:
-            return WritePicture(*node.Find<PicturePtr>(member));
+        case MemberKind::Picture: return WritePicture(*node.Find<PicturePtr>(member));
         case MemberKind::Object:
         case MemberKind::OptionalObject:
-        case MemberKind::InheritedFont:
-            return Object(*node.FindChild(member));
+        case MemberKind::InheritedFont: return Object(*node.FindChild(member));
         case MemberKind::List:
         case MemberKind::Controls:
             return WriteArray(*node.Find<NodeList>(member), [this](const NodePtr& item) { return Object(*item); });
-        case MemberKind::Pictures:
-            return WriteArray(*node.Find<PictureList>(member), WritePicture);
+        case MemberKind::Pictures: return WriteArray(*node.Find<PictureList>(member), WritePicture);
         case MemberKind::Parts:
             return WriteArray(*node.FindParts(member), [this](const auto& part) { return Part(part); });
-        case MemberKind::Texts:
-            return WriteArray(*node.Find<TextList>(member), ToUtf8);
-        case MemberKind::NumberTable:
-            return *node.Find<NumberRows>(member);
-        default:
-            return WriteScalar(member, node.Get(member));
+        case MemberKind::Texts: return WriteArray(*node.Find<TextList>(member), ToUtf8);
+        case MemberKind::NumberTable: return *node.Find<NumberRows>(member);
+        default: return WriteScalar(member, node.Get(member));
         }
     }
 

@@ -220,8 +220,7 @@ bool Node::IsNewPlainBox(QVControlType type) const
 
 bool Node::IsDefault(const Member& member) const
 {
-    const auto isDefault = [&]<typename T>(const T& content) -> bool
-    {
+    const auto isDefault = [&]<typename T>(const T& content) -> bool {
         if constexpr (std::is_same_v<T, Scalar>)
             return content == member.Default;
         else if constexpr (std::is_same_v<T, NodePtr>)
@@ -253,8 +252,7 @@ NodePtr Node::CopyOfChild(const Node& child) const
 
 void Node::CopyFrom(const Node& source)
 {
-    const auto copyOf = [this]<typename T>(const T& content) -> Value
-    {
+    const auto copyOf = [this]<typename T>(const T& content) -> Value {
         if constexpr (std::is_same_v<T, NodePtr>)
         {
             return CopyOfChild(*content);

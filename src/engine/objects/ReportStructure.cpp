@@ -23,8 +23,7 @@ void DropRedundantTitleLayout(Node& report)
         return;
     const NodePtr title = grid->Child(grid->Class()[L"ColumnTitle"]);
     NodeList& entries = title->Items(title->Class()[L"TitleCells"]);
-    const auto namesColumn = [](const NodePtr& entry, const NodePtr& column)
-    {
+    const auto namesColumn = [](const NodePtr& entry, const NodePtr& column) {
         const auto& name = entry->Get<std::wstring>(L"Column");
         return !name.empty() && name == column->Get<std::wstring>(L"Name");
     };

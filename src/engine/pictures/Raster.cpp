@@ -26,7 +26,8 @@ public:
     explicit Canvas(const Raster& raster)
         : m_info(InfoOf(raster)),
           m_bitmap(CreateDIBSection(nullptr, &m_info, DIB_RGB_COLORS, &m_bits, nullptr, 0)),
-          m_dc(CreateCompatibleDC(nullptr)), m_selected(m_dc.get(), m_bitmap.get())
+          m_dc(CreateCompatibleDC(nullptr)),
+          m_selected(m_dc.get(), m_bitmap.get())
     {
         if (!m_bitmap || !m_dc)
             throw HResultError(E_OUTOFMEMORY);
@@ -50,16 +51,11 @@ Pixel SourceOf(const Raster& raster, QVRotateMode mode, int x, int y)
     const int bottom = raster.Height - 1;
     switch (mode)
     {
-    case QVRotateMode::Left:
-        return raster.At(right - y, x);
-    case QVRotateMode::Right:
-        return raster.At(y, bottom - x);
-    case QVRotateMode::Flip:
-        return raster.At(right - x, bottom - y);
-    case QVRotateMode::Mirror:
-        return raster.At(right - x, y);
-    default:
-        return raster.At(x, y);
+    case QVRotateMode::Left: return raster.At(right - y, x);
+    case QVRotateMode::Right: return raster.At(y, bottom - x);
+    case QVRotateMode::Flip: return raster.At(right - x, bottom - y);
+    case QVRotateMode::Mirror: return raster.At(right - x, y);
+    default: return raster.At(x, y);
     }
 }
 

@@ -260,8 +260,9 @@ const ObjectClass& ControlClass(QVControlType type)
 {
     // In the order of their numbers, from 1.
     static constexpr ClassGetter kClasses[] = {
-        StaticBoxClass, ShapeBoxClass, SystemVarBoxClass, FieldBoxClass, SummaryBoxClass, RichTextBoxClass,
-        PictureBoxClass, MemoBoxClass, SubReportClass, LineClass, ChartClass, BarcodeClass, FreeGridClass,
+        StaticBoxClass,   ShapeBoxClass,   SystemVarBoxClass, FieldBoxClass,  SummaryBoxClass,
+        RichTextBoxClass, PictureBoxClass, MemoBoxClass,      SubReportClass, LineClass,
+        ChartClass,       BarcodeClass,    FreeGridClass,
     };
     if (type < QVControlType::StaticBox || type > QVControlType::FreeGrid)
         Refuse(IDS_ENGINE_BAD_CONTROL_TYPE);

@@ -49,7 +49,10 @@ public:
     STDMETHODIMP get_hFont(HFONT* handle) override { return Forward(&IFont::get_hFont, handle); }
     STDMETHODIMP AddRefHfont(HFONT handle) override { return Forward(&IFont::AddRefHfont, handle); }
     STDMETHODIMP ReleaseHfont(HFONT handle) override { return Forward(&IFont::ReleaseHfont, handle); }
-    STDMETHODIMP QueryTextMetrics(TEXTMETRICOLE* metrics) override { return Forward(&IFont::QueryTextMetrics, metrics); }
+    STDMETHODIMP QueryTextMetrics(TEXTMETRICOLE* metrics) override
+    {
+        return Forward(&IFont::QueryTextMetrics, metrics);
+    }
     STDMETHODIMP SetRatio(LONG logical, LONG hiMetric) override { return Forward(&IFont::SetRatio, logical, hiMetric); }
     STDMETHODIMP SetHdc(HDC dc) override { return Forward(&IFont::SetHdc, dc); }
 
