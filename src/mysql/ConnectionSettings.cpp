@@ -53,7 +53,7 @@ std::optional<ConnectionSettings> ParseConnectionSettings(std::wstring_view conn
     const std::optional<unsigned> port = ParsePort(values[MysqlSettingPort]);
     if (!port)
         return std::nullopt;
-    return ConnectionSettings{values[MysqlSettingServer], *port, values[MysqlSettingUser],
-                              values[MysqlSettingPassword], values[MysqlSettingDatabase]};
+    return ConnectionSettings{values[MysqlSettingServer], *port, values[MysqlSettingUser], values[MysqlSettingPassword],
+                              values[MysqlSettingDatabase]};
 }
 }

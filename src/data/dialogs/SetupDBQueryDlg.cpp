@@ -29,7 +29,9 @@ constexpr ConnectionCommand kConnectionCommands[] = {
 }
 
 CSetupDBQueryDlg::CSetupDBQueryDlg(QueryOwnerInfo owner, std::wstring connectionString, std::wstring query)
-    : CQVDialog(IDD_SETUP_DB_QUERY), m_owner(std::move(owner)), m_connectionString(std::move(connectionString)),
+    : CQVDialog(IDD_SETUP_DB_QUERY),
+      m_owner(std::move(owner)),
+      m_connectionString(std::move(connectionString)),
       m_query(std::move(query))
 {
 }

@@ -48,8 +48,9 @@ void CqvDesignerDataSourceAdaptor::ChooseTable(const TableSampleMap& samples)
         return;
 
     // The first table is the fallback, whatever it holds.
-    const auto qualifies = [this](const auto& table)
-    { return m_wantsRecords ? table.second.RecordCount > 1 : table.second.RecordCount == 1; };
+    const auto qualifies = [this](const auto& table) {
+        return m_wantsRecords ? table.second.RecordCount > 1 : table.second.RecordCount == 1;
+    };
     const auto chosen = std::find_if(std::next(samples.begin()), samples.end(), qualifies);
     m_chosenTable = (chosen != samples.end() ? chosen : samples.begin())->first;
 }

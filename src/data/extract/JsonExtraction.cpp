@@ -72,13 +72,15 @@ void ScanJsonObject(std::wstring_view text, auto&& pass)
             ScanRecord(scanner, pass);
     }
 }
+}
 
-void Extract(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
+bool TryExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
+try
 {
     TestPass test;
     ScanJsonObject(text, test);
     if (test.Samples.empty())
-        throw JsonFormatError();
+        return false;
 
     if (adaptor.WantsRecords() && test.Samples.size() == 1 && test.Samples.begin()->second.RecordCount > 1)
     {
@@ -91,20 +93,18 @@ void Extract(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
         adaptor.ChooseTable(test.Samples);
         ScanJsonObject(text, MultiTablePass{adaptor});
     }
+    return true;
 }
+catch (const JsonFormatError&)
+{
+    return false;
 }
 
 bool ExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text, std::wstring_view source)
 {
-    try
-    {
-        Extract(adaptor, text);
+    if (TryExtractJsonData(adaptor, text))
         return true;
-    }
-    catch (const JsonFormatError&)
-    {
-        ShowBadDocumentError(IDS_BAD_JSON_DATA, source, text);
-        return false;
-    }
+    ShowBadDocumentError(IDS_BAD_JSON_DATA, source, text);
+    return false;
 }
 }

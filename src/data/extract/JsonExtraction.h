@@ -7,6 +7,9 @@
 
 namespace ZERudov
 {
-// Reports a document of another shape, or without any table, in a message that names `source`, and answers false.
+// False for a document of another shape or without any table.
+bool TryExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text);
+
+// The same, with a message that names `source` when it fails.
 bool ExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text, std::wstring_view source);
 }

@@ -22,11 +22,23 @@ HRESULT QueryOnly(Interface* self, REFIID id, void** object)
     return *object ? S_OK : E_NOINTERFACE;
 }
 
+// Wine's reader keeps every text that it has reported until it is asked to parse again, which for a large document
+// is several times the file's size. A request to parse nothing is refused, but makes it let go of them.
+void DropReportedTexts(ISAXXMLReader& reader)
+{
+    static const bool isWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    if (isWine)
+        reader.parse(Variant());
+}
+
 // A text as UTF-16 bytes behind a byte-order mark. Given a string instead, the reader would work on whole copies.
 class TextStream final : public ISequentialStream
 {
 public:
-    explicit TextStream(std::wstring_view text) : m_pieces{BytesOf(L"\uFEFF"), BytesOf(text)} {}
+    TextStream(std::wstring_view text, ISAXXMLReader& reader)
+        : m_pieces{BytesOf(L"\uFEFF"), BytesOf(text)}, m_reader(reader)
+    {
+    }
 
     STDMETHODIMP QueryInterface(REFIID id, void** object) override
     {
@@ -38,6 +50,9 @@ public:
 
     STDMETHODIMP Read(void* buffer, ULONG size, ULONG* sizeRead) override
     {
+        // The reader asks for more only between its calls to the handler.
+        DropReportedTexts(m_reader);
+
         size_t filled = 0;
         for (std::span<const std::byte>& piece : m_pieces)
         {
@@ -55,6 +70,7 @@ private:
     static std::span<const std::byte> BytesOf(std::wstring_view text) { return std::as_bytes(std::span(text)); }
 
     std::span<const std::byte> m_pieces[2];
+    ISAXXMLReader& m_reader;
 };
 
 ComPtr<ISAXXMLReader> CreateReader()
@@ -74,8 +90,8 @@ ComPtr<ISAXXMLReader> CreateReader()
 
 bool SAXContentHandlerImpl::Parse(std::wstring_view text)
 {
-    TextStream stream(text);
     const ComPtr<ISAXXMLReader> reader = CreateReader();
+    TextStream stream(text, *reader.Get());
     ThrowIfFailed(reader->putContentHandler(this));
     return SUCCEEDED(reader->parse(Variant(&stream))) && !m_stopped;
 }

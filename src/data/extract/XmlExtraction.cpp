@@ -45,40 +45,34 @@ bool ExtractBySax(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
     const bool reachedEnd = tester.Parse(text);
     switch (tester.Shape())
     {
-    case XmlDocumentShape::OnlyParameters:
-        return CQVXmlOnlyParamExtractor(adaptor).Parse(text);
+    case XmlDocumentShape::OnlyParameters: return CQVXmlOnlyParamExtractor(adaptor).Parse(text);
     case XmlDocumentShape::OneTable:
-    case XmlDocumentShape::SeveralTables:
-        return ExtractTables(adaptor, text, tester.Samples());
-    case XmlDocumentShape::NestedTables:
-        return ExtractSingleTable<CQVXmlNodeWithParamExtractor>(adaptor, text);
-    case XmlDocumentShape::AttributeRecords:
-        return ExtractSingleTable<CQVXmlAttrExtractor>(adaptor, text);
-    case XmlDocumentShape::Undecided:
-        break;
+    case XmlDocumentShape::SeveralTables: return ExtractTables(adaptor, text, tester.Samples());
+    case XmlDocumentShape::NestedTables: return ExtractSingleTable<CQVXmlNodeWithParamExtractor>(adaptor, text);
+    case XmlDocumentShape::AttributeRecords: return ExtractSingleTable<CQVXmlAttrExtractor>(adaptor, text);
+    case XmlDocumentShape::Undecided: break;
     }
     return reachedEnd;
 }
-
-bool TryExtract(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
-{
-    try
-    {
-        if (ExtractBySax(adaptor, text))
-            return true;
-        adaptor.Reset();
-        return ExtractXmlDataByDom(adaptor, text);
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
 }
+
+bool TryExtractXmlData(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
+try
+{
+    text = WithoutDeclaration(text);
+    if (ExtractBySax(adaptor, text))
+        return true;
+    adaptor.Reset();
+    return ExtractXmlDataByDom(adaptor, text);
+}
+catch (const std::exception&)
+{
+    return false;
 }
 
 bool ExtractXmlData(IqvXmlAdaptorBase& adaptor, std::wstring_view text, std::wstring_view source)
 {
-    if (TryExtract(adaptor, WithoutDeclaration(text)))
+    if (TryExtractXmlData(adaptor, text))
         return true;
     ShowBadDocumentError(IDS_BAD_XML_DATA, source, text);
     return false;

@@ -7,7 +7,10 @@
 
 namespace ZERudov
 {
-// Reports a document that cannot be read in a message that names `source`, and answers false.
+// False for a document that cannot be read.
+bool TryExtractXmlData(IqvXmlAdaptorBase& adaptor, std::wstring_view text);
+
+// The same, with a message that names `source` when it fails.
 bool ExtractXmlData(IqvXmlAdaptorBase& adaptor, std::wstring_view text, std::wstring_view source);
 
 // The second try, for what the SAX reader refuses. False for a malformed text; throws for a record that is no element.

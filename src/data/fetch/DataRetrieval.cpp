@@ -63,8 +63,8 @@ std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const 
 
     try
     {
-        std::optional<std::wstring> text = location->IsLocal ? ReadDataFile(location->Address)
-                                                             : RequestDataText(adaptor, *location, request.PostData);
+        std::optional<std::wstring> text =
+            location->IsLocal ? ReadDataFile(location->Address) : RequestDataText(adaptor, *location, request.PostData);
         if (text)
             return FetchedText{std::move(*text), location->Address};
     }
@@ -85,12 +85,9 @@ bool DispatchDataText(IqvTextDataAdaptorBase& adaptor, std::wstring_view text, D
     adaptor.ShowProgress(IDS_PARSING_DATA);
     switch (format == DataTextFormat::Detect ? DetectFormat(text) : format)
     {
-    case DataTextFormat::Xml:
-        return ExtractXmlData(adaptor, text, source);
-    case DataTextFormat::PlainText:
-        return adaptor.LoadText(text);
-    default:
-        return ExtractJsonData(adaptor, text, source);
+    case DataTextFormat::Xml: return ExtractXmlData(adaptor, text, source);
+    case DataTextFormat::PlainText: return adaptor.LoadText(text);
+    default: return ExtractJsonData(adaptor, text, source);
     }
 }
 }

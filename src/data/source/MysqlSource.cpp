@@ -38,8 +38,7 @@ std::optional<MysqlAdapter> TryLoadAdapter()
 {
     const std::wstring path = GetPathDirectory(ThisModulePath()) + kAdapterFile;
     UniqueModule library(LoadLibraryW(path.c_str()));
-    const auto find = [&]<typename Function>(Function& function, const char* name)
-    {
+    const auto find = [&]<typename Function>(Function& function, const char* name) {
         function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library.get(), name)));
         return function != nullptr;
     };

@@ -31,35 +31,27 @@ std::optional<QVFieldType> FieldTypeOf(const DBCOLUMNINFO& column)
     case DBTYPE_I4:
     case DBTYPE_UI1:
     case DBTYPE_UI2:
-    case DBTYPE_UI4:
-        return QVFieldType::Integer;
+    case DBTYPE_UI4: return QVFieldType::Integer;
     case DBTYPE_R4:
     case DBTYPE_R8:
     case DBTYPE_I8:
     case DBTYPE_UI8:
-    case DBTYPE_VARNUMERIC:
-        return QVFieldType::Float;
+    case DBTYPE_VARNUMERIC: return QVFieldType::Float;
     case DBTYPE_DECIMAL:
     case DBTYPE_NUMERIC:
         return column.bScale > 0 || column.bPrecision > kMostIntegerDigits ? QVFieldType::Float : QVFieldType::Integer;
-    case DBTYPE_CY:
-        return QVFieldType::Currency;
+    case DBTYPE_CY: return QVFieldType::Currency;
     case DBTYPE_DATE:
     case DBTYPE_DBDATE:
     case DBTYPE_DBTIME:
-    case DBTYPE_DBTIMESTAMP:
-        return QVFieldType::DateTime;
+    case DBTYPE_DBTIMESTAMP: return QVFieldType::DateTime;
     case DBTYPE_BSTR:
     case DBTYPE_GUID:
     case DBTYPE_STR:
-    case DBTYPE_WSTR:
-        return QVFieldType::String;
-    case DBTYPE_BYTES:
-        return QVFieldType::Binary;
-    case DBTYPE_BOOL:
-        return QVFieldType::Boolean;
-    default:
-        return std::nullopt;
+    case DBTYPE_WSTR: return QVFieldType::String;
+    case DBTYPE_BYTES: return QVFieldType::Binary;
+    case DBTYPE_BOOL: return QVFieldType::Boolean;
+    default: return std::nullopt;
     }
 }
 
@@ -87,8 +79,8 @@ DataSchemeColumns ReportOleDbColumns(IUnknown* rowset)
 void RequestRowsetProperties(ICommandText& command)
 {
     std::vector<DBPROP> properties;
-    for (const DBPROPID id : {DBPROP_ISequentialStream, DBPROP_IStream, DBPROP_CANFETCHBACKWARDS,
-                              DBPROP_CANSCROLLBACKWARDS})
+    for (const DBPROPID id :
+         {DBPROP_ISequentialStream, DBPROP_IStream, DBPROP_CANFETCHBACKWARDS, DBPROP_CANSCROLLBACKWARDS})
     {
         DBPROP& property = properties.emplace_back(DBPROP{.dwPropertyID = id, .dwOptions = DBPROPOPTIONS_OPTIONAL});
         property.vValue.vt = VT_BOOL;

@@ -74,7 +74,7 @@ std::optional<std::wstring> RunDataLinkDialog()
 {
     const ComPtr<IDataInitialize> services = CreateServices();
     ComPtr<IDBPromptInitialize> prompt;
-    CoCreateInstance(CLSID_DataLinks, nullptr, CLSCTX_INPROC_SERVER, IID_IDBPromptInitialize, &prompt);
+    CoCreateInstance(CLSID_DataLinks, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&prompt));
 
     constexpr boolean kWithPassword = TRUE;
     ComPtr<IDBInitialize> source;

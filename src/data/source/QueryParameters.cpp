@@ -22,7 +22,8 @@ size_t CountReferenceColons(std::wstring_view text)
 std::wstring TakeReference(std::wstring_view& text, size_t colons, QueryParameterReference reference,
                            const QueryParameterLookupFn& lookup)
 {
-    const std::wstring_view written(text.begin(), std::find_if_not(text.begin() + colons, text.end(), IsIdentifierChar));
+    const std::wstring_view written(text.begin(),
+                                    std::find_if_not(text.begin() + colons, text.end(), IsIdentifierChar));
     text.remove_prefix(written.size());
 
     reference.Name = written.substr(colons);

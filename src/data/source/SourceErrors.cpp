@@ -57,8 +57,7 @@ std::wstring MaskQuotedContent(std::wstring_view content, wchar_t quote, int dep
 std::wstring Mask(std::wstring_view text, int depth)
 {
     std::wstring masked;
-    const auto keep = [&](size_t count)
-    {
+    const auto keep = [&](size_t count) {
         masked += text.substr(0, count);
         text.remove_prefix(std::min(count, text.size()));
     };
