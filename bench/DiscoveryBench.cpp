@@ -1,0 +1,94 @@
+// Field discovery on large data files, against what merely parsing the same file costs.
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Measure.h"
+#include "data/extract/SaxReader.h"
+#include "data/fetch/ByteTransfer.h"
+#include "data/source/DataScheme.h"
+#include "platform/ScopeExit.h"
+
+using namespace QVBench;
+using namespace QVDesign;
+
+namespace
+{
+constexpr double kFileMegabytes = 50;
+
+struct DocumentForm
+{
+    const char* Opening;
+    const wchar_t* Record;
+    const char* Separator;
+    const char* Closing;
+};
+
+constexpr DocumentForm kJson = {
+    "{\"orders\":[\n",
+    LR"({"id":%d,"customer":"客户 %d","amount":%d.25,"placed":"2024-03-%02d 08:30:00","paid":true,"note":"a\tb"})",
+    ",\n", "]}"};
+constexpr DocumentForm kXml = {"<data>\n",
+                               L"<order><id>%d</id><customer>客户 %d</customer><amount>%d.25</amount>"
+                               L"<placed>2024-03-%02d 08:30:00</placed><paid>true</paid><note>a&amp;b</note></order>",
+                               "\n", "</data>"};
+
+void WriteDocument(const std::filesystem::path& path, const DocumentForm& form)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << form.Opening;
+    size_t size = 0;
+    for (int i = 0; static_cast<double>(size) < kFileMegabytes * kMegabyte; ++i)
+    {
+        const std::string record =
+            (i > 0 ? form.Separator : "") + ToUtf8(FormatText(form.Record, i, i % 977, i, 1 + i % 28));
+        file << record;
+        size += record.size();
+    }
+    file << form.Closing;
+}
+
+void Discover(const std::filesystem::path& path)
+{
+    using enum QVFieldType;
+    const DataSchemeColumns expected = {{L"id", Integer},      {L"customer", String}, {L"amount", Float},
+                                        {L"placed", DateTime}, {L"paid", Boolean},    {L"note", String}};
+    const auto scheme = CqvDataSchemeBase::Create(L"XML", path.wstring());
+    Require(scheme->RetrieveColumns() && scheme->Columns() == expected, "discovery");
+}
+
+void ParseJson(const std::filesystem::path& path)
+{
+    Require(nlohmann::json::parse(ReadFileBytes(path)).is_object(), "the JSON parse");
+}
+
+void PassOverXml(const std::filesystem::path& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+    const std::wstring text = FromUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    Require(SAXContentHandlerImpl().Parse(text), "the SAX pass");
+}
+}
+
+int main()
+{
+    OleInitialize(nullptr);
+    const std::filesystem::path json = std::filesystem::temp_directory_path() / "discovery.json";
+    const std::filesystem::path xml = std::filesystem::temp_directory_path() / "discovery.xml";
+    const ScopeExit removeFiles([&] {
+        std::filesystem::remove(json);
+        std::filesystem::remove(xml);
+    });
+    WriteDocument(json, kJson);
+    WriteDocument(xml, kXml);
+
+    Scorecard scorecard;
+    const double jsonSeconds = Seconds([&] { Discover(json); });
+    scorecard.Ratio("JSON discovery: peak MB / file MB", PeakMegabytes(), kFileMegabytes, 4);
+    const double xmlSeconds = Seconds([&] { Discover(xml); });
+    scorecard.Ratio("XML discovery: peak MB / file MB", PeakMegabytes(), kFileMegabytes, 4);
+    scorecard.Ratio("JSON discovery: seconds / nlohmann-json's", jsonSeconds, Seconds([&] { ParseJson(json); }), 1);
+    scorecard.Ratio("XML discovery: seconds / one bare SAX pass", xmlSeconds, Seconds([&] { PassOverXml(xml); }), 3);
+    return scorecard.ExitCode();
+}
