@@ -51,13 +51,20 @@ bool UiBoundary(Body&& body) noexcept
     }
 }
 
+// Checks a pointer that the caller must give.
+template <typename T>
+T& InParam(T* pointer)
+{
+    if (!pointer)
+        throw HResultError(E_POINTER);
+    return *pointer;
+}
+
 // Checks and clears an out-parameter.
 template <typename T>
 T& OutParam(T* place)
 {
-    if (!place)
-        throw HResultError(E_POINTER);
-    return *place = T{};
+    return InParam(place) = T{};
 }
 
 // The whole of a COM method with one result: `return ComAnswer(result, [&] { return ...; });`

@@ -1,0 +1,169 @@
+// Sends input messages and keeps the thread's key states in step with them.
+#include "kit/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace QVTest
+{
+namespace
+{
+using KeyStates = std::array<BYTE, 256>;
+
+void SetKeyDown(int key, bool down)
+{
+    KeyStates states{};
+    GetKeyboardState(states.data());
+    states.at(key) = down ? 0x80 : 0;
+    SetKeyboardState(states.data());
+}
+
+bool IsDown(int key)
+{
+    return GetKeyState(key) < 0;
+}
+
+WPARAM MouseKeyFlags()
+{
+    return (IsDown(VK_LBUTTON) ? MK_LBUTTON : 0) | (IsDown(VK_RBUTTON) ? MK_RBUTTON : 0) |
+           (IsDown(VK_MBUTTON) ? MK_MBUTTON : 0) | (IsDown(VK_SHIFT) ? MK_SHIFT : 0) |
+           (IsDown(VK_CONTROL) ? MK_CONTROL : 0);
+}
+
+UINT DownMessage(int button)
+{
+    return button == VK_LBUTTON ? WM_LBUTTONDOWN : button == VK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+}
+
+void Deliver(MSG message)
+{
+    const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    const bool inDialog = root && MAKEINTATOM(GetClassLongPtrW(root, GCW_ATOM)) == WC_DIALOG;
+    if (inDialog && IsDialogMessageW(root, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void DeliverToFocus(UINT id, WPARAM wParam, LPARAM lParam)
+{
+    if (const HWND focus = GetFocus())
+        Deliver({focus, id, wParam, lParam});
+    for (MSG character; PeekMessageW(&character, nullptr, WM_CHAR, WM_CHAR, PM_REMOVE);)
+        Deliver(character);
+}
+}
+
+HoldKeys::HoldKeys(std::initializer_list<int> keys) : m_keys(keys)
+{
+    for (const int key : m_keys)
+        SetKeyDown(key, true);
+}
+
+HoldKeys::~HoldKeys()
+{
+    for (const int key : m_keys)
+        SetKeyDown(key, false);
+}
+
+WindowRef Mouse::TargetAt(POINT screenPoint) const
+{
+    if (const HWND capture = GetCapture())
+        return capture;
+    for (WindowRef target = m_window.Exists() ? m_window : m_root;;)
+    {
+        const HWND child =
+            ChildWindowFromPointEx(target, target.ToClient(screenPoint), CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+        if (!child || child == target)
+            return target;
+        target = child;
+    }
+}
+
+void Mouse::Send(UINT message, POINT point) const
+{
+    const POINT screenPoint{m_origin.x + point.x, m_origin.y + point.y};
+    SetCursorPos(screenPoint.x, screenPoint.y);
+    for (MSG echo; PeekMessageW(&echo, nullptr, WM_MOUSEMOVE, WM_MOUSEMOVE, PM_REMOVE);)
+        continue;
+
+    const WindowRef target = TargetAt(screenPoint);
+    if (!GetCapture())
+    {
+        if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN)
+            target.Send(WM_MOUSEACTIVATE, m_root.Handle(), MAKELPARAM(HTCLIENT, message));
+        target.Send(WM_SETCURSOR, target.Handle(), MAKELPARAM(HTCLIENT, message));
+    }
+    const POINT local = target.ToClient(screenPoint);
+    target.Send(message, MouseKeyFlags(), MAKELPARAM(local.x, local.y));
+}
+
+void Mouse::Move(POINT point) const
+{
+    Send(WM_MOUSEMOVE, point);
+}
+
+void Mouse::Down(POINT point, int button) const
+{
+    Move(point);
+    SetKeyDown(button, true);
+    Send(DownMessage(button), point);
+}
+
+void Mouse::Up(POINT point, int button) const
+{
+    SetKeyDown(button, false);
+    Send(DownMessage(button) + (WM_LBUTTONUP - WM_LBUTTONDOWN), point);
+}
+
+void Mouse::Click(POINT point, int button) const
+{
+    Down(point, button);
+    Up(point, button);
+}
+
+void Mouse::DoubleClick(POINT point) const
+{
+    Click(point);
+    SetKeyDown(VK_LBUTTON, true);
+    Send(WM_LBUTTONDBLCLK, point);
+    Up(point);
+}
+
+void Mouse::Drag(POINT from, POINT to) const
+{
+    constexpr int kSteps = 3;
+    Down(from);
+    for (int step = 1; step <= kSteps; ++step)
+        Move({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
+    Up(to);
+}
+
+void PressKey(int key, std::initializer_list<int> heldKeys)
+{
+    ASSERT_TRUE(GetFocus()) << "No window has the focus.";
+    const HoldKeys held(heldKeys);
+    const bool withAlt = IsDown(VK_MENU) && !IsDown(VK_CONTROL);
+    const LPARAM flags = MAKELPARAM(1, MapVirtualKeyW(key, MAPVK_VK_TO_VSC) | (withAlt ? KF_ALTDOWN : 0));
+    {
+        const HoldKeys pressed{key};
+        DeliverToFocus(withAlt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, flags);
+    }
+    DeliverToFocus(withAlt ? WM_SYSKEYUP : WM_KEYUP, key, flags | MAKELPARAM(0, KF_UP | KF_REPEAT));
+}
+
+void TypeText(std::wstring_view text)
+{
+    ASSERT_TRUE(GetFocus()) << "No window has the focus.";
+    for (const wchar_t character : text)
+        DeliverToFocus(WM_CHAR, character, 1);
+}
+
+void ResetInput()
+{
+    ReleaseCapture();
+    KeyStates released{};
+    SetKeyboardState(released.data());
+}
+}
