@@ -22,3 +22,8 @@ fail() {
     echo "${0##*/}: $*" >&2
     exit 1
 }
+
+# Wine shows the whole file system as drive Z.
+windows_path() {
+    echo "Z:$(realpath -m -- "$1" | tr / '\134')"
+}

@@ -146,7 +146,7 @@ void WalkTo(HWND window, HMENU menu, UINT command)
         if (submenu ? GetMenuState(submenu, command, MF_BYCOMMAND) != UINT_MAX
                     : GetMenuItemID(menu, position) == command)
         {
-            PostKey(window, VK_RETURN);
+            PostMessageW(window, WM_CHAR, L'\r', 0);
             if (submenu)
                 WalkTo(window, submenu, command);
             return;
