@@ -1,6 +1,7 @@
 // The designer's combo box and the font combos, driven as a user drives them.
 #include <gtest/gtest.h>
 
+#include "kit/Modal.h"
 #include "support/ui/FontComboBoxes.h"
 #include "support/ui/UiGlobals.h"
 
@@ -250,18 +251,9 @@ TEST_F(ComboBox, FontNames)
     Press(VK_RETURN);
     Press(VK_RETURN);
 
-    static std::wstring complaint;
-    SetTimer(frame, 1, 100, [](HWND window, UINT, UINT_PTR timer, DWORD) {
-        const HWND box = GetLastActivePopup(window);
-        if (box == window)
-            return;
-        KillTimer(window, timer);
-        complaint = WindowRef(GetDlgItem(box, 0xFFFF)).Text();
-        PostMessageW(box, WM_CLOSE, 0, 0);
-    });
+    QVTest::ExpectMessageBox(L"应用不成功，字体 'No Such Font' 在系统中没有找到。");
     TypeOver(names, L"No Such Font");
     Press(VK_RETURN);
-    EXPECT_EQ(complaint, L"应用不成功，字体 'No Such Font' 在系统中没有找到。");
     EXPECT_EQ(GetFocus(), names.Handle());
     EXPECT_EQ(owner.Names, Texts{installed});
 }

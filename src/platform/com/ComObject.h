@@ -47,7 +47,7 @@ class Implements : public Bases...
 {
 public:
     // The interface without a new reference, or null. Override it to answer for further ids.
-    virtual void* FindInterface(REFIID id)
+    virtual void* FindInterface(REFIID id) // NOLINT(modernize-use-override): it overrides only for some bases.
     {
         void* found = nullptr;
         (void)((found = Detail::FindIn<Bases>(this, id)) || ...);
