@@ -35,4 +35,7 @@ struct BorderRecord
 
 // The whole pixels that a border line of this pen covers: none for a width of 0 or less, otherwise at least one.
 int BorderLineWidth(const PenRecord& pen);
+
+// The pixels that a border, with its inner border and its shadow, takes on each side.
+RECT GetBorderInsets(const BorderRecord& border);
 }

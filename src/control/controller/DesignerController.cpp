@@ -1,0 +1,102 @@
+// The controller's life, its broadcasts and the events for the host.
+#include "control/controller/DesignerController.h"
+
+#include "control/window/DesignerWnd.h"
+#include "platform/ScopeExit.h"
+
+namespace QVDesign
+{
+namespace
+{
+// In the order in which an observer hears of the events of one broadcast.
+constexpr std::pair<DesignerEventMask, void (CObserverBase::*)()> kHandlers[] = {
+    {kEventSelectionChanged, &CObserverBase::OnSelectionChanged},
+    {kEventValuesChanged, &CObserverBase::OnValuesChanged},
+    {kEventObjectsModified, &CObserverBase::OnObjectsModified},
+    {kEventGeometryChanged, &CObserverBase::OnGeometryChanged},
+    {kEventReportReloaded, &CObserverBase::OnReportReloaded},
+    {kEventObjectListChanged, &CObserverBase::OnObjectListChanged},
+    {kEventObjectRenamed, &CObserverBase::OnObjectRenamed},
+};
+}
+
+CDesignerController::CDesignerController(CDesignerWnd& owner) : m_owner(owner), m_history(owner), m_selection(owner) {}
+
+CDesignerController::~CDesignerController() = default;
+
+const EngineReport& CDesignerController::Serialiser()
+{
+    if (!m_serialiser)
+        m_serialiser = EngineReport::Create().CreateSerializer();
+    return m_serialiser;
+}
+
+void CDesignerController::ForgetTree()
+{
+    m_selection.Clear();
+}
+
+void CDesignerController::Reset()
+{
+    m_selection.SelectReport();
+}
+
+void CDesignerController::AddObserver(CObserverBase& observer, DesignerEventMask events)
+{
+    m_observers.push_back({&observer, events});
+}
+
+void CDesignerController::RemoveObserver(CObserverBase& observer)
+{
+    if (const auto found = std::ranges::find(m_observers, &observer, &ObserverRegistration::Observer);
+        found != m_observers.end())
+        m_observers.erase(found);
+}
+
+bool CDesignerController::IsObserving(const CObserverBase* observer) const
+{
+    return std::ranges::count(m_observers, observer, &ObserverRegistration::Observer) > 0;
+}
+
+void CDesignerController::NotifyObservers(DesignerEventMask events, CDSObject* subject)
+{
+    if (m_silenceDepth > 0)
+        return;
+    const HostEventDeferral deferral(*this);
+    const ScopedValue currentSubject(m_eventSubject, subject);
+
+    // An observer may come or go during the broadcast, so it runs over a copy.
+    for (const auto& [observer, wanted] : std::vector(m_observers))
+    {
+        for (const auto& [event, handler] : kHandlers)
+        {
+            if ((events & wanted & event) != 0 && IsObserving(observer))
+                (observer->*handler)();
+        }
+    }
+}
+
+void CDesignerController::RaiseDataChange()
+{
+    const HostEventDeferral deferral(*this);
+    ++m_pendingDataChanges;
+    m_stateChangePending = true;
+}
+
+void CDesignerController::RaiseStateChanged()
+{
+    const HostEventDeferral deferral(*this);
+    m_stateChangePending = true;
+}
+
+void CDesignerController::EndDeferHostEvents()
+{
+    if (--m_deferralDepth > 0)
+        return;
+    const bool stateChanged = std::exchange(m_stateChangePending, false);
+    for (int changes = std::exchange(m_pendingDataChanges, 0); changes > 0; --changes)
+        m_owner.RaiseDataChange();
+    if (stateChanged)
+        m_owner.OnStateChanged();
+}
+}

@@ -1,0 +1,106 @@
+// Adding to and removing from the selection.
+#include "control/controller/SelectionList.h"
+
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "model/report/DSReport.h"
+
+namespace QVDesign
+{
+bool CSelectionList::HoldsFreeGridParts() const
+{
+    return m_kind == qvdssFreeGridColumn || m_kind == qvdssFreeGridRow || m_kind == qvdssFreeGridCell;
+}
+
+bool CSelectionList::AllowAll() const
+{
+    return std::ranges::all_of(m_objects, [](CDSObject* object) { return object->GetDeleteTarget() != nullptr; });
+}
+
+void CSelectionList::Add(CDSObject& object, bool extend, QVSelectionObjectType kind)
+{
+    if (!extend || kind != m_kind)
+        Clear();
+    else if (HoldsFreeGridParts() && !IsEmpty() && object.Parent() != First()->Parent())
+        return;
+
+    if (object.IsSelected())
+        std::erase(m_objects, &object);
+    if (!IsEmpty())
+        Primary()->SetSelectState(SelectState::Selected);
+    m_objects.push_back(&object);
+    object.SetSelectState(IsSingle() ? SelectState::Selected : SelectState::Primary);
+    SetKind(kind);
+    Notify();
+}
+
+void CSelectionList::Remove(CDSObject& object)
+{
+    if (!object.IsSelected())
+        return;
+    std::erase(m_objects, &object);
+    object.SetSelectState(SelectState::None);
+    AfterRemoval();
+}
+
+void CSelectionList::RemoveDescendantsOf(const CDSObject& ancestor)
+{
+    const auto deselect = [&](CDSObject* object) {
+        const bool inside = object->IsDescendantOf(ancestor);
+        if (inside)
+            object->SetSelectState(SelectState::None);
+        return inside;
+    };
+    if (std::erase_if(m_objects, deselect) > 0)
+        AfterRemoval();
+}
+
+void CSelectionList::AfterRemoval()
+{
+    if (IsEmpty())
+    {
+        SelectReport();
+        return;
+    }
+    Primary()->SetSelectState(IsSingle() ? SelectState::Selected : SelectState::Primary);
+    Notify();
+}
+
+void CSelectionList::SelectReport()
+{
+    CDSReport* const report = m_owner.Report();
+    if (report && !(IsSingle() && First() == report))
+        Add(*report, false, qvdssReport);
+}
+
+void CSelectionList::Clear()
+{
+    for (CDSObject* object : std::exchange(m_objects, {}))
+        object->SetSelectState(SelectState::None);
+}
+
+void CSelectionList::Drop(CDSObject& object)
+{
+    std::erase(m_objects, &object);
+}
+
+void CSelectionList::EndUpdate()
+{
+    if (--m_updateDepth == 0 && m_notificationPending)
+        Notify();
+}
+
+void CSelectionList::SetKind(QVSelectionObjectType kind)
+{
+    m_kind = kind;
+}
+
+void CSelectionList::Notify()
+{
+    m_notificationPending = m_updateDepth > 0;
+    if (m_notificationPending)
+        return;
+    m_owner.Controller().NotifyObservers(kEventSelectionChanged);
+    m_owner.Controller().RaiseStateChanged();
+}
+}

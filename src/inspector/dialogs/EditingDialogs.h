@@ -1,0 +1,22 @@
+// The ways into the editing dialogs. One that answers a value answers none when there is nothing new to store.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/core/DSObject.h"
+
+namespace QVDesign
+{
+class CDSImageList;
+
+// `eventNameId` is the string that names the event.
+std::optional<std::wstring> EditEventScript(CDSObject& object, const std::wstring& script, UINT eventNameId);
+std::optional<std::wstring> EditMemoTextInDialog(CDSObject& object, const std::wstring& text);
+std::optional<std::wstring> ChoosePictureFile();
+
+// These record and store their changes themselves.
+void ShowBrowseScriptDlg(CDSReport& report);
+void EditImageListInDialog(CDSImageList& images);
+void EditPaperSettingsInDialog(CDSReport& report);
+}

@@ -1,0 +1,163 @@
+// Painting and mouse routing of a band's window.
+#include "model/bands/BandWnd.h"
+
+#include "control/controller/DesignerController.h"
+#include "control/layout/BandContainerWnd.h"
+#include "control/window/DesignerWnd.h"
+#include "controls/base/DSControl.h"
+#include "model/bands/DSSectionBase.h"
+#include "model/report/DSReport.h"
+#include "platform/Handles.h"
+#include "support/draw/DCDevice.h"
+
+namespace QVDesign
+{
+CBandWnd::CBandWnd(CDSSectionBase& band)
+    : CQVWindowBase({.Name = L"QVBand", .Style = CS_DBLCLKS, .Background = std::nullopt}), m_band(band)
+{
+}
+
+MessageResult CBandWnd::OnMessage(const Message& message)
+{
+    CDesignerWnd& designer = m_band.Designer();
+    switch (message.Id)
+    {
+    case WM_ERASEBKGND: return TRUE;
+    case WM_SETFOCUS: designer.BandContainer().Focus(); return 0;
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_MOUSEHOVER: designer.BandContainer().ShowTrackingTip(); return 0;
+    default: break;
+    }
+
+    // A host's handler may destroy the band, and this window with it, so it runs after the message is done.
+    const HostEventDeferral deferral(designer.Controller());
+    return CQVWindowBase::OnMessage(message);
+}
+
+void CBandWnd::OnSize(int, int)
+{
+    if (m_band.Report().DesignWidth() >= 0)
+        m_band.UpdateCellRect(true);
+}
+
+void CBandWnd::OnPaint(HDC dc)
+{
+    PaintZoomed(dc);
+    if (m_band.Report().IsWidenedByDetailGrid())
+        DrawPrintableEdge(dc);
+}
+
+void CBandWnd::PaintZoomed(HDC dc) const
+{
+    constexpr int kFullSize = 100;
+    const int zoomPercent = std::max(RoundToInt(m_band.Designer().Zoom() * kFullSize), 1);
+
+    const SaveDCScope state(dc);
+    SetBkMode(dc, TRANSPARENT);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, kFullSize, kFullSize, nullptr);
+    SetViewportExtEx(dc, zoomPercent, zoomPercent, nullptr);
+    CDCDevice device(dc, zoomPercent);
+    m_band.DrawBand(device);
+}
+
+void CBandWnd::DrawPrintableEdge(HDC dc) const
+{
+    constexpr COLORREF kEdgeColor = RGB(172, 169, 168);
+    const int x = m_band.Designer().Zoomed(m_band.Report().Page.PrintableWidth());
+    const UniquePen pen(CreatePen(PS_DOT, 1, kEdgeColor));
+    const SelectScope selection(dc, pen.get());
+    MoveToEx(dc, x, 0, nullptr);
+    LineTo(dc, x, ClientRect().bottom);
+}
+
+void CBandWnd::OnSetCursor(int x, int y)
+{
+    const POINT point{x, y};
+    if (m_band.HitTestResizeZone(point))
+        m_band.Designer().BandContainer().SetEdgeCursor(m_band.MapPointToLayoutWindow(point));
+    else if (CDSCellRoot* const cell = m_band.CellFromPoint(point))
+        m_band.Controller().OnSetCursor(*cell, point);
+}
+
+void CBandWnd::OnMouseDown(UINT flags, int x, int y)
+{
+    // Committing an editor, also by taking its focus, can rebuild the tree.
+    const ObjectRef<CDSSectionBase> band = &m_band;
+    CDesignerWnd& designer = m_band.Designer();
+    if (!designer.CommitPendingEdit())
+        return;
+    CBandContainerWnd& container = designer.BandContainer();
+    container.HideTrackingTip();
+    container.Focus();
+    if (!band)
+        return;
+
+    const POINT point{x, y};
+    if (band->HitTestResizeZone(point))
+    {
+        container.OnEdgeButtonDown(flags, band->MapPointToLayoutWindow(point));
+    }
+    else if (CDSCellRoot* const cell = band->CellFromPoint(point))
+    {
+        if (flags & kMouseLeft)
+            designer.Controller().RecordButtonDown(*cell, point);
+        designer.Controller().OnButtonDown(*cell, flags, point);
+    }
+    else
+    {
+        band->Select();
+    }
+}
+
+void CBandWnd::OnMouseMove(UINT, int x, int y)
+{
+    const POINT point{x, y};
+    CDesignerController& controller = m_band.Controller();
+    CDSCellRoot* const cell = m_band.CellFromPoint(point);
+    if (!controller.IsDragging() && cell && controller.IsDragThresholdExceeded(*cell, point))
+        controller.BeginDrag();
+
+    if (controller.IsDragging())
+        controller.OnDragMove(point);
+    if (cell && !controller.IsDragging())
+        TrackClippedText(*cell, point);
+    else
+        m_band.Designer().BandContainer().EndTrackingTip();
+}
+
+// A text that does not fit its box is shown in a tooltip once the mouse rests on it.
+void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
+{
+    CBandContainerWnd& container = m_band.Designer().BandContainer();
+    CDSControl* const control = cell.FreeCell ? cell.ControlFromPoint(point) : cell.Controls.At(0);
+    if (control && control == container.TipObject())
+        return;
+
+    container.EndTrackingTip();
+    if (control && control->IsTextClipped())
+    {
+        container.SetTipObject(*control);
+        const auto hoverTime = static_cast<DWORD>(m_band.Controller().Serialiser().Settings().HoverTime);
+        TRACKMOUSEEVENT tracking{sizeof tracking, TME_HOVER, Handle(), hoverTime};
+        TrackMouseEvent(&tracking);
+    }
+}
+
+void CBandWnd::OnMouseUp(UINT flags, int x, int y)
+{
+    if (!(flags & kMouseLeft) || GetFocus() != m_band.Designer().BandContainer().Handle())
+        return;
+    CDesignerController& controller = m_band.Controller();
+    if (controller.IsDragging())
+        controller.EndDrag({x, y});
+    else
+        controller.OnButtonUp(flags, {x, y});
+}
+
+void CBandWnd::OnMouseDblClk(UINT flags, int x, int y)
+{
+    if ((flags & kMouseLeft) && m_band.CellFromPoint({x, y}))
+        m_band.Controller().OnDoubleClick(flags, {x, y});
+}
+}

@@ -1,0 +1,32 @@
+// The window of a band: it paints the band at the designer's zoom and hands the mouse to the controller.
+#pragma once
+
+#include "support/ui/QVWindowBase.h"
+
+namespace QVDesign
+{
+class CDSCellRoot;
+class CDSSectionBase;
+
+class CBandWnd final : public CQVWindowBase
+{
+public:
+    explicit CBandWnd(CDSSectionBase& band);
+
+private:
+    MessageResult OnMessage(const Message& message) override;
+    void OnSize(int width, int height) override;
+    void OnPaint(HDC dc) override;
+    void OnSetCursor(int x, int y) override;
+    void OnMouseDown(UINT flags, int x, int y) override;
+    void OnMouseMove(UINT flags, int x, int y) override;
+    void OnMouseUp(UINT flags, int x, int y) override;
+    void OnMouseDblClk(UINT flags, int x, int y) override;
+
+    void PaintZoomed(HDC dc) const;
+    void DrawPrintableEdge(HDC dc) const;
+    void TrackClippedText(CDSCellRoot& cell, POINT point) const;
+
+    CDSSectionBase& m_band;
+};
+}

@@ -1,0 +1,15 @@
+// Makes the design class that belongs to one of the engine's control types.
+#pragma once
+
+#include <memory>
+
+#include "support/vocabulary/Enums.h"
+
+namespace QVDesign
+{
+class CDSCellRoot;
+class CDSControl;
+
+// A type that the designer does not know becomes a barcode.
+std::unique_ptr<CDSControl> CreateControlByType(CDSCellRoot& cell, QVControlType type);
+}

@@ -1,0 +1,183 @@
+// A cell's list of controls: changing, searching, laying out, loading and saving it.
+#include "model/cells/DSCellRoot.h"
+
+#include <ranges>
+
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "controls/base/DSControl.h"
+#include "model/bands/DSSectionBase.h"
+#include "model/cells/ControlFactory.h"
+#include "model/core/EngineExchange.h"
+#include "model/report/DSReport.h"
+#include "support/draw/Geometry.h"
+
+namespace QVDesign
+{
+CDSCellRoot::CDSCellRoot(CDSObject& parent, CellKind kind, int imageIndex) : CDSObject(parent, imageIndex), Kind(kind)
+{
+}
+
+CDSCellRoot::~CDSCellRoot() = default;
+
+CDSSectionBase& CDSCellRoot::GetOwnerSection() const
+{
+    return static_cast<CDSSectionBase&>(*Parent());
+}
+
+void CDSCellRoot::EnableCanGrow()
+{
+    GetOwnerSection().CanGrow = true;
+}
+
+CDSControl& CDSCellRoot::CreateControl(QVControlType type, bool named)
+{
+    CDSControl& control = Controls.Add(CreateControlByType(*this, type));
+    if (named)
+        control.AssignName(Report().MakeUniqueControlName(control.ControlType()));
+    return control;
+}
+
+void CDSCellRoot::RemoveControl(CDSControl& control)
+{
+    control.Invalidate();
+    if (Controls.Take(control) && FreeCell)
+        Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
+}
+
+void CDSCellRoot::MoveControl(const CDSControl& control, int index)
+{
+    if (Controls.Count() == 1)
+        return;
+    Controls.Move(control, index);
+    Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
+    InvalidateCell();
+}
+
+CDSControl* CDSCellRoot::FindControlByName(std::wstring_view name) const
+{
+    return FindByName(Controls, name);
+}
+
+CDSControl* CDSCellRoot::HitTestControls(POINT point, const CDSControl* excluded) const
+{
+    if (!FreeCell)
+        return nullptr;
+    for (CDSControl* control : Controls | std::views::reverse)
+    {
+        if (control != excluded && control->HitTestBody(point))
+            return control;
+    }
+    return nullptr;
+}
+
+CDSControl* CDSCellRoot::ControlFromPoint(POINT point, const CDSControl* excluded) const
+{
+    const POINT inBand = Designer().Unzoomed(point);
+    return HitTestControls({inBand.x - m_rect.left, inBand.y - m_rect.top}, excluded);
+}
+
+void CDSCellRoot::AlignControlToGrid(CDSControl& control) const
+{
+    const RECT rect = control.GetPixelRect();
+    control.SetPixelBounds(Report().NearestGridLine(rect.left, Axis::X), Report().NearestGridLine(rect.top, Axis::Y),
+                           RectWidth(rect), RectHeight(rect));
+}
+
+void CDSCellRoot::SizeControlToGrid(CDSControl& control) const
+{
+    const RECT rect = control.GetPixelRect();
+    const int left = Report().NearestGridLine(rect.left, Axis::X);
+    const int top = Report().NearestGridLine(rect.top, Axis::Y);
+    control.SetPixelBounds(left, top, Report().NearestGridLine(rect.right, Axis::X) - left,
+                           Report().NearestGridLine(rect.bottom, Axis::Y) - top);
+}
+
+void CDSCellRoot::SetCellRect(const RECT& rect, bool followSize)
+{
+    if (rect == m_rect)
+        return;
+    const RECT previous = std::exchange(m_rect, rect);
+    if (followSize && !IsRectEmpty(&previous))
+        OnResized(RectWidth(rect) - RectWidth(previous), RectHeight(rect) - RectHeight(previous));
+    else
+        OnResized(0, 0);
+}
+
+void CDSCellRoot::RelayoutControls(int dx, int dy)
+{
+    RECT freeArea = RectAt(0, 0, RectWidth(m_rect), RectHeight(m_rect));
+    for (CDSControl* control : Controls)
+    {
+        const LayoutBusyScope busy(*control);
+        control->OnContainerResized(freeArea, dx, dy);
+    }
+    InvalidateCell();
+}
+
+CDSObject* CDSCellRoot::FindChild(const ObjectPathElement& step)
+{
+    return Controls.At(step.Index);
+}
+
+CDSObject* CDSCellRoot::CreateChild(const ObjectPathElement& step)
+{
+    CDSControl& control = CreateControl(step.ControlType, false);
+    Controls.Move(control, static_cast<int>(step.Index));
+    return &control;
+}
+
+CDSObject* CDSCellRoot::GetChild(const ObjectPathElement& step)
+{
+    return Controls.AtOrLast(step.Index);
+}
+
+void CDSCellRoot::ForEachChild(const ObjectVisitor& visit)
+{
+    for (CDSControl* control : Controls)
+        visit(*control);
+}
+
+void CDSCellRoot::ForEachObject(const ObjectVisitor& visit)
+{
+    if (FreeCell)
+        ForEachChild([&](CDSObject& control) { control.ForEachObject(visit); });
+}
+
+void CDSCellRoot::AddChildrenToExplorer(ObjectList& children)
+{
+    if (FreeCell)
+        children.insert(children.end(), Controls.begin(), Controls.end());
+}
+
+void CDSCellRoot::AddChildrenToInspectorList(ObjectList& list)
+{
+    if (FreeCell)
+        ForEachChild([&](CDSObject& control) { control.AddToInspectorList(list); });
+}
+
+void CDSCellRoot::ExchangeControls(const EngineExchange& engine)
+{
+    if (engine.IsLoading())
+        LoadCellControls(engine.Object());
+    else
+        SaveCellControls(engine.Object());
+}
+
+void CDSCellRoot::LoadCellControls(const EngineObject& engine)
+{
+    Controls.Clear();
+    const EngineCollection items = engine.Collection(L"Controls");
+    for (const EngineObject& item : items)
+        CreateControl(item.Get<QVControlType>(L"ControlType"), false).AttachEngineObject(item, true);
+    for (CDSControl* control : Controls)
+        control->OnSiblingsLoaded();
+}
+
+void CDSCellRoot::SaveCellControls(const EngineObject& engine) const
+{
+    const EngineCollection items = engine.Collection(L"Controls");
+    for (CDSControl* control : Controls)
+        control->SaveToEngine(items.Add(control->ControlType()), true);
+}
+}

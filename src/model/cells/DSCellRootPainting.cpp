@@ -1,0 +1,102 @@
+// Painting a cell, at a cost that follows what is visible.
+#include "control/layout/BandContainerWnd.h"
+#include "control/window/DesignerWnd.h"
+#include "controls/base/DSControl.h"
+#include "model/bands/DSSectionBase.h"
+#include "model/cells/DSCellRoot.h"
+#include "model/report/DSReport.h"
+#include "support/draw/DrawScopes.h"
+
+namespace QVDesign
+{
+namespace
+{
+// The positions of the grid lines in [from, to) of a cell that starts at `origin` and is `length` long. There is none
+// on the cell's own edge. Columns are rounded and rows cut off.
+std::vector<int> GridLines(const CDSReport& report, Axis axis, int origin, int length, int from, int to)
+{
+    const double perUnit = std::min(report.GridDotsPerUnit(axis), CDSReport::kMaxGridDotsPerUnit);
+    const double scale = report.PixelsPerUnit().Of(axis);
+    const int count = TruncateToInt(length / scale * perUnit);
+
+    std::vector<int> positions;
+    for (int line = std::max(TruncateToInt((from - origin) / scale * perUnit), 1); line <= count; ++line)
+    {
+        const double offset = line / perUnit * scale;
+        const int position = origin + (axis == Axis::X ? RoundToInt(offset) : TruncateToInt(offset));
+        if (position >= to)
+            break;
+        positions.push_back(position);
+    }
+    return positions;
+}
+
+bool Overlaps(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+}
+
+void CDSCellRoot::Draw(CDrawDevice& device) const
+{
+    RECT update{};
+    GetClipBox(device.Dc(), &update);
+    // At a zoom, the edges of the update region may have been rounded inwards.
+    const RECT visible = Intersection(m_rect, Inflated(update, 1, 1));
+    if (IsRectEmpty(&visible))
+        return;
+
+    const bool nested = &GetOwnerSection() != Parent();
+    if (nested || Designer().IsPageDesign())
+        device.FillRectNotWhite(m_rect, BackColor);
+    else
+        device.FillSolidRect(m_rect, BackColor);
+    if (!nested && Report().IsDesignGridVisible())
+        DrawGridDots(device.Dc(), visible);
+
+    const ClipScope clip(device, m_rect);
+    const FontScope font(device, GetFont());
+    const RECT visibleInCell = Offset(visible, -m_rect.left, -m_rect.top);
+    for (const CDSControl* control : Controls)
+    {
+        if (Overlaps(control->GetPaintExtent(), visibleInCell))
+            control->DrawWithHandles(device);
+    }
+    DrawSelectionFrame(device);
+}
+
+void CDSCellRoot::DrawGridDots(HDC dc, const RECT& visible) const
+{
+    const COLORREF color = Designer().DesignGridColor();
+    const auto columns = GridLines(Report(), Axis::X, m_rect.left, RectWidth(m_rect), visible.left, visible.right);
+    for (const int y : GridLines(Report(), Axis::Y, m_rect.top, RectHeight(m_rect), visible.top, visible.bottom))
+    {
+        for (const int x : columns)
+            SetPixelV(dc, x, y, color);
+    }
+}
+
+void CDSCellRoot::InvalidateCell() const
+{
+    InvalidateCellRect(RectAt(0, 0, RectWidth(m_rect), RectHeight(m_rect)));
+}
+
+void CDSCellRoot::InvalidateCellRect(const RECT& rect) const
+{
+    const CDSSectionBase& band = GetOwnerSection();
+    if (!band.BandWindow().Handle())
+        return;
+
+    const RECT zoomed = Designer().Zoomed(Offset(rect, m_rect.left, m_rect.top));
+    if (Designer().IsPageDesign())
+    {
+        // Bands are transparent there, so the page behind them has to be painted too.
+        const POINT origin = band.MapPointToLayoutWindow({});
+        Designer().BandContainer().Invalidate(Offset(zoomed, origin.x, origin.y));
+    }
+    else
+    {
+        band.BandWindow().Invalidate(zoomed, false);
+    }
+}
+}

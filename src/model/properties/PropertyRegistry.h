@@ -1,0 +1,23 @@
+// The descriptors of every property of every class, built once for the process.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "model/properties/PropertyBase.h"
+
+namespace QVProperty
+{
+class CNormalGroupProperty;
+
+// Does nothing when the registry is already filled.
+void InitPropertyRegistry();
+void ClearPropertyRegistry();
+
+// In the order in which the inspector lists them; the members of a group follow it.
+std::span<const std::unique_ptr<CPropertyBase>> GetPropertyRegistry();
+
+// For PropertyTable.
+CPropertyBase& RegisterProperty(std::unique_ptr<CPropertyBase> property, const wchar_t* name, UINT nameId, UINT helpId,
+                                DSClassId ownerClass, CNormalGroupProperty* group);
+}

@@ -1,0 +1,15 @@
+// The builders of the property tables. Each stands beside its class, and the registry runs them all.
+#pragma once
+
+#include "Namespaces.h"
+
+namespace QVDesign
+{
+void BuildObjectPropertyTable();
+void BuildReportPropertyTable();
+void BuildSectionBasePropertyTable();
+void BuildSectionPropertyTable();
+void BuildReportSectionPropertyTable();
+void BuildReportFooterPropertyTable();
+void BuildCellRootPropertyTable();
+}

@@ -1,0 +1,38 @@
+// The rows that mean the same on many classes.
+#pragma once
+
+#include "inspector/dialogs/EditingDialogs.h"
+#include "model/properties/PropertyTable.h"
+#include "resources/strings/PropertyHelp.h"
+#include "resources/strings/PropertyNames.h"
+
+namespace QVDesign
+{
+using ObjectTable = PropertyTable<CDSObject>;
+
+// Refuses an empty name, and one for which the object's IsNameUnique is false.
+PropertyRow<CDSObject, CStringProperty, std::wstring> AddNameProperty(const ObjectTable& table);
+
+// Over the object's GetFont and SetFont. The caller adds the default test.
+PropertyRow<CDSObject, CFontProperty, LogFont> AddFontProperty(const ObjectTable& table);
+
+// PenWidth, PenColor and PenStyle, as members of `group`, over the object's GetPen or GetSecondPen.
+void BuildPenPropertyGroup(const ObjectTable& group);
+void BuildSecondPenPropertyGroup(const ObjectTable& group);
+
+// The Border group, over the object's GetBorder. `defaultSides` is the border's DefaultStyles.
+PropertyRow<CDSObject, CNormalGroupProperty> AddBorderProperties(const ObjectTable& table, PropertyRefreshFlags refresh,
+                                                                 int defaultSides);
+
+// Refuses a negative length, and one in the object's report's unit that is longer than so many centimetres.
+void CheckLengthLimit(const CDSObject& object, double length, double centimetres);
+
+// An event script, whose button opens the script editor under the row's name.
+template <typename Object>
+auto AddScriptProperty(const PropertyTable<Object>& table, const wchar_t* name, auto field, UINT nameId, UINT helpId)
+{
+    return table.CommandString(name, field, nameId, helpId)
+        .In(qvpcScript)
+        .Edit([nameId](Object& object, const std::wstring& script) { return EditEventScript(object, script, nameId); });
+}
+}

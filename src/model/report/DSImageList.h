@@ -1,0 +1,28 @@
+// The pictures of a report that boxes and markup refer to by position.
+#pragma once
+
+#include "engine/contract/EnginePicture.h"
+#include "model/core/DSObject.h"
+
+namespace QVDesign
+{
+class CDSImageList final : public CDSObject
+{
+public:
+    explicit CDSImageList(CDSObject& report) : CDSObject(report, 0) {}
+
+    std::vector<EnginePicture> Images;
+
+    ObjectType GetType() const override { return {ClassId::ImageList}; }
+    // Selects the report: the list is never selected itself.
+    void Select(bool extend = false) override;
+
+    // The engine object of the list is a report, of which only the pictures are read or written.
+    EngineObject GetEngineObject() const override;
+    void LoadFromEngine(const EngineObject& engine, bool withChildren) override;
+    void SaveToEngine(const EngineObject& engine, bool withChildren) override;
+
+private:
+    ObjectPathElement GetPathElement() const override { return {ObjectPathKind::ImageList}; }
+};
+}

@@ -1,0 +1,168 @@
+// Saving objects through the engine's serialiser, and bringing them back.
+#include "model/undo/ObjectMementos.h"
+
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "model/properties/PropertyBase.h"
+#include "model/report/DSReport.h"
+#include "platform/com/HResult.h"
+
+namespace QVUndoRedo
+{
+namespace
+{
+// A scratch object of the object's class, in the recorded state.
+EngineObject ReadState(const CDSObject& object, const ObjectStateBlob& state)
+{
+    EngineObject engine = object.GetEngineObject();
+    const LoadScope load(object.Controller().Serialiser(), state);
+    engine.Deserialize();
+    return engine;
+}
+}
+
+ObjectStateBlob SavePropertyState(CDSObject& object, bool withChildren)
+{
+    const EngineReport& serialiser = object.Controller().Serialiser();
+    const EngineObject engine = object.GetEngineObject();
+    object.SaveToEngine(engine, withChildren);
+    serialiser.BeginSerialize();
+    engine.Serialize();
+    return serialiser.EndSerialize();
+}
+
+void RestoreObjectState(CDSObject& object, const ObjectStateBlob& state, bool withChildren)
+{
+    object.AttachEngineObject(ReadState(object, state), withChildren);
+}
+
+void CSubtreeMemento::Capture(CDSObject& object)
+{
+    m_state = SaveObjectState(object);
+    m_relations.clear();
+    object.CollectRelations(m_relations);
+}
+
+void CSubtreeMemento::Remove(UndoContext& context)
+{
+    CDSObject* const object = context.Resolve(m_path);
+    if (CDSObject* const target = object ? object->GetDeleteTarget() : nullptr)
+    {
+        m_path = target->GetPath();
+        Capture(*target);
+        RemoveObject(*target);
+    }
+}
+
+void CSubtreeMemento::Recreate(UndoContext& context)
+{
+    CDSObject* object = nullptr;
+    {
+        const SilenceScope silence(context.Designer().Controller());
+        object = context.Report().CreateObjectAtPath(m_path);
+        if (!object)
+            return;
+        RestoreObjectState(*object, std::exchange(m_state, {}), true);
+        RestoreRelations(context.Report(), std::exchange(m_relations, {}));
+    }
+    object->ReloadReport();
+    if (CDSObject* const reloaded = context.Resolve(m_path))
+        context.Select(*reloaded);
+}
+
+void CReplaceObjectMemento::Undo(UndoContext& context)
+{
+    CDSObject* const current = context.Resolve(m_path);
+    if (!current)
+        return;
+    const ObjectStateBlob state = std::move(m_state);
+    const std::vector<ObjectRelationGroup> relations = std::move(m_relations);
+    Capture(*current);
+    RemoveObject(*current);
+
+    CDSObject* object = nullptr;
+    {
+        const SilenceScope silence(context.Designer().Controller());
+        object = context.Report().CreateObjectAtPath(m_path);
+        RestoreObjectState(*object, state, true);
+        RestoreRelations(context.Report(), relations);
+    }
+    OnReplaced(*object);
+    context.Select(*object);
+}
+
+CObjectPropertyMemento::CObjectPropertyMemento(CDSObject& object, const CPropertyBase* property,
+                                               PropertyRefreshFlags refresh, bool withChildren)
+    : CObjectMemento(object), m_property(property), m_refresh(refresh), m_withChildren(withChildren)
+{
+    m_state = SavePropertyState(object, withChildren);
+}
+
+void CObjectPropertyMemento::Undo(UndoContext& context)
+{
+    CDSObject* object = context.Resolve(m_path);
+    if (!object)
+        return;
+
+    const ObjectStateBlob state = std::exchange(m_state, SavePropertyState(*object, m_withChildren));
+    if (m_withChildren)
+        object->Selection().RemoveDescendantsOf(*object);
+    object->Invalidate();
+    try
+    {
+        RestoreObjectState(*object, state, m_withChildren);
+    }
+    catch (const HResultError&)
+    {
+        // One value that cannot be read back must not stop the rest of the step.
+    }
+    if (m_withChildren)
+        object->Controller().NotifyObservers(kEventObjectListChanged, object);
+    ApplyPropertyRefresh(*object);
+
+    // The refresh may have rebuilt the tree.
+    object = context.Resolve(m_path);
+    if (!object)
+        return;
+    ShowRestoredValues(*object);
+    if (m_property && m_property->RelayoutsContainer)
+        object->RecalcLayout();
+    context.SelectIfUnselected(*object);
+}
+
+void CObjectPropertyMemento::ApplyPropertyRefresh(CDSObject& object) const
+{
+    if (m_refresh & kRefreshRepaint)
+        object.Repaint();
+    if (m_refresh & kRefreshRelayout)
+        object.Relayout(m_property);
+    if (m_refresh & kRefreshObjectChanged)
+        object.NotifyChanged();
+    if (m_refresh & kRefreshRenamed)
+        object.ReapplyName();
+    if (m_refresh & kRefreshReloadReport)
+        object.ReloadReport();
+}
+
+CReportMemento::CReportMemento(CDSReport& report)
+{
+    m_state = SaveObjectState(report);
+}
+
+void CReportMemento::Undo(UndoContext& context)
+{
+    const ObjectStateBlob state = std::exchange(m_state, SaveObjectState(context.Report()));
+    context.Designer().AttachReport(EngineReport(ReadState(context.Report(), state)));
+    context.Select(context.Report());
+}
+
+void BeforePropertyChange(CDSObject& object, const CPropertyBase& property)
+{
+    object.History().Push<CObjectPropertyMemento>(object, &property, property.Refresh, false);
+}
+
+void PushPropertyMementoFlags(CDSObject& object, PropertyRefreshFlags refresh, bool withChildren)
+{
+    object.History().Push<CObjectPropertyMemento>(object, nullptr, refresh, withChildren);
+}
+}

@@ -1,0 +1,101 @@
+// Recording, trimming and replaying undo steps.
+#include "model/undo/UndoHistory.h"
+
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "platform/ScopeExit.h"
+
+namespace QVUndoRedo
+{
+void CUndoHistory::PushMemento(std::unique_ptr<CMemento> memento)
+{
+    // Restoring an object runs the same code as editing it, but must not become a step itself.
+    if (m_replaying)
+        return;
+    const UndoGroup step(*this);
+    m_macro.push_back(std::move(memento));
+}
+
+void CUndoHistory::Undo()
+{
+    const HostEventDeferral deferral(m_owner.Controller());
+    if (CanUndo() && !m_replaying)
+        Replay(--m_done, &CMemento::Undo);
+}
+
+void CUndoHistory::Redo()
+{
+    const HostEventDeferral deferral(m_owner.Controller());
+    if (CanRedo() && !m_replaying)
+        Replay(m_done++, &CMemento::Redo);
+}
+
+void CUndoHistory::Replay(size_t index, void (CMemento::*direction)(UndoContext&))
+{
+    const ScopedValue replaying(m_replaying, true);
+    m_owner.MarkPreviewStale();
+    m_owner.Controller().RaiseDataChange();
+
+    const std::shared_ptr<CMemento> memento = m_entries[index].Memento;
+    UndoContext context(m_owner);
+    (*memento.*direction)(context);
+}
+
+void CUndoHistory::ClearHistory()
+{
+    m_entries.clear();
+    m_done = 0;
+    m_totalSize = 0;
+}
+
+void CUndoHistory::BeginMacro()
+{
+    m_owner.Controller().BeginDeferHostEvents();
+    ++m_macroDepth;
+}
+
+void CUndoHistory::EndMacro()
+{
+    if (--m_macroDepth == 0 && !m_macro.empty())
+    {
+        auto records = std::exchange(m_macro, {});
+        AppendToHistory(records.size() == 1 ? std::move(records.front())
+                                            : std::make_unique<CMacroMemento>(std::move(records)));
+    }
+    m_owner.Controller().EndDeferHostEvents();
+}
+
+void CUndoHistory::AppendToHistory(std::unique_ptr<CMemento> memento)
+{
+    for (; CanRedo(); m_entries.pop_back())
+        m_totalSize -= m_entries.back().Size;
+
+    const size_t size = memento->GetSize();
+    m_entries.push_back({std::move(memento), size});
+    m_totalSize += size;
+    TrimHistory();
+    m_done = m_entries.size();
+
+    m_owner.SetDirty(true);
+    m_owner.Controller().RaiseDataChange();
+}
+
+void CUndoHistory::TrimHistory()
+{
+    while ((m_totalSize > kMaxSize || m_entries.size() > kMaxEntries) && m_entries.size() > kMinEntries)
+    {
+        m_totalSize -= m_entries.front().Size;
+        m_entries.pop_front();
+    }
+}
+
+UndoGroup::UndoGroup(CUndoHistory& history) : m_history(history), m_start(history.m_macro.size())
+{
+    history.BeginMacro();
+}
+
+void UndoGroup::Discard() const
+{
+    m_history.m_macro.resize(m_start);
+}
+}

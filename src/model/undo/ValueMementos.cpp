@@ -1,0 +1,69 @@
+// Swapping fonts, heights, positions and cell contents.
+#include "model/undo/ValueMementos.h"
+
+#include "control/controller/DesignerController.h"
+#include "platform/ScopeExit.h"
+
+namespace QVUndoRedo
+{
+namespace
+{
+bool g_savingSingleCell = false;
+}
+
+ComPtr<IFont> CObjectFontMemento::Swap(CDSObject& object, const ComPtr<IFont>& font)
+{
+    const ComPtr<IFont> previous = object.GetOwnFont();
+    object.SetFont(font.Get());
+    return previous;
+}
+
+GeometryPair CSectionHeightMemento::Swap(CDSSectionBase& band, const GeometryPair& height)
+{
+    const GeometryPair previous = band.Height;
+    band.SetHeight(height);
+    return previous;
+}
+
+void CObjectOrderMemento::Undo(UndoContext& context)
+{
+    CDSObject* const object = context.Resolve(m_path);
+    if (!object)
+        return;
+    object->MoveToIndex(std::exchange(m_index, static_cast<int>(m_path.back().Index)));
+    m_path = object->GetPath();
+    context.SelectIfUnselected(*object);
+}
+
+bool CFreeCellMemento::IsSavingSingleCell()
+{
+    return g_savingSingleCell;
+}
+
+void CFreeCellMemento::CaptureCell(CDSCellBase& cell)
+{
+    const ScopedValue saving(g_savingSingleCell, true);
+    Capture(cell);
+}
+
+void CFreeCellMemento::Undo(UndoContext& context)
+{
+    auto* const cell = dynamic_cast<CDSCellBase*>(context.Resolve(m_path));
+    if (!cell)
+        return;
+    const ObjectStateBlob state = std::move(m_state);
+    const std::vector<ObjectRelationGroup> relations = std::move(m_relations);
+    CaptureCell(*cell);
+
+    cell->Selection().RemoveDescendantsOf(*cell);
+    {
+        const SilenceScope silence(cell->Controller());
+        cell->DeleteAllControls();
+        RestoreObjectState(*cell, state, true);
+        RestoreRelations(context.Report(), relations);
+        cell->RelayoutControls(0, 0);
+    }
+    cell->Controller().NotifyObservers(kEventObjectListChanged, cell);
+    context.Select(*cell);
+}
+}
