@@ -65,10 +65,9 @@ void CSetupDBQueryDlg::BindCommands()
     OnClick(IDC_CREATE_CONNECTION, [this] { OnCreateConnectionClicked(); });
     OnClick(IDC_USE_REPORT_CONNECTION, [this] { OnUseReportConnectionClicked(); });
     OnClick(IDC_TEST_QUERY, [this] { OnTestClicked(); });
-    OnClick(ID_CREATE_OLEDB_CONNECTION, [this] { ReplaceConnection(RunDataLinkDialog()); });
-    OnClick(ID_CREATE_MYSQL_CONNECTION,
-            [this] { ReplaceConnection(CMysqlConnectDlg::EditConnectionString(TypedConnection())); });
-    OnClick(ID_CREATE_XML_CONNECTION, [this] { ReplaceConnection(L"XML"); });
+    OnClick(ID_CREATE_OLEDB_CONNECTION, [this] { OnCreateOleDbConnection(); });
+    OnClick(ID_CREATE_MYSQL_CONNECTION, [this] { OnCreateMysqlConnection(); });
+    OnClick(ID_CREATE_XML_CONNECTION, [this] { OnCreateXmlConnection(); });
 }
 
 void CSetupDBQueryDlg::OnOk()
@@ -101,6 +100,21 @@ void CSetupDBQueryDlg::OnCreateConnectionClicked()
     const RECT button = Item(IDC_CREATE_CONNECTION).ScreenRect();
     const int x = ClampXToMonitorWorkArea({button.left, button.bottom});
     TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_TOPALIGN, x, button.bottom, 0, Handle(), nullptr);
+}
+
+void CSetupDBQueryDlg::OnCreateOleDbConnection()
+{
+    ReplaceConnection(RunDataLinkDialog());
+}
+
+void CSetupDBQueryDlg::OnCreateMysqlConnection()
+{
+    ReplaceConnection(CMysqlConnectDlg::EditConnectionString(TypedConnection()));
+}
+
+void CSetupDBQueryDlg::OnCreateXmlConnection()
+{
+    ReplaceConnection(L"XML");
 }
 
 void CSetupDBQueryDlg::OnUseReportConnectionClicked()
@@ -141,5 +155,7 @@ void CSetupDBQueryDlg::ReplaceConnection(const std::optional<std::wstring>& text
     const EditRef edit = Edit(IDC_CONNECTION_TEXT);
     edit.SelectAll();
     edit.ReplaceSelection(*text);
+    edit.Select(0, 0);
+    edit.ScrollToCaret();
 }
 }

@@ -36,6 +36,9 @@ private:
     void OnOk() override;
     void OnCancel() override;
     void OnCreateConnectionClicked();
+    void OnCreateOleDbConnection();
+    void OnCreateMysqlConnection();
+    void OnCreateXmlConnection();
     void OnUseReportConnectionClicked();
     void OnTestClicked();
 

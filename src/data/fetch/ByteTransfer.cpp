@@ -7,6 +7,7 @@
 #include "data/fetch/HttpRequest.h"
 #include "platform/Handles.h"
 #include "resources/strings/Common.h"
+#include "support/text/TextFile.h"
 #include "support/util/QVException.h"
 
 namespace ZERudov
@@ -61,23 +62,9 @@ bool SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName)
-try
 {
-    const UniqueHandle file = OwnFile(
-        CreateFileW(fileName.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    LARGE_INTEGER size;
-    if (!file || !GetFileSizeEx(file.get(), &size) || size.HighPart != 0)
-        return {};
-
-    std::vector<std::uint8_t> bytes(size.LowPart);
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data(), size.LowPart, &read, nullptr) || read != size.LowPart)
-        return {};
-    return bytes;
-}
-catch (const std::bad_alloc&)
-{
-    return {};
+    const std::string bytes = ReadWholeFile(fileName).value_or("");
+    return {bytes.begin(), bytes.end()};
 }
 
 std::vector<std::uint8_t> HttpFetchBytes(const std::wstring& url, const std::wstring& method)

@@ -6,6 +6,8 @@
 #include "data/source/OleDbSession.h"
 #include "data/source/SourceErrors.h"
 #include "platform/com/TaskMemory.h"
+#include "resources/strings/Data.h"
+#include "support/util/QVException.h"
 
 namespace ZERudov
 {
@@ -75,15 +77,21 @@ std::optional<std::wstring> RunDataLinkDialog()
     const ComPtr<IDataInitialize> services = CreateServices();
     ComPtr<IDBPromptInitialize> prompt;
     CoCreateInstance(CLSID_DataLinks, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&prompt));
+    if (!services || !prompt)
+        throw CQVException(IDS_NO_DATA_LINK_DIALOG);
+
+    ComPtr<IDBInitialize> source;
+    const HRESULT answer = prompt->PromptDataSource(nullptr, GetActiveWindow(), DBPROMPTOPTIONS_PROPERTYSHEET, 0,
+                                                    nullptr, nullptr, IID_IDBInitialize, AsUnknownSlot(source));
+    if (answer == DB_E_CANCELED)
+        return std::nullopt;
+    if (FAILED(answer))
+        throw CQVException(IDS_NO_DATA_LINK_DIALOG);
 
     constexpr boolean kWithPassword = TRUE;
-    ComPtr<IDBInitialize> source;
     LPOLESTR text = nullptr;
-    if (!services || !prompt ||
-        prompt->PromptDataSource(nullptr, GetActiveWindow(), DBPROMPTOPTIONS_PROPERTYSHEET, 0, nullptr, nullptr,
-                                 IID_IDBInitialize, AsUnknownSlot(source)) != S_OK ||
-        FAILED(services->GetInitializationString(source.Get(), kWithPassword, &text)) || !text)
-        return std::nullopt;
-    return TaskMemory<OLECHAR>(text).get();
+    ThrowIfFailed(services->GetInitializationString(source.Get(), kWithPassword, &text));
+    const TaskMemory<OLECHAR> ownedText(text);
+    return text ? text : L"";
 }
 }

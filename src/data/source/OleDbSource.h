@@ -16,5 +16,6 @@ std::optional<DataSchemeColumns> ListOleDbColumns(const std::wstring& connection
 bool ProviderUsesHashDateLiteral(const std::wstring& connectionString);
 
 // Lets the user build a connection string, password included, in the system's dialog. Nothing when it is cancelled.
+// Throws CQVException on a system that lacks the dialog.
 std::optional<std::wstring> RunDataLinkDialog();
 }

@@ -40,6 +40,7 @@ std::optional<std::wstring> Convert(std::string_view bytes, UINT codePage)
         text.erase(0, 1);
     return text;
 }
+}
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path)
 try
@@ -58,7 +59,6 @@ try
 catch (const std::bad_alloc&)
 {
     return std::nullopt;
-}
 }
 
 std::optional<std::wstring> DecodeTextBytes(std::string_view bytes)

@@ -7,6 +7,9 @@
 
 namespace ZERudov
 {
+// Opens the file shared with nobody. Nothing when it is missing or cannot be read to its end.
+std::optional<std::string> ReadWholeFile(const std::wstring& path);
+
 // UTF-16 by its little-endian mark, UTF-8 by its mark or its look, otherwise the thread's ANSI code page. The text
 // ends in a NUL that counts in its length. No bytes, or bytes that do not convert, give nothing.
 std::optional<std::wstring> DecodeTextBytes(std::string_view bytes);

@@ -9,3 +9,11 @@ INSERT INTO 订单 VALUES (1, '张三', 12.5, TRUE, '2024-03-01 08:30:00', NULL)
 CREATE TABLE kinds (big BIGINT, nine DECIMAL(9, 0), unsigned_ten DECIMAL(10, 0) UNSIGNED, ten DECIMAL(10, 0),
                     tiny TINYINT, flag BIT(1), bits BIT(9), note TEXT, raw VARBINARY(8), at TIME, ratio DOUBLE);
 CREATE PROCEDURE list_orders() SELECT 编号, 客户 FROM 订单;
+
+-- Discovery sees only columns, so this one tells the number of rows in its name.
+DELIMITER //
+CREATE PROCEDURE name_count_of_kinds()
+BEGIN
+    SET @counted = (SELECT COUNT(*) FROM kinds);
+    EXECUTE IMMEDIATE CONCAT('SELECT 编号 AS rows', @counted, ' FROM 订单');
+END//

@@ -1,0 +1,142 @@
+// Addresses, requests to a real HTTP server, and the decoding of what comes back.
+#include <gtest/gtest.h>
+
+#include "data/Deflate.h"
+#include "data/Discovery.h"
+#include "data/RecordingAdaptor.h"
+#include "data/Servers.h"
+#include "data/fetch/ByteTransfer.h"
+#include "data/fetch/DataLocation.h"
+#include "data/fetch/DataRetrieval.h"
+#include "data/fetch/Inflate.h"
+#include "data/fetch/ResponseDecoding.h"
+#include "resources/strings/Data.h"
+#include "support/util/QVException.h"
+
+namespace QVTest
+{
+namespace
+{
+using namespace std::string_literals;
+
+TEST(DataLocations, AreResolvedAgainstTheHostingPage)
+{
+    constexpr const wchar_t* kWebPage = L"https://example.com/app/page.html?next=/x/y";
+    constexpr const wchar_t* kLocalPage = L"file:///C:/app/page.html";
+    const struct
+    {
+        const wchar_t* Page;
+        const wchar_t* Address;
+        const char* Resolved;
+    } cases[] = {
+        {kWebPage, L"d.xml", "POST https://example.com/app/d.xml"},
+        {kWebPage, L"../up/d.xml", "POST https://example.com/app/../up/d.xml"},
+        {kWebPage, L"/d.xml", "POST https://example.com/d.xml"},
+        {kWebPage, L"//other/d.xml", "POST https://other/d.xml"},
+        {kWebPage, L"example.org/d.xml", "POST https:example.org/d.xml"},
+        {kWebPage, L"GET::d.xml", "GET https://example.com/app/d.xml"},
+        {kWebPage, L"file:///C:/d.xml", "POST file:///C:/d.xml"},
+        {kLocalPage, L"d.xml", "local C:/app/d.xml"},
+        {kLocalPage, L"/d.xml", "local C:/d.xml"},
+        {kLocalPage, L"HTTP://other/d.xml", "POST HTTP://other/d.xml"},
+        {L"", L"d.xml", "POST d.xml"},
+        {L"", L"//other/d.xml", "POST http://other/d.xml"},
+    };
+    for (const auto& test : cases)
+    {
+        const DataLocation location = ResolveRelativeUrl(test.Page, test.Address, L"POST");
+        EXPECT_EQ(ToUtf8((location.IsLocal ? L"local" : location.Method) + L' ' + location.Address), test.Resolved);
+    }
+}
+
+TEST(Inflating, GivesAllThatAStreamHolds)
+{
+    // The end of a long run is still pending when the last byte of raw data has been taken.
+    for (size_t length = 65'530; length < 65'800; length += 3)
+    {
+        const std::string text(length, 'x');
+        ASSERT_EQ(InflateResponse(RawDeflate(text)).size(), length);
+        ASSERT_EQ(InflateResponse(ZlibStream(text)).size(), length);
+    }
+
+    Bytes stream = ZlibStream("abcdefghijklmnopqrstuvwxyz");
+    stream.back() ^= 1;
+    EXPECT_EQ(InflateResponse(stream), "");
+    stream.resize(12);
+    EXPECT_EQ(InflateResponse(stream), "abcdefghi");
+}
+
+struct CannedResponse final : CBaseHTTPRequestXMLHelper
+{
+    std::wstring GetAllResponseHeaders() override { return {}; }
+    std::wstring GetResponseHeader(std::wstring_view) override { return ZipEncoding; }
+    std::span<const std::uint8_t> LockBody() override { return Body; }
+    void UnlockBody() override {}
+
+    Bytes Body;
+    std::wstring ZipEncoding; // stands for both headers
+};
+
+std::wstring Decode(const std::string& body, const std::wstring& zipEncoding = {})
+{
+    RecordingAdaptor adaptor;
+    CannedResponse response;
+    response.Body = zipEncoding.empty() ? Bytes(body.begin(), body.end()) : ZlibStream(body);
+    response.ZipEncoding = zipEncoding;
+    return DecodeHttpResponse(adaptor, response);
+}
+
+TEST(Responses, AreDecodedByTheirMarkTheirLookOrTheirHeader)
+{
+    EXPECT_EQ(Decode("中"), L"中");
+    EXPECT_EQ(Decode("\xD6\xD0\xCE\xC4"), L"中文");
+    EXPECT_EQ(Decode("\xEF\xBB\xBF中\xFF"), L"中\uFFFD");
+    EXPECT_EQ(Decode("\xFF\xFE"), L"");
+    EXPECT_EQ(Decode(""), L"");
+    EXPECT_THROW(Decode("\xFE\xFF\0<"s), CQVException);
+    EXPECT_EQ(Decode("\xFF\xFE<\0"s, L"utf-16"), L"<");
+    EXPECT_EQ(Decode("\xD6\xD0", L"UTF-8"), L"中");
+}
+
+TEST(Http, ColumnsComeFromEveryKindOfResponse)
+{
+    for (const wchar_t* path : {L"/plain.json", L"/plain.xml", L"/zlib", L"/raw", L"/base64", L"/get-only"})
+        EXPECT_EQ(Discover(L"XML", HttpUrl(path)), "编号:integer 金额:float") << ToUtf8(path);
+}
+
+TEST(Http, PostsItsDataAndKeepsTheAdaptorInformed)
+{
+    RecordingAdaptor adaptor;
+    EXPECT_TRUE(FetchAndExtractData(adaptor, {.Address = HttpUrl(L"/echo"), .PostData = L"[值]"}));
+    EXPECT_EQ(adaptor.Log, "26057 request response 26058 text=[值];end");
+}
+
+TEST(Http, AFailureIsReportedWithItsUrlAndReason)
+{
+    const std::pair<std::wstring, UINT> cases[] = {{HttpUrl(L"/broken"), IDS_HTTP_BAD_STATUS},
+                                                   {HttpUrl(L"/empty-zip"), IDS_INFLATE_FAILED},
+                                                   {L"http://127.0.0.1:1/", IDS_HTTP_SEND_FAILED},
+                                                   {L"file:///C:/missing.xml", IDS_HTTP_SEND_FAILED}};
+    for (const auto& [url, reason] : cases)
+        ExpectFailure(L"XML", url, FormatResString(IDS_CANNOT_LOAD_URL, url, LoadResString(reason)));
+}
+
+TEST(ByteTransfer, SavesAndLoadsFilesAndUrls)
+{
+    const Bytes bytes = {0, 1, 0xFF, 0, '\n'};
+    const DataFile file("longer than the new content");
+    for (const std::wstring& address : {file.Path(), HttpUrl(L"/uploads/picture")})
+    {
+        EXPECT_TRUE(SaveBytesToUrlOrFile(nullptr, address, bytes));
+        EXPECT_EQ(LoadUrlOrFileBytes(nullptr, address), bytes);
+    }
+    EXPECT_EQ(LoadUrlOrFileBytes(nullptr, file.Url()), bytes);
+
+    for (const std::wstring& address : {L""s, L"C:\\missing\\picture"s, HttpUrl(L"/broken")})
+    {
+        EXPECT_THROW(SaveBytesToUrlOrFile(nullptr, address, bytes), CQVException);
+        EXPECT_EQ(LoadUrlOrFileBytes(nullptr, address), Bytes());
+    }
+}
+}
+}

@@ -1,0 +1,105 @@
+// Field discovery on files, the parameters of a query, and connection strings in messages.
+#include <gtest/gtest.h>
+
+#include "data/Discovery.h"
+#include "data/source/SourceErrors.h"
+#include "resources/strings/Data.h"
+#include "support/util/QVException.h"
+
+namespace QVTest
+{
+namespace
+{
+TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
+{
+    constexpr UINT kGb2312 = 936;
+    const std::pair<std::string, const char*> cases[] = {
+        {"<r><o><c>1</c><a>x</a></o><o><a>y</a><b>1.5</b></o></r>", "c:integer a:string b:float"},
+        {"<r><a><x>1</x></a><b><y>t</y></b><b><y>f</y></b></r>", "y:boolean"},
+        {"<r><t><o><on>2024-03-01</on></o></t><_qvparam><p>1</p></_qvparam></r>", "on:date"},
+        {"\n\n<r><o z='1' y='x'/></r>", "z:integer y:string"},
+        {"<r><_qvparam><p>1</p></_qvparam><o><a>1</a></o></r>", ""},
+        {"<r><o/></r>", ""},
+        {"\xEF\xBB\xBF{\"p\":1,\"t\":[{\"名\":\"😀\",\"n\":1},{\"名\":null,\"n\":2.5}]}\r\n", "名:string n:float"},
+        {ToBytes(L"<?xml version='1.0' encoding='GB2312'?><表><行><客户>张三</客户></行></表>", kGb2312),
+         "客户:string"},
+        {"[{\"a\":1}]", "failed"},
+        {"", "failed"},
+    };
+    for (const auto& [content, columns] : cases)
+    {
+        const DataFile file(content);
+        EXPECT_EQ(Discover(L"xml", file.Path()), columns) << content;
+        EXPECT_EQ(Discover(L"Txt", file.Url()), columns) << content;
+    }
+}
+
+TEST(FileDiscovery, ReportsABadDocumentWithItsBeginning)
+{
+    const DataFile xml("<r><o>");
+    ExpectFailure(L"XML", xml.Path(), FormatResString(IDS_BAD_XML_DATA, xml.Path(), std::wstring(L"<r><o>")));
+
+    const std::wstring text = L"{" + std::wstring(10'000, L'%') + L"}";
+    const DataFile json(ToUtf8(text));
+    ExpectFailure(L"XML", json.Path(),
+                  FormatResString(IDS_BAD_JSON_DATA, json.Path(), text.substr(0, 10'000) + L"..."));
+
+    ExpectFailure(L"XML", L"missing.xml", L"打开文件 'missing.xml' 失败");
+}
+
+TEST(QueryParameters, AreReplacedWhereTheyResolve)
+{
+    const struct
+    {
+        const wchar_t* Query;
+        const char* Expanded;
+        const char* Unresolved; // outside quotes, where the user would be told
+    } cases[] = {
+        {L"a=:ID and f(:D,:客户)=::ID", "a=<ID> and f(<D>,<客户>)=raw<ID>", ""},
+        {L"'12:30' C:\\x a:.b : ::1 :", "'12:30' C:\\x a:.b : ::1 :", ""},
+        {L"x::int, :y_1", "x::int, :y_1", "int y_1 "},
+        {L"'hh:mm' || \"hh:mm:ss\" || :z", "'hh:mm' || \"hh:mm:ss\" || :z", "z "},
+        {L":ID:D ::a:D ::a:b :ID::int :D:", "<ID><D> ::araw<D> ::a:b <ID>::int <D>:", "a a b int "},
+    };
+    for (const auto& test : cases)
+    {
+        std::string unresolved;
+        const auto lookup = [&](const QueryParameterReference& reference) -> std::optional<std::wstring> {
+            if (reference.Name == L"ID" || reference.Name == L"D" || reference.Name == L"客户")
+                return (reference.TwoColons ? L"raw<" : L"<") + std::wstring(reference.Name) + L'>';
+            if (!reference.InsideQuotes)
+                unresolved += ToUtf8(reference.Name) + ' ';
+            return std::nullopt;
+        };
+        EXPECT_EQ(ToUtf8(SubstituteQueryParameters(test.Query, lookup)), test.Expanded);
+        EXPECT_EQ(unresolved, test.Unresolved) << ToUtf8(test.Query);
+    }
+}
+
+TEST(QueryParameters, AFailingLookupIsShownAndLeavesTheQuery)
+{
+    const auto lookup = [](const QueryParameterReference& reference) -> std::wstring {
+        return reference.Name == L"a" ? L"1" : throw CQVException(L"refused");
+    };
+    ExpectMessageBox(L"refused");
+    EXPECT_EQ(SubstituteQueryParameters(L":a :b", lookup), L":a :b");
+}
+
+TEST(ConnectionStrings, LoseTheirCredentials)
+{
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"Password=p;User ID=u;Data Source=C:\\Users\\a", L"Password=#;User ID=#;Data Source=C:\\Users\\a"},
+        {L"User=;uid = u; Pwd=p=q", L"User=;uid = #; Pwd=#"},
+        {L"Password=a;Jet OLEDB:Database Password=b", L"Password=#;Jet OLEDB:Database Password=#"},
+        {LR"(Password="a;""b;c";PWD={a;}};b};UID='a;b';X=1)", L"Password=#;PWD=#;UID=#;X=1"},
+        {LR"(Extended Properties="Driver={A;B};PWD=""a;b"";UID=u";X=1)",
+         LR"(Extended Properties="Driver={A;B};PWD=#;UID=#";X=1)"},
+        {L"MYSQL\r\nServer=s\r\nPWD=p;Port=1", L"MYSQL\r\nServer=s\r\nPWD=#;Port=1"},
+        {L"X=\"open;Password='open;too", L"X=\"open;Password=#"},
+        {L"X=a Password=p;Y=PWD=p", L"X=a Password=#;Y=PWD=#"},
+    };
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(MaskCredentials(text), ReplaceAll(masked, L"#", L"******"));
+}
+}
+}
