@@ -18,7 +18,7 @@ EngineServer::EngineServer()
         ThrowLastError();
     const auto getClassObject =
         reinterpret_cast<LPFNGETCLASSOBJECT>(reinterpret_cast<void*>(GetProcAddress(library, "DllGetClassObject")));
-    for (const CLSID& classId : {CLSID_QVReport})
+    for (const CLSID& classId : {CLSID_QVReport, CLSID_QVPrintViewer, CLSID_QVDisplayViewer})
     {
         ComPtr<IUnknown> factory;
         ThrowIfFailed(getClassObject(classId, IID_IUnknown, reinterpret_cast<void**>(factory.GetAddressOf())));
