@@ -3,6 +3,7 @@
 
 #include "engine/Samples.h"
 #include "kit/Image.h"
+#include "kit/Iterations.h"
 #include "support/vocabulary/Enums.h"
 
 using namespace QVTest;
@@ -85,6 +86,26 @@ TEST(Picture, WhatIsNoPictureIsRefused)
     }
     EXPECT_EQ(picture.Type(), PictureType::Gif);
     EXPECT_EQ(EngineReport::Create().CreatePicture().Type(), PictureType::None);
+}
+
+TEST(Picture, DamagedFilesAreDrawnOrRefused)
+{
+    std::mt19937 random(5);
+    const EnginePicture picture = SamplePicture();
+    const Canvas canvas(64, 64);
+    for (const PictureType type : kTypes)
+    {
+        const std::vector<std::byte> original = SampleBytes(type);
+        for (int run = Iterations(10, 500); run > 0; --run)
+        {
+            std::vector<std::byte> bytes = original;
+            bytes[random() % std::min<size_t>(bytes.size(), 400)] = static_cast<std::byte>(random());
+            if (FAILED(picture.LoadFromBytes(bytes)))
+                continue;
+            picture.Render(canvas.Dc(), {0, 0, 64, 64}, kStretched);
+            ASSERT_EQ(picture.Bytes(), bytes);
+        }
+    }
 }
 
 TEST(Picture, SizeModeAndAlignmentPlaceIt)

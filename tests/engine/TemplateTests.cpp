@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <fstream>
+#include <sstream>
 
 #include "engine/Samples.h"
 #include "kit/Iterations.h"
@@ -72,6 +74,20 @@ TEST(Template, LoadThenSaveGivesTheSameBytes)
     EXPECT_FALSE(controls.Item(5).FindRow(2).Get<bool>(L"Visible"));
     EXPECT_TRUE(controls.Item(6).Get<EngineReport>(L"Report").PageFooter());
     EXPECT_EQ(report.ImageList().Picture(1).Type(), PictureType::Wmf);
+}
+
+TEST(Template, DocumentedExamplesLoad)
+{
+    std::ostringstream stream;
+    stream << std::ifstream(std::filesystem::path(QV_SOURCE_DIR) / "docs/template-format.md").rdbuf();
+    const std::string document = stream.str();
+    constexpr std::string_view kFence = "```json";
+    ASSERT_NE(document.find(kFence), std::string::npos);
+    for (size_t start = 0; (start = document.find(kFence, start)) != std::string::npos;)
+    {
+        start += kFence.size();
+        EXPECT_NO_THROW(ReportFromText(document.substr(start, document.find("```", start) - start)));
+    }
 }
 
 TEST(Template, NumbersComeBackExactly)

@@ -15,7 +15,8 @@ namespace
 class HostedViewer : public EngineViewer
 {
 public:
-    HostedViewer(REFCLSID classId, const EngineReport& report, int width = 1000, int height = 500) : m_host(width, height)
+    HostedViewer(REFCLSID classId, const EngineReport& report, int width = 1000, int height = 500)
+        : m_host(width, height)
     {
         m_host.CreateControl(classId);
         EngineViewer::operator=(EngineViewer(m_host.Control().Get()));

@@ -5,7 +5,7 @@
 #include "engine/com/PictureFacade.h"
 #include "engine/com/Values.h"
 #include "engine/schema/Classes.h"
-#include "platform/Boundary.h"
+#include "platform/com/Enumerator.h"
 
 namespace QVEngine
 {
@@ -30,51 +30,7 @@ void CheckIndex(Node& owner, const Member& member, int index)
         Refuse(IDS_ENGINE_BAD_INDEX, member.Name, index);
 }
 
-// Walks the items that the list had when the walk began, so a script may change the list as it goes.
-class Enumerator final : public ComObject<IEnumVARIANT>
-{
-public:
-    Enumerator(std::vector<Variant> items, size_t next) : m_items(std::move(items)), m_next(next) {}
-
-    STDMETHODIMP Next(ULONG count, VARIANT* items, ULONG* fetched) override
-    {
-        if (!items)
-            return E_POINTER;
-        ULONG taken = 0;
-        const HRESULT result = ComBoundary([&] {
-            for (; taken < count && m_next < m_items.size(); ++taken)
-                items[taken] = Variant(m_items[m_next++]).Detach();
-            return taken == count ? S_OK : S_FALSE;
-        });
-        if (fetched)
-            *fetched = taken;
-        return result;
-    }
-
-    STDMETHODIMP Skip(ULONG count) override
-    {
-        const bool enough = count <= m_items.size() - m_next;
-        m_next = enough ? m_next + count : m_items.size();
-        return enough ? S_OK : S_FALSE;
-    }
-
-    STDMETHODIMP Reset() override
-    {
-        m_next = 0;
-        return S_OK;
-    }
-
-    STDMETHODIMP Clone(IEnumVARIANT** copy) override
-    {
-        return ComAnswer(copy, [&] { return MakeCom<Enumerator>(m_items, m_next).Detach(); });
-    }
-
-private:
-    std::vector<Variant> m_items;
-    size_t m_next;
-};
-
-class CollectionFacade final : public ComObject<IQVCollection, Automation>
+class CollectionFacade final : public ComObject<IQVCollection, Scriptable>
 {
 public:
     CollectionFacade(NodePtr owner, const Member& member, SerializerPtr serializer)
@@ -155,7 +111,8 @@ private:
         std::vector<Variant> items;
         for (int index = 1; index <= Count(); ++index)
             items.push_back(Item(index));
-        return MakeCom<Enumerator>(std::move(items), 0)->Identity();
+        const auto handOut = [](const Variant& item) { return Variant(item).Detach(); };
+        return MakeCom<Enumerator<IEnumVARIANT, VARIANT, Variant>>(std::move(items), handOut)->Identity();
     }
 
     DISPID IdOf(std::wstring_view name) const override

@@ -2,7 +2,7 @@
 // their node alive, so an object that has left its report stays usable.
 #pragma once
 
-#include "engine/com/Automation.h"
+#include "engine/com/Scriptable.h"
 #include "engine/contract/EngineInterfaces.h"
 #include "engine/files/Serializer.h"
 #include "engine/objects/Node.h"
@@ -29,7 +29,7 @@ ComPtr<IQVObject> WrapNode(const NodePtr& node, const SerializerPtr& serializer)
 // Null unless the object is one of ours and of that class. Valid for as long as the object.
 const Node* NodeOf(IUnknown* object, const ObjectClass& objectClass);
 
-class ObjectFacade : public Implements<IQVObject, INodeSource, Automation>
+class ObjectFacade : public Implements<IQVObject, INodeSource, Scriptable>
 {
 public:
     const Node& Source() const override { return *m_node; }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/Refusal.h"
-#include "engine/com/Automation.h"
+#include "engine/com/Scriptable.h"
 #include "engine/com/Values.h"
 #include "engine/files/WholeFile.h"
 #include "engine/pictures/Picture.h"
@@ -30,7 +30,7 @@ PicturePtr DecodeCopy(std::span<const std::byte> bytes)
     return Picture::Decode({bytes.begin(), bytes.end()});
 }
 
-class PictureFacade final : public ComObject<IQVPicture, IPictureSource, Automation>
+class PictureFacade final : public ComObject<IQVPicture, IPictureSource, Scriptable>
 {
 public:
     explicit PictureFacade(PicturePtr picture) : m_picture(std::move(picture)) {}

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/pictures/Picture.h"
+#include "support/draw/Geometry.h"
 
 namespace QVEngine
 {
@@ -10,17 +11,13 @@ using ZERudov::QVPictureAlignment;
 using ZERudov::QVRotateMode;
 using ZERudov::QVSizeMode;
 using ZERudov::QVTransparentMode;
+using ZERudov::RectSize;
 
 namespace
 {
 // Smaller tiles are first repeated in memory, or a rectangle would take a call for every few pixels.
 constexpr LONG kMinTileSide = 64;
 constexpr LONG kMaxRasterizedSide = 2048;
-
-SIZE SizeOf(const RECT& rect)
-{
-    return {rect.right - rect.left, rect.bottom - rect.top};
-}
 
 SIZE Turned(SIZE size, QVRotateMode mode)
 {
@@ -42,7 +39,7 @@ SIZE ScaledSize(SIZE natural, SIZE room, QVSizeMode mode)
 RECT Aligned(SIZE size, const RECT& bounds, QVPictureAlignment alignment)
 {
     using enum QVPictureAlignment;
-    const SIZE spare{SizeOf(bounds).cx - size.cx, SizeOf(bounds).cy - size.cy};
+    const SIZE spare{RectSize(bounds).cx - size.cx, RectSize(bounds).cy - size.cy};
     POINT corner{bounds.left, bounds.top};
     if (alignment == Center)
         corner = {corner.x + spare.cx / 2, corner.y + spare.cy / 2};
@@ -56,7 +53,7 @@ RECT Aligned(SIZE size, const RECT& bounds, QVPictureAlignment alignment)
 SIZE DeviceSize(HDC dc, RECT rect)
 {
     LPtoDP(dc, reinterpret_cast<POINT*>(&rect), 2);
-    const SIZE size = SizeOf(rect);
+    const SIZE size = RectSize(rect);
     return {std::clamp(std::abs(size.cx), 1L, kMaxRasterizedSide),
             std::clamp(std::abs(size.cy), 1L, kMaxRasterizedSide)};
 }
@@ -80,7 +77,7 @@ void DrawTiles(HDC dc, const Raster& tile, const RECT& anchor, const PictureLayo
 {
     RECT area{};
     GetClipBox(dc, &area);
-    const SIZE size = SizeOf(anchor);
+    const SIZE size = RectSize(anchor);
     const int across = (kMinTileSide + size.cx - 1) / size.cx;
     const int down = (kMinTileSide + size.cy - 1) / size.cy;
     const Raster block = Repeated(tile, across, down);
@@ -104,7 +101,7 @@ void Picture::Render(HDC dc, const RECT& bounds, const PictureLayout& layout) co
     if (m_type == PictureType::None)
         return;
 
-    const SIZE size = ScaledSize(Turned(Size(), layout.RotateMode), SizeOf(bounds), layout.SizeMode);
+    const SIZE size = ScaledSize(Turned(Size(), layout.RotateMode), RectSize(bounds), layout.SizeMode);
     const RECT target = Aligned(size, bounds, layout.Alignment);
     const bool rotated = layout.RotateMode != QVRotateMode::None;
     const bool tiled = layout.SizeMode == QVSizeMode::Tile;

@@ -4,6 +4,7 @@
 namespace QVEngine
 {
 using namespace Rows;
+using namespace ZERudov;
 
 // clang-format off
 const ObjectClass& ChartClass()
@@ -20,8 +21,8 @@ const ObjectClass& ChartClass()
         Integer(L"LegendColumnCount"),
         Integer(L"GroupCount", 5).Range(1, kMaxChartCount),
         Integer(L"SeriesCount", 2).Range(1, kMaxChartCount),
-        Integer(L"SeriesCursor"),
-        Integer(L"LegendCursor"),
+        Choice(L"SeriesCursor", QVCursor::Default),
+        Choice(L"LegendCursor", QVCursor::Default),
         Integer(L"BarWidthPercent", 70),
         Boolean(L"NegativeAsZero"),
         Boolean(L"SingleSeriesColored", true),
@@ -30,7 +31,7 @@ const ObjectClass& ChartClass()
         Boolean(L"GroupAuto", true),
         Text(L"SeriesField"),
         Text(L"GroupField"),
-        Font(L"Font"),
+        Font(),
         Font(L"TitleFont"),
         Font(L"ValueFont"),
         Object(L"Recordset", RecordsetClass),
@@ -69,7 +70,7 @@ const ObjectClass& ChartAxisClass()
 const ObjectClass& ChartSeriesClass()
 {
     static const ObjectClass table(L"ChartSeries", TaggedClass(), {
-        Integer(L"ChartType", 1),
+        Choice(L"ChartType", QVChartType::BarChart),
         Boolean(L"ByY2Axis"),
         Text(L"SeriesName"),
         Color(L"FillColor"),
@@ -83,7 +84,7 @@ const ObjectClass& ChartSeriesClass()
         Text(L"XValueField"),
         Text(L"YValueField"),
         Text(L"ZValueField"),
-        Integer(L"MarkerStyle", 3),
+        Choice(L"MarkerStyle", QVMarkerStyle::Circle),
         Integer(L"MarkerSize", 4),
         Color(L"MarkerColor", kWhite),
         Boolean(L"MarkerColorAuto", true),

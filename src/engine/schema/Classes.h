@@ -3,6 +3,7 @@
 
 #include "engine/contract/EngineInterfaces.h"
 #include "engine/schema/Schema.h"
+#include "support/draw/PenRecord.h"
 
 namespace QVEngine
 {

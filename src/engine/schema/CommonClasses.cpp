@@ -5,6 +5,7 @@
 namespace QVEngine
 {
 using namespace Rows;
+using namespace ZERudov;
 
 // clang-format off
 namespace
@@ -44,7 +45,7 @@ const ObjectClass& PenClass()
     static const ObjectClass table(L"Pen", {
         Number(L"Width", 1),
         Color(L"Color"),
-        Integer(L"Style"),
+        Choice(L"Style", QVPenStyle::Solid),
     });
     return table;
 }
@@ -67,7 +68,7 @@ const ObjectClass& BorderClass()
 const ObjectClass& CellBorderClass()
 {
     static const ObjectClass table(L"Border", BorderClass(), {
-        Integer(L"Styles", ZERudov::kBorderRight | ZERudov::kBorderBottom),
+        Integer(L"Styles", kBorderRight | kBorderBottom),
     });
     return table;
 }
@@ -75,7 +76,7 @@ const ObjectClass& CellBorderClass()
 const ObjectClass& GridBorderClass()
 {
     static const ObjectClass table(L"Border", BorderClass(), {
-        Integer(L"Styles", ZERudov::kBorderAll),
+        Integer(L"Styles", kBorderAll),
     });
     return table;
 }
@@ -88,7 +89,7 @@ const ObjectClass& GridCellClass()
         Boolean(L"CanShrink"),
         Color(L"BackColor", kWhite),
         Boolean(L"BorderCustom"),
-        Font(L"Font"),
+        Font(),
         Object(L"Border", CellBorderClass),
         Controls(QVControlType::MemoBox),
     });

@@ -5,6 +5,7 @@
 namespace QVEngine
 {
 using namespace Rows;
+using namespace ZERudov;
 
 // clang-format off
 namespace
@@ -26,10 +27,10 @@ const ObjectClass& PaddedControlClass()
 const ObjectClass& TextFormatClass()
 {
     static const ObjectClass table(L"TextFormat", {
-        Integer(L"TextAlign", 33),
+        Choice(L"TextAlign", QVTextAlign::MiddleLeft),
         Boolean(L"WordWrap"),
         Boolean(L"EndEllipsis"),
-        Integer(L"TextOrientation"),
+        Choice(L"TextOrientation", QVTextOrientation::Default),
         Number(L"TextAngle"),
         Number(L"CharSpacing"),
         Number(L"LnSpacing"),
@@ -51,7 +52,7 @@ const ObjectClass& TextBoxClass()
         Boolean(L"ShowMoneyLabel"),
         Boolean(L"ShowMoneyLine"),
         Text(L"GetDisplayTextScript"),
-        Font(L"Font"),
+        Font(),
         Object(L"TextFormat", TextFormatClass),
     });
     return table;
@@ -72,7 +73,7 @@ const ObjectClass& SystemVarBoxClass()
     static const ObjectClass table(L"SystemVarBox", TextBoxClass(), {
         ControlTypeRow(QVControlType::SystemVarBox),
         Text(L"Format"),
-        Integer(L"SystemVar", 3),
+        Choice(L"SystemVar", QVSystemVar::PageNumber),
         Integer(L"GroupIndex", 1),
     });
     return table;
@@ -92,7 +93,7 @@ const ObjectClass& SummaryBoxClass()
     static const ObjectClass table(L"SummaryBox", TextBoxClass(), {
         ControlTypeRow(QVControlType::SummaryBox),
         Text(L"Format"),
-        Integer(L"SummaryFun", 1),
+        Choice(L"SummaryFun", QVSummaryFun::Sum),
         Integer(L"RankNo", 1),
         Text(L"SummaryScope"), // carried for hosts, not shown by the designer
         Text(L"DataField"),
@@ -128,10 +129,10 @@ const ObjectClass& ShapeBoxClass()
 {
     static const ObjectClass table(L"ShapeBox", ControlBaseClass(), {
         ControlTypeRow(QVControlType::ShapeBox),
-        Integer(L"ShapeType", 4),
+        Choice(L"ShapeType", QVShapeType::RoundRect),
         Color(L"FillColor"),
-        Integer(L"FillStyle", 2),
-        Integer(L"LineDirection", 2),
+        Choice(L"FillStyle", QVBackStyle::Transparent),
+        Integer(L"LineDirection", 2), // of a shape that is a line: the top edge
         Integer(L"CornerDx", 4),
         Integer(L"CornerDy", 4),
         Object(L"LinePen", PenClass),
@@ -143,10 +144,10 @@ const ObjectClass& PictureBoxClass()
 {
     static const ObjectClass table(L"PictureBox", ControlBaseClass(), {
         ControlTypeRow(QVControlType::PictureBox),
-        Integer(L"Alignment", 3),
-        Integer(L"SizeMode", 3),
-        Integer(L"TransparentMode"),
-        Integer(L"RotateMode"),
+        Choice(L"Alignment", QVPictureAlignment::Center),
+        Choice(L"SizeMode", QVSizeMode::Zoom),
+        Choice(L"TransparentMode", QVTransparentMode::None),
+        Choice(L"RotateMode", QVRotateMode::None),
         Integer(L"ImageIndex"),
         Text(L"ImageFile"),
         Text(L"DataField"),
@@ -189,12 +190,12 @@ const ObjectClass& BarcodeClass()
 {
     static const ObjectClass table(L"Barcode", ControlBaseClass(), {
         ControlTypeRow(QVControlType::Barcode),
-        Integer(L"BarcodeType", 4),
+        Choice(L"BarcodeType", QVBarcodeType::Code39),
         Text(L"Text"),
-        Integer(L"Direction", 1),
-        Integer(L"Alignment", 2),
-        Integer(L"CaptionPosition", 3),
-        Integer(L"CaptionAlignment", 2),
+        Choice(L"Direction", QVBarcodeDirection::LeftToRight),
+        Choice(L"Alignment", QVStringAlignment::Center),
+        Choice(L"CaptionPosition", QVCaptionPosition::Below),
+        Choice(L"CaptionAlignment", QVStringAlignment::Center),
         Number(L"BarWidth"),
         Number(L"BarRatio", 2),
         Boolean(L"CheckSum"),
@@ -205,10 +206,10 @@ const ObjectClass& BarcodeClass()
         Integer(L"QRCodeVersion"),
         Integer(L"QRCodeErrorLevel", 1),
         Integer(L"QRCodeMask"),
-        Integer(L"DtmxEncoding", 2),
-        Integer(L"DtmxMatrixSize", 2),
+        Choice(L"DtmxEncoding", QVDtmxEncoding::Auto),
+        Choice(L"DtmxMatrixSize", QVDtmxMatrixSize::Auto),
         Integer(L"DtmxModuleSize"), // carried for hosts, not shown by the designer
-        Font(L"Font"),
+        Font(),
     });
     return table;
 }
@@ -229,16 +230,16 @@ const ObjectClass& ControlBaseClass()
         Integer(L"PaddingTop"),
         Integer(L"PaddingBottom"),
         Boolean(L"Locked"),
-        Integer(L"BackStyle", 2),
+        Choice(L"BackStyle", QVBackStyle::Transparent),
         Color(L"BackColor", kWhite),
         Color(L"ForeColor"),
-        Integer(L"Anchor", 3),
-        Integer(L"AlignColumnSide", 3),
-        Integer(L"Center"),
-        Integer(L"Dock"),
-        Integer(L"ShiftMode", 1),
-        Integer(L"Cursor"),
-        Integer(L"PrintType", 2),
+        Integer(L"Anchor", kAnchorLeft | kAnchorTop),
+        Choice(L"AlignColumnSide", QVAlignColumnSide::Both),
+        Choice(L"Center", QVCenterStyle::None),
+        Choice(L"Dock", QVDockStyle::None),
+        Choice(L"ShiftMode", QVShiftMode::Always),
+        Choice(L"Cursor", QVCursor::Default),
+        Choice(L"PrintType", QVPrintType::Content),
         Boolean(L"Visible", true),
         Boolean(L"CustomDraw"),
         Text(L"CustomDrawScript"),

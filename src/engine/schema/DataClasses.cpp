@@ -4,13 +4,14 @@
 namespace QVEngine
 {
 using namespace Rows;
+using namespace ZERudov;
 
 // clang-format off
 const ObjectClass& ParameterClass()
 {
     static const ObjectClass table(L"Parameter", TaggedClass(), {
         Text(L"Name"),
-        Integer(L"DataType", 1),
+        Choice(L"DataType", QVDataType::String),
         Text(L"Format"),
         Any(L"Value"),
     });
@@ -42,7 +43,7 @@ const ObjectClass& FieldClass()
     static const ObjectClass table(L"Field", TaggedClass(), {
         Text(L"Name"),
         Text(L"DBFieldName"),
-        Integer(L"Type", 1),
+        Choice(L"Type", QVFieldType::String),
         Text(L"Format"),
         Integer(L"Length"),
         Boolean(L"RTrimBlankChars"),

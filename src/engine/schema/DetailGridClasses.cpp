@@ -4,6 +4,7 @@
 namespace QVEngine
 {
 using namespace Rows;
+using namespace ZERudov;
 
 // clang-format off
 namespace
@@ -22,8 +23,8 @@ const ObjectClass& GroupBandClass()
 {
     static const ObjectClass table(L"GroupBand", BandClass(), {
         Text(L"Name"),
-        Integer(L"NewPage", 1),
-        Integer(L"NewPageColumn", 1),
+        Choice(L"NewPage", QVNewPage::None),
+        Choice(L"NewPageColumn", QVNewPageColumn::None),
         Boolean(L"PrintGridBorder", true),
         Boolean(L"HNewPageFixed"),
         Boolean(L"RepeatOnPage"),
@@ -38,15 +39,15 @@ const ObjectClass& DetailGridClass()
     static const ObjectClass table(L"DetailGrid", TaggedClass(), {
         Color(L"BackColor", kWhite),
         Integer(L"PageColumnCount", 1),
-        Integer(L"PageColumnDirection", 1),
+        Choice(L"PageColumnDirection", QVPageColumnDirection::DownAcross),
         Number(L"PageColumnSpacing"),
         Boolean(L"PageColumnGroupNA"),
-        Integer(L"PrintAdaptMethod", 4),
+        Choice(L"PrintAdaptMethod", QVPrintAdaptMethod::ShrinkToFit),
         Boolean(L"PrintAdaptRepeat", true),
         Boolean(L"PrintAdaptFitText"),
         Integer(L"PrintAdaptRFCStep", 1),
         Boolean(L"PrintAdaptTryToOnePage", true),
-        Integer(L"NewPage", 1),
+        Choice(L"NewPage", QVNewPage::None),
         Boolean(L"AppendBlankRow"),
         Boolean(L"AppendBlankRowAtLast"),
         Boolean(L"AppendBlankCol"),
@@ -57,9 +58,9 @@ const ObjectClass& DetailGridClass()
         Boolean(L"CenterView"),
         Boolean(L"ShowColLine", true),
         Boolean(L"ShowRowLine", true),
-        Integer(L"BorderPrintType", 1),
-        Integer(L"GridLinePrintType", 1),
-        Font(L"Font"),
+        Choice(L"BorderPrintType", QVPrintType::Form),
+        Choice(L"GridLinePrintType", QVPrintType::Form),
+        Font(),
         Object(L"Border", GridBorderClass),
         Object(L"ColLine", PenClass),
         Object(L"RowLine", PenClass),
@@ -86,7 +87,7 @@ const ObjectClass& CrossTabClass()
         Integer(L"ListCols", 1),
         Integer(L"TotalCols"),
         Integer(L"SubtotalCols"),
-        Integer(L"HCrossPeriodType"),
+        Choice(L"HCrossPeriodType", QVPeriodType::None),
         Text(L"HCrossFields"),
         Text(L"VCrossFields"),
         Text(L"DisabledSumFields"),
@@ -117,7 +118,7 @@ const ObjectClass& ColumnClass()
 const ObjectClass& ColumnContentClass()
 {
     static const ObjectClass table(L"ColumnContent", BandClass(), {
-        Integer(L"Cursor"),
+        Choice(L"Cursor", QVCursor::Default),
         Boolean(L"AdjustRowHeight", true),
         Boolean(L"RowsIncludeGroup"),
         Boolean(L"GrowToNextRow"),
@@ -130,8 +131,8 @@ const ObjectClass& ColumnContentClass()
 const ObjectClass& ColumnTitleClass()
 {
     static const ObjectClass table(L"ColumnTitle", BandClass(), {
-        Integer(L"Cursor"),
-        Integer(L"RepeatStyle", 1),
+        Choice(L"Cursor", QVCursor::Default),
+        Choice(L"RepeatStyle", QVRepeatStyle::None),
         List(L"TitleCells", TitleEntryClass),
     });
     return table;
@@ -175,8 +176,8 @@ const ObjectClass& GroupClass()
 const ObjectClass& GroupHeaderClass()
 {
     static const ObjectClass table(L"GroupHeader", GroupBandClass(), {
-        Integer(L"VAlign", 1),
-        Integer(L"GroupKeepTogether", 1),
+        Choice(L"VAlign", QVVAlign::Top),
+        Choice(L"GroupKeepTogether", QVGroupKeepTogether::None),
         Boolean(L"IncludeFooter"),
         Boolean(L"OccupyColumn"),
         Boolean(L"SameAsColumn", true),

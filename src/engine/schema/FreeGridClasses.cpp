@@ -6,6 +6,7 @@
 namespace QVEngine
 {
 using namespace Rows;
+using namespace ZERudov;
 
 // clang-format off
 namespace
@@ -42,7 +43,7 @@ const ObjectClass& FreeGridClass()
         Boolean(L"GrowToBottom"),
         Integer(L"TitleRows", 1),
         Boolean(L"TitleRepeat"),
-        Font(L"Font"),
+        Font(),
         Object(L"Border", GridBorderClass),
         Object(L"ColLine", PenClass),
         Object(L"RowLine", PenClass),
@@ -60,7 +61,7 @@ const ObjectClass& FreeGridColumnClass()
         Boolean(L"Visible", true),
         Boolean(L"Locked"),
         Boolean(L"FixedWidth"),
-        Integer(L"AlignColumnSide", 3),
+        Choice(L"AlignColumnSide", QVAlignColumnSide::Both),
         Text(L"AlignColumn"),
         Text(L"AlignColumnEx"),
     });

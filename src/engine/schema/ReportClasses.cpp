@@ -4,6 +4,7 @@
 namespace QVEngine
 {
 using namespace Rows;
+using namespace ZERudov;
 
 // clang-format off
 namespace
@@ -42,7 +43,7 @@ const ObjectClass& ReportSectionClass()
 {
     static const ObjectClass table(L"ReportSection", SectionClass(), {
         Text(L"Name"),
-        Integer(L"NewPage", 1),
+        Choice(L"NewPage", QVNewPage::None),
         Boolean(L"RepeatOnPage"),
         Boolean(L"CenterWithDetailGrid", true),
     });
@@ -56,7 +57,7 @@ const ObjectClass& ReportClass()
         Text(L"Title"),
         Text(L"Author"),
         Text(L"Description"),
-        Integer(L"Unit", 1),
+        Choice(L"Unit", QVUnit::Centimeter),
         Color(L"BackColor", kWhite),
         Boolean(L"AlignToGrid", true),
         Integer(L"GridColsPerUnit", 5),
@@ -71,18 +72,18 @@ const ObjectClass& ReportClass()
         Integer(L"SharePrintSetupOptions"),
         Boolean(L"ContinuePrint"),
         Integer(L"CodePage"),
-        Integer(L"StorageFormat", 1),
-        Integer(L"TextEncode", 2),
-        Integer(L"DocType", 2),
+        Choice(L"StorageFormat", QVStorageFormat::Text),
+        Choice(L"TextEncode", QVTextEncode::Utf8),
+        Choice(L"DocType", QVDocType::Json),
         Text(L"BackImageFile"),
         Boolean(L"BackImagePreview"),
         Boolean(L"BackImagePrint"),
-        Integer(L"WatermarkAlignment", 3),
-        Integer(L"WatermarkSizeMode", 1),
+        Choice(L"WatermarkAlignment", QVPictureAlignment::Center),
+        Choice(L"WatermarkSizeMode", QVSizeMode::Clip),
         Integer(L"ShowMoneyDigit", 12),
         Number(L"ShowMoneyWidth"),
-        Color(L"ShowMoneyLineColor", 0x808000),
-        Color(L"ShowMoneySepLineColor", 0x800080),
+        Color(L"ShowMoneyLineColor", RGB(0, 128, 128)),
+        Color(L"ShowMoneySepLineColor", RGB(128, 0, 128)),
         Text(L"InitializeScript"),
         Text(L"ProcessBeginScript"),
         Text(L"ProcessEndScript"),
@@ -126,7 +127,7 @@ const ObjectClass& BandClass()
         Text(L"BookmarkText"),
         Text(L"FormatScript"),
         Color(L"BackColor", kWhite),
-        Font(L"Font"),
+        Font(),
     });
     return table;
 }

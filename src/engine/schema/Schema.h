@@ -112,8 +112,6 @@ private:
 // The rows of the tables.
 namespace Rows
 {
-inline constexpr COLORREF kWhite = 0xFFFFFF;
-
 // Lengths are in the report's unit. The defaults of some are whole pixels, at 96 to the inch, in centimetres.
 constexpr double Pixels(int count)
 {
@@ -122,6 +120,11 @@ constexpr double Pixels(int count)
 
 Member Boolean(const wchar_t* name, bool initial = false);
 Member Integer(const wchar_t* name, int initial = 0);
+// An enumeration is stored as its number, and any number is kept.
+Member Choice(const wchar_t* name, auto initial)
+{
+    return Integer(name, static_cast<int>(initial));
+}
 Member Color(const wchar_t* name, COLORREF initial = 0);
 Member Number(const wchar_t* name, double initial = 0);
 Member Text(const wchar_t* name, const wchar_t* initial = L"");

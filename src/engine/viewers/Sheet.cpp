@@ -1,8 +1,8 @@
 // Painting a sheet.
 #include "engine/viewers/Sheet.h"
 
-#include "support/draw/Geometry.h"
 #include "support/draw/GdiObjects.h"
+#include "support/draw/Geometry.h"
 #include "support/draw/InterfaceColors.h"
 
 namespace QVEngine

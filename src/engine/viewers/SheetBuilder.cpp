@@ -75,7 +75,7 @@ Sheet SheetBuilder::Finish(SIZE size)
 
 void SheetBuilder::AddContainer(const EngineObject& container, const Place& place)
 {
-    if (const auto color = container.Get<COLORREF>(L"BackColor"); color != Rows::kWhite)
+    if (const auto color = container.Get<COLORREF>(L"BackColor"); color != kWhite)
         AddBox({.Bounds = place.Bounds, .Clip = place.Clip, .Fill = color});
     AddControls(container, place);
 }

@@ -21,8 +21,8 @@ struct ScrollKey
 };
 
 constexpr ScrollKey kScrollKeys[] = {
-    {VK_UP, SB_VERT, SB_LINEUP},    {VK_DOWN, SB_VERT, SB_LINEDOWN}, {VK_PRIOR, SB_VERT, SB_PAGEUP},
-    {VK_NEXT, SB_VERT, SB_PAGEDOWN}, {VK_HOME, SB_VERT, SB_TOP},      {VK_END, SB_VERT, SB_BOTTOM},
+    {VK_UP, SB_VERT, SB_LINEUP},     {VK_DOWN, SB_VERT, SB_LINEDOWN},   {VK_PRIOR, SB_VERT, SB_PAGEUP},
+    {VK_NEXT, SB_VERT, SB_PAGEDOWN}, {VK_HOME, SB_VERT, SB_TOP},        {VK_END, SB_VERT, SB_BOTTOM},
     {VK_LEFT, SB_HORZ, SB_LINELEFT}, {VK_RIGHT, SB_HORZ, SB_LINERIGHT},
 };
 
@@ -37,29 +37,19 @@ int ScrollDistance(const SCROLLINFO& bar, int code)
     const int page = static_cast<int>(bar.nPage);
     switch (code)
     {
-    case SB_LINEUP:
-        return -kScrollLine;
-    case SB_LINEDOWN:
-        return kScrollLine;
-    case SB_PAGEUP:
-        return -page;
-    case SB_PAGEDOWN:
-        return page;
-    case SB_TOP:
-        return -bar.nMax;
-    case SB_BOTTOM:
-        return bar.nMax;
-    case SB_THUMBTRACK:
-        return bar.nTrackPos - bar.nPos;
-    default:
-        return 0;
+    case SB_LINEUP: return -kScrollLine;
+    case SB_LINEDOWN: return kScrollLine;
+    case SB_PAGEUP: return -page;
+    case SB_PAGEDOWN: return page;
+    case SB_TOP: return -bar.nMax;
+    case SB_BOTTOM: return bar.nMax;
+    case SB_THUMBTRACK: return bar.nTrackPos - bar.nPos;
+    default: return 0;
     }
 }
 }
 
-Viewer::Viewer() : Window({.Name = L"QVViewer", .Background = std::nullopt})
-{
-}
+Viewer::Viewer() : Window({.Name = L"QVViewer", .Background = std::nullopt}) {}
 
 STDMETHODIMP Viewer::SetReport(IQVReport* report)
 {
@@ -153,26 +143,17 @@ MessageResult Viewer::OnMessage(const Message& message)
 {
     switch (message.Id)
     {
-    case WM_SIZE:
-        UpdateScrollBars();
-        return 0;
+    case WM_SIZE: UpdateScrollBars(); return 0;
     case WM_HSCROLL:
-    case WM_VSCROLL:
-        OnScroll(message.Id == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(message.WParam));
-        return 0;
+    case WM_VSCROLL: OnScroll(message.Id == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(message.WParam)); return 0;
     case WM_MOUSEWHEEL:
-        ScrollBy(SB_VERT, -MulDiv(GET_WHEEL_DELTA_WPARAM(message.WParam), kLinesPerWheelStep * kScrollLine, WHEEL_DELTA));
+        ScrollBy(SB_VERT,
+                 -MulDiv(GET_WHEEL_DELTA_WPARAM(message.WParam), kLinesPerWheelStep * kScrollLine, WHEEL_DELTA));
         return 0;
-    case WM_KEYDOWN:
-        OnKeyDown(static_cast<UINT>(message.WParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        Focus();
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
-    default:
-        return OnControlMessage(message);
+    case WM_KEYDOWN: OnKeyDown(static_cast<UINT>(message.WParam)); return 0;
+    case WM_LBUTTONDOWN: Focus(); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    default: return OnControlMessage(message);
     }
 }
 

@@ -24,7 +24,7 @@ struct Invocation
     void ExpectArguments(size_t count) const;
 };
 
-class Automation : public Implements<IDispatch, ISupportErrorInfo>
+class Scriptable : public Implements<IDispatch, ISupportErrorInfo>
 {
 public:
     STDMETHODIMP GetTypeInfoCount(UINT* count) override;
@@ -35,7 +35,7 @@ public:
     STDMETHODIMP InterfaceSupportsErrorInfo(REFIID id) override;
 
 protected:
-    ~Automation() = default;
+    ~Scriptable() = default;
 
     // Names compare without regard to case. DISPID_UNKNOWN for one that the object lacks.
     virtual DISPID IdOf(std::wstring_view name) const = 0;

@@ -1,5 +1,5 @@
 // The late-bound calling convention, translated into Invocations.
-#include "engine/com/Automation.h"
+#include "engine/com/Scriptable.h"
 
 #include "platform/Boundary.h"
 #include "platform/Text.h"
@@ -52,12 +52,12 @@ void Invocation::ExpectArguments(size_t count) const
         throw HResultError(DISP_E_BADPARAMCOUNT);
 }
 
-STDMETHODIMP Automation::GetTypeInfoCount(UINT* count)
+STDMETHODIMP Scriptable::GetTypeInfoCount(UINT* count)
 {
     return ComAnswer(count, [] { return 0; });
 }
 
-STDMETHODIMP Automation::GetTypeInfo(UINT, LCID, ITypeInfo** info)
+STDMETHODIMP Scriptable::GetTypeInfo(UINT, LCID, ITypeInfo** info)
 {
     return ComBoundary([&] {
         OutParam(info);
@@ -65,7 +65,7 @@ STDMETHODIMP Automation::GetTypeInfo(UINT, LCID, ITypeInfo** info)
     });
 }
 
-STDMETHODIMP Automation::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
+STDMETHODIMP Scriptable::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids)
 {
     if (!names || !ids || count == 0 || !names[0])
         return E_POINTER;
@@ -76,7 +76,7 @@ STDMETHODIMP Automation::GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID
     });
 }
 
-STDMETHODIMP Automation::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+STDMETHODIMP Scriptable::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* parameters, VARIANT* result,
                                 EXCEPINFO* exception, UINT*)
 {
     if (!parameters)
@@ -100,7 +100,7 @@ STDMETHODIMP Automation::Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS*
     });
 }
 
-STDMETHODIMP Automation::InterfaceSupportsErrorInfo(REFIID)
+STDMETHODIMP Scriptable::InterfaceSupportsErrorInfo(REFIID)
 {
     return S_OK;
 }
