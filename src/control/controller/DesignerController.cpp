@@ -89,8 +89,15 @@ void CDesignerController::RaiseStateChanged()
     m_stateChangePending = true;
 }
 
+void CDesignerController::BeginDeferHostEvents()
+{
+    m_owner.Lock();
+    ++m_deferralDepth;
+}
+
 void CDesignerController::EndDeferHostEvents()
 {
+    const ScopeExit unlock([this] { m_owner.Unlock(); });
     if (--m_deferralDepth > 0)
         return;
     const bool stateChanged = std::exchange(m_stateChangePending, false);

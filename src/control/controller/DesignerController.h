@@ -13,6 +13,14 @@ namespace QVDesign
 {
 class CDSCellRoot;
 
+enum class FontStyle
+{
+    Bold,
+    Italic,
+    Underline,
+    Strikethrough,
+};
+
 class CDesignerController
 {
 public:
@@ -44,11 +52,24 @@ public:
     // outermost HostEventDeferral.
     void RaiseDataChange();
     void RaiseStateChanged();
-    void BeginDeferHostEvents() { ++m_deferralDepth; }
+    void BeginDeferHostEvents();
     void EndDeferHostEvents();
 
     void DoAction(QVDesignerAction action);
     bool IsActionEnabled(QVDesignerAction action) const;
+
+    // The format of the selection. Each setter is one undo step, and does nothing where it does not apply.
+    std::wstring GetSelectionFontName() const;
+    void SetSelectionFontName(const std::wstring& name);
+    double GetSelectionFontSize() const;
+    void SetSelectionFontSize(double points);
+    bool GetSelectionFontStyle(FontStyle style) const;
+    bool IsForeColorEnabled() const;
+    void SetSelectionForeColor(COLORREF color);
+    bool IsBackColorEnabled() const;
+    void SetSelectionBackColor(COLORREF color);
+    int GetSelectionTextAlign() const;
+    int GetSelectionTextOrientation() const;
 
     // Points are client coordinates of a band window, and flags those of CQVWindowBase.
     void RecordButtonDown(CDSCellRoot& cell, POINT point);
@@ -102,6 +123,7 @@ private:
 };
 
 // Holds back the host's events while an operation is using objects of the tree, which a handler could destroy.
+// It keeps the control alive as a DesignerLock does.
 class [[nodiscard]] HostEventDeferral
 {
 public:

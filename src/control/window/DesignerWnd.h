@@ -2,73 +2,235 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "control/window/DesignerSettings.h"
 #include "engine/contract/EngineReport.h"
-#include "resources/qvdes6.h"
+#include "platform/window/Window.h"
 #include "support/draw/Geometry.h"
+
+namespace QVProperty
+{
+class CPropertyInspector;
+}
 
 namespace QVDesign
 {
 class CBandContainerWnd;
 class CDesignerController;
+class CDesignerToolbarWnd;
 class CDSReport;
+class CDSSubReport;
+class CExplorerWnd;
+class CLayoutFrameWnd;
+class DesignerPanes;
+class PreviewViewers;
+class ViewTabBar;
+template <typename>
+class ObjectRef;
 
-class CDesignerWnd
+// The control object derives from it, and adds all that has to do with the host.
+class CDesignerWnd : public Window
 {
 public:
     CDesignerController& Controller() const { return *m_controller; }
     // The design tree; null before the window exists.
     CDSReport* Report() const { return m_report.get(); }
-    CBandContainerWnd& BandContainer() const;
+    // What the host's Report property answers, and where Post writes.
+    const EngineReport& HostReport() const { return m_hostReport; }
 
-    bool AsNativeUI() const;
-    bool AsDetailGridWidth() const;
-    bool OnlyLayout() const;
-    bool ViewFloatSection() const;
-    bool HasOption(QVDesignerOption option) const;
-    bool IsPageDesign() const;
+    // These two objects are always there, though their windows may not be.
+    CLayoutFrameWnd& LayoutFrame() const;
+    CBandContainerWnd& BandContainer() const;
+    // These three are null while they are switched off.
+    CDesignerToolbarWnd* Toolbar() const;
+    CExplorerWnd* Explorer() const;
+    CPropertyInspector* Inspector() const;
+    const ViewTabBar& TabBar() const { return *m_tabBar; }
+
+    const DesignerSettings& Settings() const { return m_settings; }
+    bool AsNativeUI() const { return m_settings.AsNativeUI; }
+    bool AsDetailGridWidth() const { return m_settings.AsDetailGridWidth; }
+    bool OnlyLayout() const { return m_settings.OnlyLayout; }
+    bool ViewFloatSection() const { return m_settings.ViewFloatSection; }
+    bool HasOption(QVDesignerOption option) const { return (m_settings.Options & option) != 0; }
+    bool IsPublished(QVPropertyCategory category) const { return (m_settings.Published & category) != 0; }
     COLORREF DesignGridColor() const;
     COLORREF DesignEdgeColor() const;
 
+    // Before start-up, the mode that has been asked for.
+    QVDesignerViewMode ViewMode() const { return m_pendingViewMode.value_or(m_settings.ViewMode); }
+    bool IsPageDesign() const { return ViewMode() == qvvmInPageDesign; }
+    bool IsDesignView() const { return ViewMode() == qvvmInNormalDesign || IsPageDesign(); }
+    bool AllowsViewMode(QVDesignerViewMode mode) const { return (int{m_settings.ViewStyle} & int{mode}) != 0; }
+    // Ignores a mode that the view style does not allow.
+    void SetViewMode(QVDesignerViewMode mode);
+
     // 1 is 100 %. Zoomed and Unzoomed convert from and to pixels at 100 %, rounding half up.
-    double Zoom() const { return m_zoom; }
-    int Zoomed(int pixels) const { return RoundToInt(pixels * m_zoom); }
+    double Zoom() const { return m_settings.Zoom; }
+    int Zoomed(int pixels) const { return RoundToInt(pixels * Zoom()); }
     POINT Zoomed(POINT point) const { return {Zoomed(point.x), Zoomed(point.y)}; }
     RECT Zoomed(const RECT& rect) const
     {
         return {Zoomed(rect.left), Zoomed(rect.top), Zoomed(rect.right), Zoomed(rect.bottom)};
     }
-    int Unzoomed(int pixels) const { return RoundToInt(pixels / m_zoom); }
+    int Unzoomed(int pixels) const { return RoundToInt(pixels / Zoom()); }
     POINT Unzoomed(POINT point) const { return {Unzoomed(point.x), Unzoomed(point.y)}; }
+    // As the zoom button shows it, without the fraction.
+    int WholeZoomPercent() const;
+    void SetZoom(double factor);
+    void ShowZoomDialog();
 
-    // True also marks the preview as out of date.
+    // The design has changed since the last Post. True also marks the preview as out of date.
+    bool IsDirty() const { return m_dirty; }
     void SetDirty(bool dirty);
-    void MarkPreviewStale();
+    void MarkPreviewStale() { m_previewStale = true; }
+    bool IsBlank() const;
 
-    // Replaces the design tree by one built from the report.
+    // Writes the design into the host's report, if it is dirty, and clears the undo history.
+    void Post();
+    // Starts over from the host's report.
+    void Reload();
+    // Replaces the design tree by one built from the report. A failure leaves as much of it as was built.
     void AttachReport(const EngineReport& report);
     void ReloadReportKeepSelection();
     // Computes the design width and places the bands.
     void UpdateLayout();
+    // Has every pane read the design anew, and repaints the bands.
+    void UpdateUI();
+    void UpdateLanguage();
     // Stores a value that is still open in the inspector. False when it was refused.
     bool CommitPendingEdit();
 
-    bool IsDesigningSubReport() const;
+    // Does nothing in a preview.
+    void DoAction(QVDesignerAction action);
+    bool IsInsertControlEnabled() const;
+
+    // Calls the sub-report's OpenForDesign once the present message has been handled, if it is still there.
+    void PostOpenSubReport(CDSSubReport& subReport);
+    // For OpenForDesign; the sub-report has a report. This destroys the tree, and the sub-report with it.
+    void EnterSubReportDesign(CDSSubReport& subReport);
+    // Descends through the sub-reports that the lines of the text name, skipping those that are not found.
+    void EnterSubReport(std::wstring_view names);
+    void LeaveSubReportDesign();
+    bool IsDesigningSubReport() const { return !m_subReports.empty(); }
+    // One line for each level, the outermost first.
+    std::wstring DesigningSubReportName() const;
+    // The first connection string of the reports around the sub-report that is being designed.
     std::wstring GetOuterConnectionString() const;
+
     // The picture in a file or at a URL; null when there is none.
     EnginePicture LoadPicture(const std::wstring& address) const;
 
-    // For the controller, which decides when the host may run.
-    void OnStateChanged();
+    // The host's events. A handler can do anything, so the caller holds a DesignerLock and afterwards looks up again
+    // whatever it needs.
+    virtual void RaiseLayoutPanelContextMenu() = 0;
+    virtual void RaiseInspectorContextMenu() = 0;
+    virtual void RaiseExplorerContextMenu() = 0;
+    // These three answer whether the designer is to go on: a handler cancels by clearing DefaultAction.
+    virtual bool RaiseOpenReport() = 0;
+    virtual bool RaiseSaveReport() = 0;
+    virtual bool RaiseBeforeDoAction(QVDesignerAction action) = 0;
+    // These two are for the controller, which decides when the host may run.
     virtual void RaiseDataChange() = 0;
+    void OnStateChanged();
+
+    // For DesignerLock and HostEventDeferral. Unlock may destroy this object.
+    void Lock();
+    void Unlock();
+
+    // The control object, through which addresses are resolved as its host would.
+    virtual IOleObject& ControlObject() const = 0;
 
 protected:
     CDesignerWnd();
-    virtual ~CDesignerWnd();
+    ~CDesignerWnd() override;
+    // The control's destructor calls this, while its overrides still work.
+    void Shutdown();
+
+    virtual void RaiseInspectorChange() = 0;
+    virtual void RaiseRequestData(IDispatch* report) = 0;
+    virtual bool IsUserMode() const = 0;
+    virtual bool IsInHostEvent() const = 0;
+    virtual void PassControlToReport(const EngineReport& report) = 0;
+
+    MessageResult OnMessage(const Message& message) override;
+    // The window covers itself with its children, but for the tab bar.
+    void DrawTabBar(HDC dc) const;
+
+    // Each of these stores a setting and does what follows from a change.
+    void SetHostReport(const EngineReport& report);
+    void SetOptions(DWORD options);
+    void SetPublished(DWORD published);
+    void SetWindowLayout(QVDesignerWindowLayout layout);
+    void SetViewStyle(QVDesignerViewStyle style);
+    void SetViewFloatSection(bool view);
+    // A host's choice of a view, which leaves the float section when it comes from normal design.
+    void RequestViewMode(QVDesignerViewMode mode);
+    // For the settings from which nothing follows, or nothing that the caller cannot do.
+    DesignerSettings& MutableSettings() { return m_settings; }
+
+    void EnsureHostReport();
+    const PreviewViewers& Viewers() const { return *m_viewers; }
 
 private:
-    double m_zoom = 1;
+    friend class DesignerPanes;
+
+    struct SubReportDesignFrame
+    {
+        std::wstring Name;
+        EngineReport OuterReport;
+        EngineReport SubReport;
+    };
+
+    void OnCreate();
+    void OnDestroy();
+    void OnOpenSubReport();
+    bool OnZoomCommand(int command);
+
+    void ResetToReport();
+    void DropDesignTree();
+    const EngineReport& CurrentReport() const;
+    void SaveDesign(const EngineReport& target);
+    void OnDesignLevelChanged();
+
+    void ApplyOptionsLayout();
+    void PlacePanes();
+    bool HasTabBar() const;
+    void ShowView();
+    void PreparePreviewReport();
+
+    DesignerSettings m_settings;
+    std::optional<QVDesignerViewMode> m_pendingViewMode;
+    bool m_started = false; // From the end of start-up until the window is destroyed.
+    bool m_dirty = false;
+    bool m_previewStale = true;
+    int m_lockCount = 0;
+
+    EngineReport m_hostReport;
+    EngineReport m_workingCopy; // Takes the place of the host's report once a sub-report has been entered.
+    std::vector<SubReportDesignFrame> m_subReports;
+    std::unique_ptr<ObjectRef<CDSSubReport>> m_subReportToOpen;
+
     std::unique_ptr<CDesignerController> m_controller;
+    std::unique_ptr<DesignerPanes> m_panes;
+    std::unique_ptr<ViewTabBar> m_tabBar;
+    std::unique_ptr<PreviewViewers> m_viewers;
     std::unique_ptr<CDSReport> m_report;
+};
+
+// Keeps the control and its panes alive, though a host's handler may release the one or switch the others off.
+// Their windows can still be destroyed meanwhile. A HostEventDeferral includes such a lock.
+class [[nodiscard]] DesignerLock
+{
+public:
+    explicit DesignerLock(CDesignerWnd& designer) : m_designer(designer) { designer.Lock(); }
+    DesignerLock(const DesignerLock&) = delete;
+    DesignerLock& operator=(const DesignerLock&) = delete;
+    ~DesignerLock() { m_designer.Unlock(); }
+
+private:
+    CDesignerWnd& m_designer;
 };
 }
