@@ -140,6 +140,8 @@ void DrawPlainCaption(CDrawDevice& device, const CBarcodeBaseImpl& barcode, cons
         return;
     }
     constexpr double kDownwards = 270.0;
+    // A square code measures its length across the strip.
+    symbolLength = std::min(symbolLength, RectHeight(strip));
     const int top = strip.top + AlignedOffset(barcode.Alignment, RectHeight(strip) - symbolLength);
     const int y = top + AlignedOffset(barcode.CaptionAlignment, symbolLength - caption.Extent.cx);
     device.TextOutRotated(caption.Text, strip.right, y, kDownwards);

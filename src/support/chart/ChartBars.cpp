@@ -96,7 +96,7 @@ private:
             if (m_pass.ValueAxisOf(series).Min != 0.0)
             {
                 end = Pixels(series, sum);
-                bars.push_back({series, BarRect(slot, {start, end})});
+                bars.push_back({series, BarRect(slot, {start, end}), end < start});
                 continue;
             }
             // The axis has no negative side. An upright stack sinks by a negative value and a lying one ignores it.
@@ -195,8 +195,10 @@ void DrawStacks(const ChartPass& pass, const std::vector<Cluster>& clusters)
         if (pass.Use3D)
             std::ranges::stable_sort(stack, std::greater(), [](const Bar& bar) { return bar.Rect.top; });
         for (const Bar& bar : stack)
-            DrawBar(pass, bar, pass.Content.GetSeriesColor(bar.Series), kBorderAll & ~kBorderBottom,
-                    &bar == &stack.back());
+        {
+            const int sides = bar.Negative ? kBorderAll : kBorderAll & ~kBorderBottom;
+            DrawBar(pass, bar, pass.Content.GetSeriesColor(bar.Series), sides, &bar == &stack.back());
+        }
     }
 }
 

@@ -23,7 +23,7 @@ struct Trace
     void Add(POINT point, double radius)
     {
         // A larger marker covers any chart, and would only cost time.
-        constexpr int kMaxRadius = 2000;
+        constexpr int kMaxRadius = 1000;
         Points.push_back(point);
         Radii.push_back(std::clamp(TruncateToInt(radius), -kMaxRadius, kMaxRadius));
     }
@@ -34,6 +34,18 @@ PenRecord LinePenOf(const ChartContent& content, int series)
     PenRecord pen = content.Series(series).GraphPen;
     pen.Color = content.GetSeriesColor(series);
     return pen;
+}
+
+// A dashed line is slow to draw, and takes many seconds when its values lie far beyond a fixed axis.
+// Such a line is therefore bent to stay near the plot.
+std::vector<POINT> PointsToStroke(std::vector<POINT> points, const PenRecord& pen, const RECT& plot)
+{
+    if (pen.Style == QVPenStyle::Solid)
+        return points;
+    const RECT reach = Inflated(plot, 2 * RectWidth(plot), 2 * RectHeight(plot));
+    for (POINT& point : points)
+        point = {std::clamp(point.x, reach.left, reach.right), std::clamp(point.y, reach.top, reach.bottom)};
+    return points;
 }
 
 void DrawSeriesPolyline(CDrawDevice& device, const std::vector<POINT>& points, const PenRecord& pen)
@@ -60,14 +72,15 @@ void DrawSeriesMarkers(const ChartPass& pass, const Trace& trace)
 }
 
 // All markers lie on top of all lines.
-void DrawTraces(const ChartPass& pass, QVChartType type, const std::vector<Trace>& traces)
+void DrawTraces(const ChartPass& pass, QVChartType type, const std::vector<Trace>& traces, const RECT& plot)
 {
     for (const Trace& trace : traces)
     {
+        const PenRecord pen = LinePenOf(pass.Content, trace.Series);
         if (type == CurveLineChart || type == XYCurveLineChart)
-            DrawCurveThroughPoints(pass.Device, trace.Points, LinePenOf(pass.Content, trace.Series));
+            DrawCurveThroughPoints(pass.Device, PointsToStroke(trace.Points, pen, plot), pen);
         else if (type == LineChart || type == XYLineChart)
-            DrawSeriesPolyline(pass.Device, trace.Points, LinePenOf(pass.Content, trace.Series));
+            DrawSeriesPolyline(pass.Device, PointsToStroke(trace.Points, pen, plot), pen);
     }
     for (const Trace& trace : traces)
         DrawSeriesMarkers(pass, trace);
@@ -100,7 +113,7 @@ void DrawLineSeries(const ChartPass& pass, const ChartSeriesGroup& seriesGroup, 
             trace.Add({plot.left + x, plot.bottom - y}, content.Series(series).MarkerSize);
         }
     }
-    DrawTraces(pass, seriesGroup.Type, traces);
+    DrawTraces(pass, seriesGroup.Type, traces, plot);
 
     for (int group = 0; group < content.GroupCount(); ++group)
     {
@@ -131,6 +144,6 @@ void DrawXYSeries(const ChartPass& pass, const ChartSeriesGroup& seriesGroup, co
                                point.y - trace.Radii.back(), settings.LabelTextAngle);
         }
     }
-    DrawTraces(pass, seriesGroup.Type, traces);
+    DrawTraces(pass, seriesGroup.Type, traces, plot);
 }
 }

@@ -68,24 +68,24 @@ public:
     {
     }
 
-    void DrawParts(SlicePosition position) const
+    void DrawPie3DSliceParts(SlicePosition position) const
     {
-        DrawFace(m_pie.BottomEllipse());
+        DrawPie3DFace(m_pie.BottomEllipse());
         DrawWalls(WallOrder(position));
-        DrawFace(m_pie.TopEllipse);
+        DrawPie3DFace(m_pie.TopEllipse);
     }
 
     // A slice that reaches from the back to the front is painted in two goes, before and after all the others.
     void DrawFarHalf() const
     {
-        DrawFace(m_pie.BottomEllipse());
+        DrawPie3DFace(m_pie.BottomEllipse());
         DrawWalls({Wall::AtStart, Wall::AtEnd, Wall::FarRim});
     }
 
     void DrawNearHalf() const
     {
         DrawWalls({Wall::NearRim});
-        DrawFace(m_pie.TopEllipse);
+        DrawPie3DFace(m_pie.TopEllipse);
     }
 
 private:
@@ -122,19 +122,20 @@ private:
         for (const Wall wall : walls)
         {
             if (wall == Wall::AtStart || wall == Wall::AtEnd)
-                DrawRadialWall(wall == Wall::AtStart ? ends.Start : ends.End);
+                DrawPie3DRadialWall(wall == Wall::AtStart ? ends.Start : ends.End);
             else
-                DrawOuterWall(wall == Wall::NearRim ? kLeftAngle : m_start, wall == Wall::FarRim ? kLeftAngle : m_end);
+                DrawPie3DOuterWall(wall == Wall::NearRim ? kLeftAngle : m_start,
+                                   wall == Wall::FarRim ? kLeftAngle : m_end);
         }
     }
 
-    void DrawFace(const RECT& ellipse) const
+    void DrawPie3DFace(const RECT& ellipse) const
     {
         const BrushScope brush(m_device, m_color);
         m_device.DrawEllipticArc(ellipse, m_start, m_end, true, true, false);
     }
 
-    void DrawRadialWall(POINT rim) const
+    void DrawPie3DRadialWall(POINT rim) const
     {
         const POINT centre = RectCenter(m_pie.TopEllipse);
         const BrushScope brush(m_device, LightenColor(m_color));
@@ -146,7 +147,7 @@ private:
         m_device.StrokeAndFillPath();
     }
 
-    void DrawOuterWall(double from, double to) const
+    void DrawPie3DOuterWall(double from, double to) const
     {
         const auto [start, end] = EllipsePointsAtAngles(m_pie.TopEllipse, from, to);
         const BrushScope brush(m_device, DarkenColor(m_color));
@@ -188,15 +189,15 @@ void DrawSlices(const ChartPass& pass, const Pie3D& pie, const std::vector<PieSl
     if (back == front)
         slice(back).DrawFarHalf();
     else
-        slice(back).DrawParts(SlicePosition::Back);
+        slice(back).DrawPie3DSliceParts(SlicePosition::Back);
     for (int index = back + 1; index < front; ++index)
-        slice(index).DrawParts(SlicePosition::Left);
+        slice(index).DrawPie3DSliceParts(SlicePosition::Left);
     for (int index = before(back); index != front; index = before(index))
-        slice(index).DrawParts(SlicePosition::Right);
+        slice(index).DrawPie3DSliceParts(SlicePosition::Right);
     if (back == front)
         slice(front).DrawNearHalf();
     else
-        slice(front).DrawParts(SlicePosition::Front);
+        slice(front).DrawPie3DSliceParts(SlicePosition::Front);
 }
 
 // Beside the rim: above it at the back of the pie, and level with the wall at the front.

@@ -17,9 +17,11 @@ constexpr double kPointsPerInch = 72.0;
 
 UniquePen CreateGeometricPen(double width, COLORREF color, QVPenStyle style)
 {
+    // A template can hold any width, and stroking a curve with an absurd one takes minutes.
+    constexpr int kMaxWidth = 2000;
     const LOGBRUSH brush{BS_SOLID, color, 0};
     const DWORD flags = PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER | static_cast<DWORD>(style);
-    return UniquePen(ExtCreatePen(flags, std::max(1, RoundToInt(width)), &brush, 0, nullptr));
+    return UniquePen(ExtCreatePen(flags, std::clamp(RoundToInt(width), 1, kMaxWidth), &brush, 0, nullptr));
 }
 
 UniqueFont CreateArialFont()

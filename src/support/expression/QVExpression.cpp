@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "support/util/Strings.h"
+
 namespace ZERudov
 {
 namespace
@@ -15,17 +17,10 @@ using enum ExpressionItemKind;
 // In the order of ExpressionItemKind.
 constexpr std::wstring_view kSymbols = L"+-*/%()";
 constexpr std::wstring_view kNumberCharacters = L"0123456789.";
-constexpr std::wstring_view kWhiteSpace = L" \t\r\n\v\f\u00A0\u3000";
 
 bool IsOneOf(wchar_t character, std::wstring_view set)
 {
     return set.find(character) != set.npos;
-}
-
-std::wstring_view Trimmed(std::wstring_view text)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(kWhiteSpace), text.size()));
-    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
 
 // Splits the first `count` characters off the text, or all if there are fewer.
@@ -48,7 +43,7 @@ double TakeNumber(std::wstring_view& text)
 }
 
 // The name ends at the first "]" that only blanks part from a symbol or from the end of the text.
-std::wstring_view TakeBracketedName(std::wstring_view& text)
+std::wstring TakeBracketedName(std::wstring_view& text)
 {
     text.remove_prefix(1);
     std::size_t end = text.npos;
@@ -61,14 +56,14 @@ std::wstring_view TakeBracketedName(std::wstring_view& text)
             break;
         }
     }
-    std::wstring_view name = Trimmed(Take(text, end));
+    std::wstring name = TrimWhiteSpace(Take(text, end));
     if (name.ends_with(L']'))
-        name.remove_suffix(1);
-    return Trimmed(name);
+        name.pop_back();
+    return TrimWhiteSpace(name);
 }
 
 // Consumes "(", the argument and its matching ")", if it has one.
-std::wstring_view TakeArgument(std::wstring_view& text)
+std::wstring TakeArgument(std::wstring_view& text)
 {
     text.remove_prefix(1);
     std::size_t length = 0;
@@ -80,7 +75,7 @@ std::wstring_view TakeArgument(std::wstring_view& text)
     }
     const std::wstring_view argument = Take(text, length);
     Take(text, 1);
-    return Trimmed(argument);
+    return TrimWhiteSpace(argument);
 }
 
 bool IsValue(ExpressionItemKind kind)
@@ -225,8 +220,8 @@ bool CQVExpression::Tokenize(std::wstring_view text)
 
 ExpressionItem CQVExpression::TakeName(std::wstring_view& text)
 {
-    const std::wstring_view name =
-        text.starts_with(L'[') ? TakeBracketedName(text) : Trimmed(Take(text, text.find_first_of(kSymbols)));
+    const std::wstring name =
+        text.starts_with(L'[') ? TakeBracketedName(text) : TrimWhiteSpace(Take(text, text.find_first_of(kSymbols)));
     if (text.starts_with(L'('))
         return {.Kind = Function, .Decoder = DecodeFunction(name, TakeArgument(text))};
     return {.Kind = Reference, .Decoder = DecodeReference(name)};
