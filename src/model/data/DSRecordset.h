@@ -1,7 +1,9 @@
-// The data of a detail grid or a chart: where it comes from, and its fields.
+// The data of a detail grid or a chart: where it comes from, how it is sorted, and its fields.
 #pragma once
 
-#include "model/core/ObjectLinks.h"
+#include <optional>
+
+#include "model/core/NamedLinks.h"
 #include "model/core/OwnedList.h"
 
 namespace QVDesign
@@ -14,9 +16,69 @@ public:
     explicit CDSRecordset(CDSObject& owner);
     ~CDSRecordset() override;
 
-    std::wstring ConnectionString;
+    std::wstring ConnectionString; // Empty while it is inherited.
+    std::wstring QuerySQL;         // For XML and JSON data, the file name or the URL.
+    std::wstring XmlTableName;
+    bool SkipQuery = false;
+    bool SortAsc = true;
+    bool SortCaseSensitive = false;
+    bool Editable = true;
+    std::wstring FetchRecordScript;
+    std::wstring BeforePostRecordScript;
+    std::wstring ProcessRecordScript;
+    std::wstring PageProcessRecordScript;
     OwnedList<CDSField> Fields;
+    FieldListLink SortFields{*this, true};
+
+    bool BelongsToDetailGrid() const;
+
+    // These three tell the observers, but record no undo.
+    CDSField& AddField();
+    void MoveField(const CDSField& field, int index);
+    void DeleteField(const CDSField& field);
+    void NotifyFieldsChanged();
+    // Drops the fields and the sorting.
+    void Clear();
+
+    // Names are compared ignoring case.
+    CDSField* FindField(std::wstring_view name) const;
+    CDSField* FindFieldByDBName(std::wstring_view columnName) const;
+    bool IsFieldNameUnique(std::wstring_view name) const { return !FindField(name); }
+    std::wstring MakeUniqueFieldName() const;
+
+    std::wstring GetConnectionString() const;
+    std::wstring GetInheritedConnectionString() const;
+    // Whether the source writes dates as #2024-03-01#. It is asked once for each connection string.
+    bool UsesHashDateLiteral(const std::wstring& connectionString);
+
+    // These run dialogs and record their changes. False when nothing was generated, and the user knows why.
+    bool GenerateFieldsFromQuery();
+    void EditQuerySettings();
+    void EditFieldsCollection();
 
     ObjectType GetType() const override;
+    CDSObject* FindChild(const ObjectPathElement& step) override;
+    CDSObject* CreateChild(const ObjectPathElement& step) override;
+    CDSObject* GetChild(const ObjectPathElement& step) override;
+    void ForEachChild(const ObjectVisitor& visit) override;
+    void AddChildrenToExplorer(ObjectList& children) override;
+    void AddChildrenToInspectorList(ObjectList& list) override { AddChildrenToExplorer(list); }
+    CDSObject* GetDeleteTarget() override { return nullptr; }
+    void Select(bool extend = false) override;
+    EngineObject GetEngineObject() const override;
+
+private:
+    struct HashDateAnswer
+    {
+        std::wstring ConnectionString;
+        bool UsesHash;
+    };
+
+    ObjectPathElement GetPathElement() const override { return {ObjectPathKind::Recordset}; }
+    // Loading with children replaces the fields.
+    void Exchange(EngineExchange& engine) override;
+    void LoadFields(const EngineCollection& items);
+
+    std::optional<HashDateAnswer> m_hashDateState;
 };
 }

@@ -5,6 +5,9 @@
 
 namespace QVDesign
 {
-// Adds a parameter as an undo step and selects it.
+class CDSRecordset;
+
+// Both add the object as an undo step and select it. They answer null when a host's handler has removed it again.
 CDSObject* InsertReportParameter(CDSReport& report);
+CDSObject* InsertRecordsetField(CDSRecordset& recordset);
 }

@@ -18,11 +18,20 @@ std::vector<std::unique_ptr<CPropertyBase>>& Registry()
 }
 
 // The inspector lists rows in this order, so the table of a class comes after those of its bases.
+// clang-format off
 constexpr void (*kTableBuilders[])() = {
-    BuildObjectPropertyTable,       BuildSectionBasePropertyTable, BuildCellRootPropertyTable,
-    BuildReportPropertyTable,       BuildSectionPropertyTable,     BuildReportSectionPropertyTable,
+    BuildObjectPropertyTable,
+    BuildSectionBasePropertyTable,
+    BuildCellRootPropertyTable,
+    BuildReportPropertyTable,
+    BuildParameterPropertyTable,
+    BuildSectionPropertyTable,
+    BuildReportSectionPropertyTable,
     BuildReportFooterPropertyTable,
+    BuildRecordsetPropertyTable,
+    BuildFieldPropertyTable,
 };
+// clang-format on
 }
 
 void InitPropertyRegistry()
@@ -41,6 +50,14 @@ void ClearPropertyRegistry()
 std::span<const std::unique_ptr<CPropertyBase>> GetPropertyRegistry()
 {
     return Registry();
+}
+
+CPropertyBase* FindProperty(const CDSObject& object, std::wstring_view name)
+{
+    const auto found = std::ranges::find_if(Registry(), [&](const auto& property) {
+        return property->Name == name && object.IsKindOf(property->OwnerClass);
+    });
+    return found == Registry().end() ? nullptr : found->get();
 }
 
 CPropertyBase& RegisterProperty(std::unique_ptr<CPropertyBase> property, const wchar_t* name, UINT nameId, UINT helpId,

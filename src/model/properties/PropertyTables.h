@@ -12,4 +12,8 @@ void BuildSectionPropertyTable();
 void BuildReportSectionPropertyTable();
 void BuildReportFooterPropertyTable();
 void BuildCellRootPropertyTable();
+
+void BuildParameterPropertyTable();
+void BuildRecordsetPropertyTable();
+void BuildFieldPropertyTable();
 }

@@ -1,0 +1,195 @@
+// Inserting fields and parameters, editing their queries, and generating them from a query's columns.
+#include "model/data/DataCommands.h"
+
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "data/dialogs/SetupDBQueryDlg.h"
+#include "data/source/DataScheme.h"
+#include "data/source/OleDbSource.h"
+#include "grids/dialogs/AutoGenOptionDlg.h"
+#include "inspector/property/CollectionDialog.h"
+#include "model/data/DSField.h"
+#include "model/data/DSParameter.h"
+#include "model/data/DSRecordset.h"
+#include "model/data/QueryLiterals.h"
+#include "model/properties/PropertyKinds.h"
+#include "model/properties/PropertyRegistry.h"
+#include "model/report/DSReport.h"
+#include "resources/strings/TypeNames.h"
+
+namespace QVDesign
+{
+namespace
+{
+struct Generation
+{
+    AutoGenOption Option;
+    DataSchemeColumns Columns;
+};
+
+CDSObject* RecordAndSelect(CDSObject& owner, auto add)
+{
+    ObjectRef<CDSObject> added;
+    {
+        const UndoGroup step(owner.History());
+        added = &add();
+        owner.History().Push<CAddObjectMemento>(*added);
+        added->Select();
+    }
+    return added.Get();
+}
+
+QueryParameterLookupFn LookupFor(CDSReport& report, const std::wstring& connectionString)
+{
+    return MakeQueryParameterLookup(report, connectionString, ProviderUsesHashDateLiteral);
+}
+
+QueryParameterLookupFn LookupFor(CDSRecordset& recordset, const std::wstring& connectionString)
+{
+    return MakeQueryParameterLookup(recordset.Report(), connectionString,
+                                    [recordset = ObjectRef(&recordset)](const auto& text) {
+                                        return recordset && recordset->UsesHashDateLiteral(text);
+                                    });
+}
+
+// Opens the source, asks what to do with the items that exist, and lists the columns. None when the user has
+// cancelled or has been told of a failure.
+std::optional<Generation> PrepareGeneration(auto& owner, const std::wstring& connectionString,
+                                            const std::wstring& query, bool hasItems, UINT itemWordId)
+{
+    if (!ValidateConnectionAndQuery(connectionString, query))
+        return std::nullopt;
+    const ObjectRef alive(&owner);
+    const auto scheme = CqvDataSchemeBase::Create(connectionString, query, LookupFor(owner, connectionString));
+    if (!scheme->TestOpen())
+        return std::nullopt;
+    const AutoGenOption option = hasItems ? AskAutoGenOption(itemWordId) : AutoGenOption::RegenerateAll;
+    if (option == AutoGenOption::Cancel || !scheme->RetrieveColumns() || !alive)
+        return std::nullopt;
+    return Generation{option, scheme->Columns()};
+}
+
+// `columnOf` gives the name of the column that an item stands for.
+template <typename Item>
+void DeleteUnwanted(const OwnedList<Item>& items, const Generation& generation, auto columnOf)
+{
+    for (int index = items.Count() - 1; index >= 0; --index)
+    {
+        const bool inSource = std::ranges::any_of(generation.Columns, [&](const DataSchemeColumn& column) {
+            return EqualsNoCase(column.Name, std::invoke(columnOf, items[index]));
+        });
+        if (generation.Option == AutoGenOption::RegenerateAll ||
+            (generation.Option == AutoGenOption::Update && !inSource))
+            DeleteObject(items[index]);
+    }
+}
+
+template <typename Owner>
+void EditQuery(Owner& owner, std::wstring inheritedConnection)
+{
+    const ObjectRef<Owner> alive = &owner;
+    const QueryOwnerInfo info{
+        .FullName = owner.GetFullName(),
+        .ShowConnection = owner.Designer().HasOption(qvdoShowDBConnectionString),
+        .InheritedConnection = std::move(inheritedConnection),
+        .LookupFor = [alive](const std::wstring& text) { return alive ? LookupFor(*alive, text) : nullptr; },
+    };
+    CSetupDBQueryDlg dialog(info, owner.ConnectionString, owner.QuerySQL);
+    if (dialog.DoModal() != IDOK || !alive)
+        return;
+    if (dialog.ConnectionString() == owner.ConnectionString && dialog.QuerySQL() == owner.QuerySQL)
+        return;
+
+    const UndoGroup step(owner.History());
+    PushPropertyMementoFlags(owner, kRefreshRepaint);
+    owner.ConnectionString = dialog.ConnectionString();
+    owner.QuerySQL = dialog.QuerySQL();
+    owner.Controller().NotifyObservers(kEventValuesChanged, &owner);
+}
+
+void EditCollection(CDSObject& owner, std::wstring_view name)
+{
+    EditCollectionInDialog(dynamic_cast<CCollectionProperty&>(*FindProperty(owner, name)), owner);
+}
+}
+
+CDSObject* InsertReportParameter(CDSReport& report)
+{
+    return RecordAndSelect(report, [&]() -> CDSObject& { return report.AddParameter(); });
+}
+
+CDSObject* InsertRecordsetField(CDSRecordset& recordset)
+{
+    return RecordAndSelect(recordset, [&]() -> CDSObject& { return recordset.AddField(); });
+}
+
+bool CDSRecordset::GenerateFieldsFromQuery()
+{
+    const std::wstring query = QuerySQL.empty() && BelongsToDetailGrid() ? Report().QuerySQL : QuerySQL;
+    const auto generation = PrepareGeneration(*this, GetConnectionString(), query, !Fields.IsEmpty(), IDS_TYPE_FIELD);
+    if (!generation)
+        return false;
+
+    const UndoGroup step(History());
+    Select();
+    DeleteUnwanted(Fields, *generation, &CDSField::ColumnName);
+    for (const DataSchemeColumn& column : generation->Columns)
+    {
+        if (FindFieldByDBName(column.Name))
+            continue;
+        const std::wstring name = IsFieldNameUnique(column.Name) ? column.Name : MakeUniqueFieldName();
+        CDSField& field = Fields.Add(std::make_unique<CDSField>(*this));
+        field.AssignName(name);
+        field.DBFieldName = column.Name;
+        field.Type = column.Type;
+        History().Push<CAddObjectMemento>(field);
+    }
+    NotifyFieldsChanged();
+    return true;
+}
+
+void CDSReport::GenerateParametersFromQuery()
+{
+    const auto generation =
+        PrepareGeneration(*this, GetInheritedConnectionString(), QuerySQL, !Parameters.IsEmpty(), IDS_TYPE_PARAMETER);
+    if (!generation)
+        return;
+
+    const UndoGroup step(History());
+    Select();
+    DeleteUnwanted(Parameters, *generation, &CDSParameter::Name);
+    for (const DataSchemeColumn& column : generation->Columns)
+    {
+        if (column.Type == QVFieldType::Binary || FindParameterByName(column.Name))
+            continue;
+        CDSParameter& parameter = Parameters.Add(std::make_unique<CDSParameter>(*this));
+        parameter.AssignName(column.Name);
+        parameter.DataType =
+            column.Type == QVFieldType::Currency ? QVDataType::Float : static_cast<QVDataType>(column.Type);
+        History().Push<CAddObjectMemento>(parameter);
+    }
+    Controller().NotifyObservers(kEventObjectListChanged, this);
+}
+
+void CDSRecordset::EditQuerySettings()
+{
+    EditQuery(*this, GetInheritedConnectionString());
+}
+
+void CDSReport::EditQuerySettings()
+{
+    const CDSRecordset* const detail = DetailRecordset();
+    const bool fromDetail = detail && !detail->ConnectionString.empty();
+    EditQuery(*this, fromDetail ? detail->ConnectionString : m_owner.GetOuterConnectionString());
+}
+
+void CDSRecordset::EditFieldsCollection()
+{
+    EditCollection(*this, L"Fields");
+}
+
+void CDSReport::EditParametersCollection()
+{
+    EditCollection(*this, L"Parameters");
+}
+}
