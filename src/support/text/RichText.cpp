@@ -20,8 +20,10 @@ HWND g_sharedRichEditWindow = nullptr;
 
 HWND CreateHiddenWindow(const wchar_t* className)
 {
-    return CreateWindowExW(WS_EX_TRANSPARENT, className, nullptr, WS_CHILD | ES_MULTILINE, CW_USEDEFAULT, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, GetDesktopWindow(), nullptr, ThisModule(), nullptr);
+    // The window wraps whatever it is given at its own width, which takes very long where that is zero.
+    constexpr int kSide = 1000;
+    return CreateWindowExW(WS_EX_TRANSPARENT, className, nullptr, WS_CHILD | ES_MULTILINE, 0, 0, kSide, kSide,
+                           GetDesktopWindow(), nullptr, ThisModule(), nullptr);
 }
 
 std::string StreamOut(HWND window, WPARAM flags)

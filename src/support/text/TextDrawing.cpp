@@ -17,12 +17,11 @@ bool NeedsLineLayout(const TextFormatInfo& format)
 
 ColoredText ParseColorPrefix(std::wstring_view text)
 {
-    constexpr std::wstring_view kOpening = L"[_color#=";
-    if (text.starts_with(kOpening))
+    if (text.starts_with(kColorMarkerStart))
     {
-        const auto color = ParseRgbColor(text.substr(kOpening.size()));
-        if (color && color->Rest.starts_with(L']'))
-            return {color->Rest.substr(1), color->Color};
+        const auto color = ParseRgbColor(text.substr(kColorMarkerStart.size()));
+        if (color && color->Rest.starts_with(kColorMarkerEnd))
+            return {color->Rest.substr(kColorMarkerEnd.size()), color->Color};
     }
     return {text};
 }
