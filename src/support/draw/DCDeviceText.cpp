@@ -141,7 +141,6 @@ size_t CDCDevice::DrawMarkupText(MarkupSource& source, const RECT& rect, bool en
 
 void CDCDevice::DrawRichText(const RECT& rect, int first, int last)
 {
-    const SaveDCScope state(m_dc);
     RenderRichText(m_dc, Shifted(rect), first, last);
 }
 }

@@ -27,11 +27,10 @@ class BaseFont
 public:
     BaseFont(HDC dc, IFont* oleFont) : m_font(GetRequestedLogFont(dc))
     {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
+        GetTextMetricsW(dc, &m_metrics);
         m_style = {.Face = m_font.lfFaceName,
                    .Points = oleFont ? GetFontSizePoints(*oleFont)
-                                     : FontHeightToPoints(metrics.tmHeight - metrics.tmInternalLeading),
+                                     : FontHeightToPoints(m_metrics.tmHeight - m_metrics.tmInternalLeading),
                    .Weight = m_font.lfWeight,
                    .Italic = m_font.lfItalic != 0};
     }
@@ -40,6 +39,16 @@ public:
 
     // The same for all lines, whatever sizes the tags choose.
     double LineHeight() const { return m_style.Points * 1.25 + 1; }
+
+    // How far below the top of the line a character is drawn. A font with much leading would have its baseline
+    // below the line, and the underline through its letters, so it gives up as much of that leading as it must.
+    double Drop(MarkupScript script) const
+    {
+        if (script != MarkupScript::Normal)
+            return script == MarkupScript::Subscript ? LineHeight() / 2 : 0;
+        const LONG excess = m_metrics.tmAscent - (TruncateToInt(LineHeight()) - 1);
+        return -std::max<LONG>(0, std::min(excess, m_metrics.tmInternalLeading));
+    }
 
     LOGFONTW InStyle(const MarkupStyle& style) const
     {
@@ -59,6 +68,7 @@ public:
 
 private:
     LOGFONTW m_font;
+    TEXTMETRICW m_metrics{};
     MarkupStyle m_style;
 };
 
@@ -89,13 +99,14 @@ class MarkupPainter
 {
 public:
     MarkupPainter(CDrawDevice& device, const MarkupSource& source, const PreparedMarkup& text, const RECT& rect,
-                  double lineHeight)
+                  const BaseFont& base)
         : m_device(device),
           m_source(source),
           m_format(source.Format),
           m_text(text),
           m_rect(rect),
-          m_lineHeight(lineHeight),
+          m_base(base),
+          m_lineHeight(base.LineHeight()),
           m_y(rect.top)
     {
     }
@@ -196,8 +207,7 @@ private:
             const MarkupStyle& style = m_text.Markup.Styles[item.Style];
             const SelectScope font(m_device.Dc(), m_text.Fonts[item.Style]);
             const TextColorScope color(m_device, style.Color);
-            const double drop = style.Script == MarkupScript::Subscript ? m_lineHeight / 2 : 0;
-            m_device.DrawTextAt({&item.Character, 1}, x, RoundToInt(m_y + drop));
+            m_device.DrawTextAt({&item.Character, 1}, x, RoundToInt(m_y) + TruncateToInt(m_base.Drop(style.Script)));
         }
         else if (item.Type == MarkupItem::Kind::Icon)
         {
@@ -218,6 +228,7 @@ private:
     const TextFormatInfo& m_format;
     const PreparedMarkup& m_text;
     RECT m_rect;
+    const BaseFont& m_base;
     double m_lineHeight;
     double m_x = 0.0;
     double m_y;
@@ -250,8 +261,7 @@ size_t DrawMarkupText(CDrawDevice& device, MarkupSource& source, const RECT& rec
     last.EndsParagraph = endsParagraph;
     if (text.Layout.StoppedEarly)
         source.ResumePosition = last.TextEnd;
-    MarkupPainter(device, source, text, AlignVertically(rect, text.Layout.Height, source.Format), base.LineHeight())
-        .Paint();
+    MarkupPainter(device, source, text, AlignVertically(rect, text.Layout.Height, source.Format), base).Paint();
     return source.ResumePosition.value_or(source.Text.size()) - source.Start;
 }
 

@@ -3,7 +3,6 @@
 
 #include "platform/Handles.h"
 #include "platform/Text.h"
-#include "support/draw/GdiObjects.h"
 #include "support/draw/Geometry.h"
 #include "support/text/RtfStreams.h"
 #include "support/text/WindowlessRichText.h"
@@ -45,9 +44,12 @@ HDC BeginMetaFile(SIZE size)
     return CreateEnhMetaFileW(reference, nullptr, &frame, nullptr);
 }
 
-// False when the window formatted nothing, which is also how one answers that does not know the message.
-bool FormatRange(HWND window, HDC dc, SIZE size, CHARRANGE characters)
+// Empty when the window formatted nothing, which is also how one answers that does not know the message.
+UniqueMetaFile FormatIntoMetaFile(HWND window, SIZE size, CHARRANGE characters)
 {
+    const HDC dc = BeginMetaFile(size);
+    if (!dc)
+        return nullptr;
     RECT twips{0, 0, MulDiv(size.cx, kTwipsPerInch, GetDeviceCaps(dc, LOGPIXELSX)),
                MulDiv(size.cy, kTwipsPerInch, GetDeviceCaps(dc, LOGPIXELSY))};
     FORMATRANGE range{dc, dc, twips, twips, characters};
@@ -55,7 +57,8 @@ bool FormatRange(HWND window, HDC dc, SIZE size, CHARRANGE characters)
     if (formatted)
         SendMessageW(window, EM_DISPLAYBAND, 0, reinterpret_cast<LPARAM>(&twips));
     SendMessageW(window, EM_FORMATRANGE, FALSE, 0);
-    return formatted;
+    UniqueMetaFile picture(CloseEnhMetaFile(dc));
+    return formatted ? std::move(picture) : nullptr;
 }
 
 std::string RangeAsRtf(HWND window, CHARRANGE characters)
@@ -108,16 +111,12 @@ std::string GetRichEditRtf(HWND window)
 void RenderRichText(HDC dc, const RECT& rect, int first, int last)
 {
     const HWND window = EnsureSharedRichEditWindow();
-    const SIZE size = RectSize(rect);
-    const HDC recorder = window && !IsRectEmpty(&rect) ? BeginMetaFile(size) : nullptr;
-    if (!recorder)
+    if (!window || IsRectEmpty(&rect))
         return;
-    if (!FormatRange(window, recorder, size, {first, last}))
-        DrawWindowlessRichText(LoadRichEditLibrary(), recorder, {0, 0, size.cx, size.cy},
-                               RangeAsRtf(window, {first, last}));
-    const UniqueMetaFile picture(CloseEnhMetaFile(recorder));
-
-    const SelectScope keepFont(dc, GetDcFont(dc));
-    PlayEnhMetaFile(dc, picture.get(), &rect);
+    const SaveDCScope state(dc);
+    if (const UniqueMetaFile picture = FormatIntoMetaFile(window, RectSize(rect), {first, last}))
+        PlayEnhMetaFile(dc, picture.get(), &rect);
+    else // Straight onto the target: Wine's metafiles scatter the glyphs of such text.
+        DrawWindowlessRichText(LoadRichEditLibrary(), dc, rect, RangeAsRtf(window, {first, last}));
 }
 }
