@@ -198,10 +198,15 @@ TEST(Shapes, CurvesCopeWithSingleAndRepeatedPoints)
 
 TEST(MoneyLine, PutsEachCharacterInItsColumn)
 {
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"1234.5", L"054321"}, {L"0.05", L"5"},      {L"-0.05", L"5-"},           {L".5", L"05"},
-        {L"10.00", L"0001"},    {L"0", L"000"},       {L"￥-1,234.567", L"654321-￥"}, {L"", L"00"},
-        {L"1234567890", L"0009876543"}};
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"1234.5", L"054321"},
+                                                               {L"0.05", L"5"},
+                                                               {L"-0.05", L"5-"},
+                                                               {L".5", L"05"},
+                                                               {L"10.00", L"0001"},
+                                                               {L"0", L"000"},
+                                                               {L"￥-1,234.567", L"654321-￥"},
+                                                               {L"", L"00"},
+                                                               {L"1234567890", L"0009876543"}};
     for (const auto& [amount, columns] : cases)
         EXPECT_EQ(MoneyColumnCharacters(amount, 8), columns) << amount;
 }

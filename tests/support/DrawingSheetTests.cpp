@@ -74,7 +74,7 @@ private:
         m_device.DrawBorders(Cell(56), kBorderLeft | kBorderBottom, {4, kBlue});
         m_device.DrawBorderEx(Cell(56), {.Styles = kBorderAll, .Shadow = true, .ShadowColor = kFrame.Color});
         m_device.DrawBorderEx(Cell(56), {.Styles = kBorderAll, .InnerStyles = kBorderAll, .Pen = {2}});
-        for (const double width : {0.9, 1.5, 2.5})
+        for (const double width : {1.5, 2.5, 3.5})
             m_device.DrawRectLines(Cell(56), {width}, kBorderAll);
         m_device.DrawRectLines(Cell(56), {1.5, kBlack, QVPenStyle::Dash}, kBorderAll);
     }
@@ -135,11 +135,11 @@ private:
         constexpr auto kTop = QVTextAlign::TopLeft;
         Text(150, kText, {.WordWrap = true, .TextAlign = kTop, .FirstCharIndent = 24});
         Text(190, kText, {.WordWrap = true, .TextAlign = kTop, .CharSpacing = 2, .ParagraphSpacing = 8});
-        Text(110, L"宽字 Wide", {.FontWidthRatio = 1.5});
+        Text(110, L"宽字 Wide", {.FontWidthRatio = 2});
         Text(110, L"*壹佰贰拾元整", {.CharSpacing = 1});
         Text(90, L"[_color#=rgb(255,0,0)]-1,234.50 is too long", {.EndEllipsis = true});
-        const ComPtr<IFont> ruled = CreateOleFont(
-            FontDescription{.Name = L"宋体", .Points = 12, .Underline = true, .Strikethrough = true});
+        const ComPtr<IFont> ruled =
+            CreateOleFont(FontDescription{.Name = L"宋体", .Points = 12, .Underline = true, .Strikethrough = true});
         const FontScope font(m_device, ruled.Get());
         Text(150, L"下划线与删除线", {.CharSpacing = 3, .FontWidthRatio = 0.8});
     }
@@ -196,11 +196,12 @@ private:
     void RichText()
     {
         Row(110);
-        SetRichEditRtf(EnsureSharedRichEditWindow(),
-                       LR"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 SimSun;}})"
-                       LR"({\colortbl;\red200\green0\blue0;\red0\green0\blue200;}\f0\fs28\qc\b\cf1 富文本 Rich text\par)"
-                       LR"(\pard\b0\cf0\fs20 Plain, {\i italic}, {\ul underlined} and {\cf2 blue} words in a paragraph )"
-                       LR"(that is long enough to wrap at the right edge of its box.\par})");
+        SetRichEditRtf(
+            EnsureSharedRichEditWindow(),
+            LR"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 SimSun;}})"
+            LR"({\colortbl;\red200\green0\blue0;\red0\green0\blue200;}\f0\fs28\qc\b\cf1 富文本 Rich text\par)"
+            LR"(\pard\b0\cf0\fs20 Plain, {\i italic}, {\ul underlined} and {\cf2 blue} words in a paragraph )"
+            LR"(that is long enough to wrap at the right edge of its box.\par})");
         m_device.DrawRichText(FramedCell(286), 0, -1);
         const RECT filled = FramedCell(286);
         m_device.FillSolidRect(filled, kFill);
@@ -257,9 +258,9 @@ int CountGdiObjects()
 TEST_F(DrawingSheet, PaintingLeavesNoGdiObjectsBehind)
 {
     const auto paint = [] {
- DrawingSurface surface(kSheet.cx, kSheet.cy);
- Sheet(surface.Device).Paint();
- };
+        DrawingSurface surface(kSheet.cx, kSheet.cy);
+        Sheet(surface.Device).Paint();
+    };
     paint();
     const int before = CountGdiObjects();
     for (int i = 0; i < Iterations(5, 1000); ++i)

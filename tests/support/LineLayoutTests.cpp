@@ -33,7 +33,10 @@ private:
 class LineLayout : public testing::Test
 {
 protected:
-    void SetUp() override { SetLineLayoutSettings({.LineStartForbiddenChars = L"，。", .LineEndForbiddenChars = L"（"}); }
+    void SetUp() override
+    {
+        SetLineLayoutSettings({.LineStartForbiddenChars = L"，。", .LineEndForbiddenChars = L"（"});
+    }
     void TearDown() override { SetLineLayoutSettings({}); }
 
     static std::wstring Broken(std::wstring_view text, int width, const TextFormatInfo& format = {.WordWrap = true})
@@ -57,15 +60,14 @@ protected:
 
 TEST_F(LineLayout, BreaksRespectWordsAndPunctuation)
 {
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"ab cdef", L"ab |cdef$"},
-        {L"abcdefg", L"abcde|fg$"},
-        {L"abcde   f", L"abcde   |f$"},
-        {L"一二三四五六", L"一二三四五|六$"},
-        {L"一二三四五，六", L"一二三四|五，六$"},
-        {L"一二三ab。", L"一二|三ab。$"},
-        {L"一二三四（五", L"一二三四|（五$"},
-        {L"a\r\nb\rc\n", L"a$b$c$$"}};
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"ab cdef", L"ab |cdef$"},
+                                                               {L"abcdefg", L"abcde|fg$"},
+                                                               {L"abcde   f", L"abcde   |f$"},
+                                                               {L"一二三四五六", L"一二三四五|六$"},
+                                                               {L"一二三四五，六", L"一二三四|五，六$"},
+                                                               {L"一二三ab。", L"一二|三ab。$"},
+                                                               {L"一二三四（五", L"一二三四|（五$"},
+                                                               {L"a\r\nb\rc\n", L"a$b$c$$"}};
     for (const auto& [text, lines] : cases)
         EXPECT_EQ(Broken(text, 50), lines);
 
@@ -108,11 +110,12 @@ TEST_F(LineLayout, EachOrientationRunsItsOwnWay)
 {
     using enum QVTextOrientation;
     const std::pair<QVTextOrientation, const wchar_t*> cases[] = {
-        {U2DL2R0, L"一0,0 二0,15 三12,0"},   {U2DR2L0, L"一12,0 二12,15 三0,0"},   {D2UL2R1, L"一0,25 二0,10 三12,11"},
-        {U2DR2L1, L"一24,0 二24,15 三12,0"}, {L2RD2U0, L"一0,12 二15,12 三0,0"},   {L2RD2U1, L"一0,24 二15,24 三0,12"},
+        {U2DL2R0, L"一0,0 二0,15 三12,0"},   {U2DR2L0, L"一12,0 二12,15 三0,0"}, {D2UL2R1, L"一0,25 二0,10 三12,11"},
+        {U2DR2L1, L"一24,0 二24,15 三12,0"}, {L2RD2U0, L"一0,12 二15,12 三0,0"}, {L2RD2U1, L"一0,24 二15,24 三0,12"},
         {Invert, L"一25,24 二10,24 三11,12"}};
     for (const auto& [orientation, drawn] : cases)
-        EXPECT_EQ(Drawn(L"一二三", {25, 25}, {.WordWrap = true, .TextAlign = TopLeft, .TextOrientation = orientation}), drawn);
+        EXPECT_EQ(Drawn(L"一二三", {25, 25}, {.WordWrap = true, .TextAlign = TopLeft, .TextOrientation = orientation}),
+                  drawn);
     EXPECT_EQ(Drawn(L"一二", {50, 15}, {.WordWrap = true, .TextAlign = TopLeft, .TextOrientation = U2DL2R0}),
               L"一0,0 二12,0");
 }

@@ -65,14 +65,13 @@ TEST(Markup, LinesBreakAroundWordsAndPunctuation)
 {
     SetLineLayoutSettings({.LineStartForbiddenChars = L"，", .LineEndForbiddenChars = L"（"});
     const ScopeExit restore([] { SetLineLayoutSettings({}); });
-    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
-        {L"abcd efgh", L"abcd /efgh/"},
-        {L"abcdefg hi", L"abcdefg /hi/"},
-        {L"abcdefghi", L"abcdefg/hi/"},
-        {L"一二三四五六七，", L"一二三四五六/七，/"},
-        {L"一二三四五六（七", L"一二三四五六/（七/"},
-        {L"一二三四五六<i>七</i>", L"一二三四五六/七/"},
-        {L"a<img>1,500,5</img>b", L"a/@/b/"}};
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {{L"abcd efgh", L"abcd /efgh/"},
+                                                               {L"abcdefg hi", L"abcdefg /hi/"},
+                                                               {L"abcdefghi", L"abcdefg/hi/"},
+                                                               {L"一二三四五六七，", L"一二三四五六/七，/"},
+                                                               {L"一二三四五六（七", L"一二三四五六/（七/"},
+                                                               {L"一二三四五六<i>七</i>", L"一二三四五六/七/"},
+                                                               {L"a<img>1,500,5</img>b", L"a/@/b/"}};
     for (const auto& [text, lines] : cases)
     {
         const ParsedMarkup markup = ParseMarkup(text, 0, kBase);
@@ -98,6 +97,7 @@ TEST(Markup, DrawsStylesRulesAndPictures)
 {
     constexpr int kLineHeight = 31;
     EXPECT_GT(Drawn(L"<b>H").CountInk(), Drawn(L"H").CountInk());
+    EXPECT_LE(Drawn(L"H").InkBounds().bottom, kLineHeight) << "an underline would cross it";
     EXPECT_GT(Drawn(L"<font color=#FF0000>H").Count(kRed), 0);
     EXPECT_NEAR(Drawn(L"<sub>2").InkBounds().top - Drawn(L"<sup>2").InkBounds().top, kLineHeight / 2, 1);
     EXPECT_EQ(Drawn(L"<img>9,50,5</img><U></U>").InkBounds(), (RECT{50, kLineHeight, 200, kLineHeight + 1}));
@@ -127,11 +127,51 @@ TEST(Markup, AFullBoxSaysWhereTheTextGoesOn)
 
 TEST(Markup, RandomTextsDrawAndMeasure)
 {
-    const std::wstring_view pieces[] = {
-        L"<b>", L"</b>", L"<i>", L"</i>", L"<u>", L"</u>", L"<U>", L"</U>", L"<p>", L"<br/>", L"<sup>", L"</sup>", L"<sub>",
-        L"</sub>", L"<strike>", L"</strike>", L"<font size=", L"<font size=40>", L"<font face=\"", L"<font color=#",
-        L"</font>", L"<icon>", L"<icon>3</icon>", L"<img>", L"<img>1,300,9</img>", L"1,9,9", L"</img>", L"<", L">", L"/",
-        L"\"", L"0", L"7", L"-1", L"99999999999", L"FF0000", L" ", L"\t", L"\r", L"\n", L"word", L"中", L"，", L"（", L"\xD83D"};
+    const std::wstring_view pieces[] = {L"<b>",
+                                        L"</b>",
+                                        L"<i>",
+                                        L"</i>",
+                                        L"<u>",
+                                        L"</u>",
+                                        L"<U>",
+                                        L"</U>",
+                                        L"<p>",
+                                        L"<br/>",
+                                        L"<sup>",
+                                        L"</sup>",
+                                        L"<sub>",
+                                        L"</sub>",
+                                        L"<strike>",
+                                        L"</strike>",
+                                        L"<font size=",
+                                        L"<font size=40>",
+                                        L"<font face=\"",
+                                        L"<font color=#",
+                                        L"</font>",
+                                        L"<icon>",
+                                        L"<icon>3</icon>",
+                                        L"<img>",
+                                        L"<img>1,300,9</img>",
+                                        L"1,9,9",
+                                        L"</img>",
+                                        L"<",
+                                        L">",
+                                        L"/",
+                                        L"\"",
+                                        L"0",
+                                        L"7",
+                                        L"-1",
+                                        L"99999999999",
+                                        L"FF0000",
+                                        L" ",
+                                        L"\t",
+                                        L"\r",
+                                        L"\n",
+                                        L"word",
+                                        L"中",
+                                        L"，",
+                                        L"（",
+                                        L"\xD83D"};
     SetLineLayoutSettings({.LineStartForbiddenChars = L"，", .LineEndForbiddenChars = L"（"});
     const ScopeExit restore([] { SetLineLayoutSettings({}); });
     const EnginePicture picture = EngineReport::Create().SystemPicture(-1);

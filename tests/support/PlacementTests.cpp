@@ -10,10 +10,12 @@ namespace
 {
 TEST(Placement, DockingTakesAtMostTheFreeArea)
 {
-    const std::tuple<QVDockStyle, RECT, RECT> cases[] = {
-        {QVDockStyle::None, {5, 5, 55, 25}, {0, 0, 30, 100}},    {QVDockStyle::Left, {0, 0, 30, 100}, {30, 0, 30, 100}},
-        {QVDockStyle::Top, {0, 0, 30, 20}, {0, 20, 30, 100}},    {QVDockStyle::Right, {0, 0, 30, 100}, {0, 0, 0, 100}},
-        {QVDockStyle::Bottom, {0, 80, 30, 100}, {0, 0, 30, 80}}, {QVDockStyle::Fill, {0, 0, 30, 100}, {30, 100, 30, 100}}};
+    const std::tuple<QVDockStyle, RECT, RECT> cases[] = {{QVDockStyle::None, {5, 5, 55, 25}, {0, 0, 30, 100}},
+                                                         {QVDockStyle::Left, {0, 0, 30, 100}, {30, 0, 30, 100}},
+                                                         {QVDockStyle::Top, {0, 0, 30, 20}, {0, 20, 30, 100}},
+                                                         {QVDockStyle::Right, {0, 0, 30, 100}, {0, 0, 0, 100}},
+                                                         {QVDockStyle::Bottom, {0, 80, 30, 100}, {0, 0, 30, 80}},
+                                                         {QVDockStyle::Fill, {0, 0, 30, 100}, {30, 100, 30, 100}}};
     for (const auto& [dock, placed, left] : cases)
     {
         RECT rect{5, 5, 55, 25};

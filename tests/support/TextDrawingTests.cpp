@@ -36,9 +36,12 @@ TEST(TextDrawing, AColourPrefixColoursTheRestAndAnythingElseIsText)
 
 TEST(TextDrawing, EveryAlignmentPutsTheInkInItsNinthOfTheBox)
 {
-    const std::pair<const wchar_t*, TextFormatInfo> ways[] = {
-        {L"口", {}}, {L"口\r\n口", {}}, {L"口", {.WordWrap = true}}, {L"口", {.CharSpacing = 1}},
-        {L"口", {.TextOrientation = QVTextOrientation::U2DR2L1}}, {L"口", {.TextOrientation = QVTextOrientation::Invert}}};
+    const std::pair<const wchar_t*, TextFormatInfo> ways[] = {{L"口", {}},
+                                                              {L"口\r\n口", {}},
+                                                              {L"口", {.WordWrap = true}},
+                                                              {L"口", {.CharSpacing = 1}},
+                                                              {L"口", {.TextOrientation = QVTextOrientation::U2DR2L1}},
+                                                              {L"口", {.TextOrientation = QVTextOrientation::Invert}}};
     for (auto [text, format] : ways)
     {
         for (int cell = 0; cell < 9; ++cell)
@@ -130,9 +133,12 @@ TEST(RichText, ALongTextComesBackWholeFromAWindowThatIsMadeAnew)
 
 TEST(TextFile, TheCharacterSetIsToldFromTheBytes)
 {
-    const std::pair<std::string_view, std::optional<std::wstring>> cases[] = {
-        {"\xFF\xFE\x41\x00\x42"sv, L"A\0"s}, {"\xEF\xBB\xBF\xE4\xB8\xAD", L"中\0"s}, {"\xE4\xB8\xAD", L"中\0"s},
-        {"\xB0\xA1", L"啊\0"s},              {"", std::nullopt},                     {"\xEF\xBB\xBF", std::nullopt}};
+    const std::pair<std::string_view, std::optional<std::wstring>> cases[] = {{"\xFF\xFE\x41\x00\x42"sv, L"A\0"s},
+                                                                              {"\xEF\xBB\xBF\xE4\xB8\xAD", L"中\0"s},
+                                                                              {"\xE4\xB8\xAD", L"中\0"s},
+                                                                              {"\xB0\xA1", L"啊\0"s},
+                                                                              {"", std::nullopt},
+                                                                              {"\xEF\xBB\xBF", std::nullopt}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(DecodeTextBytes(bytes), text);
 }
