@@ -43,7 +43,7 @@ void PaintThroughDevice(HDC dc, const std::vector<ComPtr<IFont>>& fonts)
 
 void PaintDirectly(HDC dc, IFont* font)
 {
-    const OleFontSelection selection(dc, font);
+    const SelectScope selection(dc, GetFontHandle(font));
     const UniqueBrush background(CreateSolidBrush(kBackColor));
     const SelectScope brush(dc, background.get());
     SetTextColor(dc, kForeColor);

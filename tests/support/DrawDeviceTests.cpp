@@ -128,29 +128,40 @@ TEST(DrawDevice, SizedFontsUndoOnlyTheirOwnPush)
 {
     const Canvas canvas(10, 10);
     CDCDevice device(canvas.Dc());
-    const HFONT own = GetDcFont(canvas.Dc());
+    const HFONT own = GetDcFont(device.Dc());
     {
         const ReducedFontScope reduced(device);
-        const HFONT small = GetDcFont(canvas.Dc());
+        const HFONT small = GetDcFont(device.Dc());
         EXPECT_NE(small, own);
         device.PushResizedFont(30);
-        EXPECT_EQ(GetDcFont(canvas.Dc()), small);
+        EXPECT_EQ(GetDcFont(device.Dc()), small);
         device.PopResizedFont();
-        EXPECT_EQ(GetDcFont(canvas.Dc()), small);
+        EXPECT_EQ(GetDcFont(device.Dc()), small);
     }
-    EXPECT_EQ(GetDcFont(canvas.Dc()), own);
+    EXPECT_EQ(GetDcFont(device.Dc()), own);
 
     const ComPtr<IFont> font = ReportFont(18);
     const FontScope entered(device, font.Get());
     {
         const FontScope again(device, font.Get());
         const ReducedFontScope reduced(device);
-        EXPECT_EQ(GetRequestedLogFont(canvas.Dc()).lfHeight, PointsToFontHeight(15));
+        EXPECT_EQ(GetRequestedLogFont(device.Dc()).lfHeight, PointsToFontHeight(15));
         const ResizedFontScope resized(device, 30);
-        EXPECT_EQ(GetRequestedLogFont(canvas.Dc()).lfHeight, PointsToFontHeight(30));
+        EXPECT_EQ(GetRequestedLogFont(device.Dc()).lfHeight, PointsToFontHeight(30));
     }
-    EXPECT_EQ(GetRequestedLogFont(canvas.Dc()).lfHeight, PointsToFontHeight(18));
+    EXPECT_EQ(GetRequestedLogFont(device.Dc()).lfHeight, PointsToFontHeight(18));
     EXPECT_EQ(GetFontSizePoints(*font.Get()), 18);
+}
+
+TEST(DrawDevice, TextAfterAFontIsLeftIsInTheFontBefore)
+{
+    DrawingSurface plain(60, 60);
+    plain.Device.DrawTextAt(L"H", 0, 0);
+    DrawingSurface surface(60, 60);
+    for (const double points : {30, 40})
+        const FontScope font(surface.Device, ReportFont(points).Get());
+    surface.Device.DrawTextAt(L"H", 0, 0);
+    EXPECT_TRUE(surface.Snapshot() == plain.Snapshot());
 }
 
 TEST(DrawDevice, ATinyArcIsNotTakenForAWholeEllipse)

@@ -4,6 +4,7 @@
 #include "DrawingSurface.h"
 #include "engine/contract/EngineReport.h"
 #include "kit/Iterations.h"
+#include "kit/Leaks.h"
 #include "support/draw/MoneyLine.h"
 #include "support/draw/Shapes.h"
 #include "support/text/LineBreaking.h"
@@ -245,14 +246,6 @@ TEST_F(DrawingSheet, EveryCellShowsSomethingAtEveryZoom)
                 << zoom << " %, at " << cell.left << ", " << cell.top;
         }
     }
-}
-
-int CountGdiObjects()
-{
-    int count = 0;
-    for (UINT_PTR index = 32; index < 0xFFFF; ++index)
-        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-    return count;
 }
 
 TEST_F(DrawingSheet, PaintingLeavesNoGdiObjectsBehind)

@@ -1,6 +1,8 @@
 // The state of the device: its stacks of colours, pens, brushes, fonts and clips, its origin and its fine mode.
 #include "support/draw/DCDevice.h"
 
+#include <utility>
+
 namespace ZERudov
 {
 namespace
@@ -16,19 +18,20 @@ CDCDevice::CDCDevice(HDC dc, int zoomPercent)
     : m_dc(dc),
       m_zoomPercent(zoomPercent),
       m_pens(dc, [](const PenKey& key) { return std::apply(CreateGeometricPen, key); }),
-      m_brushes(dc, [](const COLORREF& color) { return UniqueBrush(CreateSolidBrush(color)); }),
-      m_initialFont(GetDcFont(dc))
+      m_brushes(dc, [](const COLORREF& color) { return UniqueBrush(CreateSolidBrush(color)); })
 {
 }
 
 CDCDevice::~CDCDevice()
 {
     // A font that is still selected could not be deleted.
-    if (m_fontSelections.empty() && m_sizedFontEntries.empty())
-        return;
-    while (!m_fontSelections.empty())
-        m_fontSelections.pop_back();
-    SelectObject(m_dc, m_initialFont);
+    SelectIfOther(m_previousFonts.empty() ? m_fontToRestore : m_previousFonts.front());
+}
+
+HDC CDCDevice::Dc()
+{
+    SelectIfOther(std::exchange(m_fontToRestore, nullptr));
+    return m_dc;
 }
 
 void CDCDevice::PushTextColor(COLORREF color)
@@ -67,13 +70,30 @@ void CDCDevice::PopBrush()
 
 void CDCDevice::PushFont(IFont* font)
 {
-    m_fontSelections.emplace_back(m_dc, font);
+    // Through the cache, so that equal fonts of different boxes share one handle.
+    LOGFONTW description{};
+    const bool described = GetObjectW(GetFontHandle(font), sizeof description, &description) != 0;
+    PushFontHandle(described ? CachedFont(description) : nullptr);
+}
+
+void CDCDevice::PushFontHandle(HFONT font)
+{
+    m_previousFonts.push_back(m_fontToRestore ? std::exchange(m_fontToRestore, nullptr) : GetDcFont(m_dc));
+    SelectIfOther(font ? font : m_previousFonts.back());
 }
 
 void CDCDevice::PopFont()
 {
-    if (!m_fontSelections.empty())
-        m_fontSelections.pop_back();
+    if (m_previousFonts.empty())
+        return;
+    m_fontToRestore = m_previousFonts.back();
+    m_previousFonts.pop_back();
+}
+
+void CDCDevice::SelectIfOther(HFONT font)
+{
+    if (font && font != GetDcFont(m_dc))
+        SelectObject(m_dc, font);
 }
 
 // Enters a copy of the current OLE font at another size. False when there is none, or when it cannot be copied.
@@ -101,31 +121,30 @@ void CDCDevice::PushReducedFont()
     if (IFont* font = CurrentFont())
         font->get_Size(&size);
 
-    SizedFontEntry entry{.Entered = EnterSizedFont({.int64 = Reduced(size.int64)})};
-    if (!entry.Entered)
-    {
-        LOGFONTW font = GetDcLogFont(m_dc);
-        font.lfHeight = Reduced(font.lfHeight);
-        entry.Previous = SelectObject(m_dc, CachedFont(font));
-    }
-    m_sizedFontEntries.push_back(entry);
+    if (EnterSizedFont({.int64 = Reduced(size.int64)}))
+        return m_sizedFontPushes.push_back(SizedFontPush::OleFont);
+
+    LOGFONTW font = GetDcLogFont(Dc());
+    font.lfHeight = Reduced(font.lfHeight);
+    PushFontHandle(CachedFont(font));
+    m_sizedFontPushes.push_back(SizedFontPush::GdiFont);
 }
 
 void CDCDevice::PopReducedFont()
 {
-    if (m_sizedFontEntries.empty())
+    if (m_sizedFontPushes.empty())
         return;
-    const SizedFontEntry entry = m_sizedFontEntries.back();
-    m_sizedFontEntries.pop_back();
-    if (entry.Entered)
+    if (m_sizedFontPushes.back() == SizedFontPush::OleFont)
         LeaveFont();
-    else if (entry.Previous)
-        SelectObject(m_dc, entry.Previous);
+    else if (m_sizedFontPushes.back() == SizedFontPush::GdiFont)
+        PopFont();
+    m_sizedFontPushes.pop_back();
 }
 
 void CDCDevice::PushResizedFont(double points)
 {
-    m_sizedFontEntries.push_back({.Entered = EnterSizedFont(PointsToFontSize(points))});
+    const bool entered = EnterSizedFont(PointsToFontSize(points));
+    m_sizedFontPushes.push_back(entered ? SizedFontPush::OleFont : SizedFontPush::Nothing);
 }
 
 void CDCDevice::PopResizedFont()

@@ -1,7 +1,6 @@
 // The drawing device over a Windows device context. It lives for one paint and reuses its pens, brushes and fonts.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -21,7 +20,7 @@ public:
     explicit CDCDevice(HDC dc, int zoomPercent = 100);
     ~CDCDevice() override;
 
-    HDC Dc() const override { return m_dc; }
+    HDC Dc() override;
 
     void DrawRect(const RECT& rect) override;
     void FrameRect(const RECT& rect) override;
@@ -100,10 +99,11 @@ private:
     };
 
     // What the push of a reduced or resized font did, so that its pop undoes just that.
-    struct SizedFontEntry
+    enum class SizedFontPush
     {
-        bool Entered = false;
-        HGDIOBJ Previous = nullptr;
+        Nothing,
+        OleFont,
+        GdiFont,
     };
 
     struct SizedFont
@@ -114,6 +114,8 @@ private:
 
     void PushFont(IFont* font) override;
     void PopFont() override;
+    void PushFontHandle(HFONT font);
+    void SelectIfOther(HFONT font);
     bool EnterSizedFont(CY size);
 
     POINT Shifted(int x, int y) const { return {x + m_origin.x, y + m_origin.y}; }
@@ -130,10 +132,12 @@ private:
     ToolStack<COLORREF, UniqueBrush> m_brushes;
     std::vector<std::optional<COLORREF>> m_previousTextColors;
     std::vector<RECT> m_clips; // In device coordinates.
-    HFONT m_initialFont;
     FontCache m_fontCache;
     std::map<std::pair<IFont*, LONGLONG>, SizedFont> m_sizedFonts;
-    std::vector<SizedFontEntry> m_sizedFontEntries;
-    std::deque<OleFontSelection> m_fontSelections;
+    std::vector<SizedFontPush> m_sizedFontPushes;
+    std::vector<HFONT> m_previousFonts;
+    // Selecting a font costs more than drawing a short text, and the next box mostly wants the one that the last box
+    // left. So the font that a pop goes back to waits here until the device context is needed.
+    HFONT m_fontToRestore = nullptr;
 };
 }

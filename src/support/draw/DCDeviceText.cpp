@@ -77,31 +77,31 @@ POINT RotatedTextStart(const RECT& box, int escapement, double degrees, int heig
 void CDCDevice::DrawTextAt(std::wstring_view text, int x, int y)
 {
     const POINT start = Shifted(x, y);
-    TextOutW(m_dc, start.x, start.y, text.data(), static_cast<int>(text.size()));
+    TextOutW(Dc(), start.x, start.y, text.data(), static_cast<int>(text.size()));
 }
 
 void CDCDevice::TextOutRotated(std::wstring_view text, int x, int y, double angle)
 {
     if (angle == 0)
         return DrawTextAt(text, x, y);
-    const SelectScope font(m_dc, CachedFont(TurnedFont(m_dc, RoundToInt(angle) % kFullTurn * kTenths)));
+    const SelectScope font(Dc(), CachedFont(TurnedFont(Dc(), RoundToInt(angle) % kFullTurn * kTenths)));
     DrawTextAt(text, x, y);
 }
 
 void CDCDevice::DrawTextInRect(std::wstring_view text, const RECT& rect, const TextFormatInfo& format)
 {
-    DrawTextFormatted(m_dc, text, Shifted(rect), format, IsFontUnderlined());
+    DrawTextFormatted(Dc(), text, Shifted(rect), format, IsFontUnderlined());
 }
 
 void CDCDevice::DrawLayoutText(std::wstring_view text, const RECT& rect, const TextFormatInfo& format,
                                bool endsParagraph)
 {
-    const LOGFONTW decorated = GetRequestedLogFont(m_dc);
-    LOGFONTW plain = format.FontWidthRatio == 1.0 ? decorated : GetWidthLogFont(m_dc, format.FontWidthRatio);
+    const LOGFONTW decorated = GetRequestedLogFont(Dc());
+    LOGFONTW plain = format.FontWidthRatio == 1.0 ? decorated : GetWidthLogFont(Dc(), format.FontWidthRatio);
     plain.lfUnderline = FALSE;
     plain.lfStrikeOut = FALSE;
     const HFONT font = CachedFont(plain);
-    const SelectScope drawing(m_dc, font);
+    const SelectScope drawing(Dc(), font);
     const MeasureFontScope measuring(font);
 
     DeviceTextSink sink(*this, format);
@@ -112,10 +112,10 @@ void CDCDevice::DrawLayoutText(std::wstring_view text, const RECT& rect, const T
 
 void CDCDevice::DrawOrientedText(std::wstring_view text, const RECT& rect, const TextFormatInfo& format)
 {
-    const HFONT upright = GetDcFont(m_dc);
+    const HFONT upright = GetDcFont(Dc());
     const int escapement = OrientationEscapement(format.TextOrientation);
     const MeasureFontScope measuring(upright);
-    const SelectScope drawing(m_dc, escapement == 0 ? upright : CachedFont(TurnedFont(m_dc, escapement)));
+    const SelectScope drawing(Dc(), escapement == 0 ? upright : CachedFont(TurnedFont(Dc(), escapement)));
 
     DeviceTextSink sink(*this, format);
     LayoutOrientedLines(sink, text, rect);
@@ -126,12 +126,12 @@ void CDCDevice::DrawRotatedText(std::wstring_view text, const RECT& rect, const 
     const double degrees = format.TextAngle - std::floor(format.TextAngle / kFullTurn) * kFullTurn;
     const int tenths = RoundToInt(degrees * kTenths);
     const int escapement = tenths > 0 ? tenths : kFullTurn * kTenths;
-    const LOGFONTW turned = TurnedFont(m_dc, escapement);
-    const SelectScope font(m_dc, CachedFont(turned));
+    const LOGFONTW turned = TurnedFont(Dc(), escapement);
+    const SelectScope font(Dc(), CachedFont(turned));
 
     const RECT box = Shifted(rect);
     const POINT start = RotatedTextStart(box, escapement, degrees, turned.lfHeight);
-    ExtTextOutW(m_dc, start.x, start.y, ETO_CLIPPED, &box, text.data(), static_cast<UINT>(text.size()), nullptr);
+    ExtTextOutW(Dc(), start.x, start.y, ETO_CLIPPED, &box, text.data(), static_cast<UINT>(text.size()), nullptr);
 }
 
 size_t CDCDevice::DrawMarkupText(MarkupSource& source, const RECT& rect, bool endsParagraph)
@@ -141,6 +141,6 @@ size_t CDCDevice::DrawMarkupText(MarkupSource& source, const RECT& rect, bool en
 
 void CDCDevice::DrawRichText(const RECT& rect, int first, int last)
 {
-    RenderRichText(m_dc, Shifted(rect), first, last);
+    RenderRichText(Dc(), Shifted(rect), first, last);
 }
 }

@@ -31,8 +31,8 @@ public:
     CDrawDevice& operator=(const CDrawDevice&) = delete;
     virtual ~CDrawDevice() = default;
 
-    // The device context underneath, which knows nothing of the origin.
-    virtual HDC Dc() const = 0;
+    // The device context underneath, which knows nothing of the origin. Ask for it anew after leaving a font.
+    virtual HDC Dc() = 0;
 
     // The Draw forms outline with the current pen and fill with the current brush; the Frame forms only outline.
     virtual void DrawRect(const RECT& rect) = 0;

@@ -86,21 +86,20 @@ bool IsSameFont(IFont* a, IFont* b)
     return a == b || (a && b && DescribeFont(*a) == DescribeFont(*b));
 }
 
-OleFontSelection::OleFontSelection(HDC dc, IFont* font) : m_dc(dc), m_font(font)
+HFONT GetFontHandle(IFont* font)
 {
-    if (font)
-        m_handle = Read(*font, &IFont::get_hFont);
-    if (!m_handle)
-        return;
-    font->AddRefHfont(m_handle);
-    m_previous = SelectObject(dc, m_handle);
+    return font ? Read(*font, &IFont::get_hFont) : nullptr;
 }
 
-OleFontSelection::~OleFontSelection()
+OleFontHandle::OleFontHandle(IFont* font) : m_font(font), m_handle(GetFontHandle(font))
 {
-    if (!m_handle)
-        return;
-    SelectObject(m_dc, m_previous);
-    m_font->ReleaseHfont(m_handle);
+    if (m_handle)
+        m_font->AddRefHfont(m_handle);
+}
+
+OleFontHandle::~OleFontHandle()
+{
+    if (m_handle)
+        m_font->ReleaseHfont(m_handle);
 }
 }

@@ -38,23 +38,25 @@ LOGFONTW ToLogFont(IFont& font);
 double GetFontSizePoints(IFont& font);
 CY PointsToFontSize(double points);
 bool IsUnderlined(IFont& font);
+// Valid only while the font stays as it is; null for a null font.
+HFONT GetFontHandle(IFont* font);
 
 // True for one object, or for two that agree in every attribute; false when only one of them is null.
 bool IsSameFont(IFont* a, IFont* b);
 
-// Keeps the handle of an OLE font alive and selected into a device context. Without a handle it changes nothing.
-class [[nodiscard]] OleFontSelection
+// Keeps the GDI handle of an OLE font alive. The handle is null for a null font and for one that has none.
+class OleFontHandle
 {
 public:
-    OleFontSelection(HDC dc, IFont* font);
-    OleFontSelection(const OleFontSelection&) = delete;
-    OleFontSelection& operator=(const OleFontSelection&) = delete;
-    ~OleFontSelection();
+    explicit OleFontHandle(IFont* font);
+    OleFontHandle(const OleFontHandle&) = delete;
+    OleFontHandle& operator=(const OleFontHandle&) = delete;
+    ~OleFontHandle();
+
+    HFONT Get() const { return m_handle; }
 
 private:
-    HDC m_dc;
     ComPtr<IFont> m_font;
-    HFONT m_handle = nullptr;
-    HGDIOBJ m_previous = nullptr;
+    HFONT m_handle;
 };
 }

@@ -2,7 +2,6 @@
 #include "support/text/TextMeasure.h"
 
 #include <deque>
-#include <optional>
 
 #include "support/draw/GdiObjects.h"
 #include "support/draw/OleFont.h"
@@ -16,13 +15,13 @@ namespace
 {
 struct MeasureFontEntry
 {
-    explicit MeasureFontEntry(IFont* font) : Font(font), OleSelection(std::in_place, GetScreenMemoryDC(), font) {}
-    explicit MeasureFontEntry(HFONT font) : HandleSelection(std::in_place, GetScreenMemoryDC(), font) {}
+    explicit MeasureFontEntry(IFont* font) : Font(font), Handle(font), Selection(GetScreenMemoryDC(), Handle.Get()) {}
+    explicit MeasureFontEntry(HFONT font) : Handle(nullptr), Selection(GetScreenMemoryDC(), font) {}
 
     unsigned UseCount = 1;
     IFont* Font = nullptr;
-    std::optional<OleFontSelection> OleSelection;
-    std::optional<SelectScope> HandleSelection;
+    OleFontHandle Handle;
+    SelectScope Selection;
 };
 
 std::deque<MeasureFontEntry> g_measureFonts;
