@@ -6,16 +6,45 @@
 
 namespace QVDesign
 {
+class CDSBandObject;
 class CDSControl;
+class CDSSectionBase;
+class CLayoutPanelWnd;
+class DetailGridToolbar;
+class EdgeDrag;
+class TrackingTip;
 
+// It clips its children, so invalidating it does not reach the bands; InvalidateAll does.
 class CBandContainerWnd final : public CQVWindowBase
 {
 public:
+    CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& panel);
+    ~CBandContainerWnd() override;
+
     // Lists the bands of the current tree and creates their windows.
     void BuildBandList();
     void DestroyBandWindows();
+    // In the order in which they are shown, the float section last.
+    std::vector<CDSBandObject*> Bands() const;
+    // Those of them that have a window, without the float section.
+    std::vector<CDSSectionBase*> Sections() const;
+    // Places every band and sizes this window. For CDesignerWnd::UpdateLayout.
+    void LayoutBands();
     // Repaints the container and every band.
     void InvalidateAll();
+    // The paper of page design with its picture and its lines, which the bands paint behind themselves.
+    void PaintPage(HDC dc) const;
+
+    // Steps the selection to the next or the previous band, round the ends.
+    void SelectAdjacentBand(bool backward);
+    // Drops an item of the explorer at a screen point, or only tests whether it would be taken.
+    bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly);
+
+    // The height of the detail grid's caption while it holds the toolbar.
+    int ToolbarStripHeight() const;
+    // Shows or hides the toolbar's buttons as the options say.
+    void UpdateToolbarButtons();
+    void UpdateColumnIndexText();
 
     // The mouse in the resize zone of a band window, in the coordinates of this window.
     void SetEdgeCursor(POINT point);
@@ -27,5 +56,32 @@ public:
     void ShowTrackingTip();
     void HideTrackingTip();
     void EndTrackingTip();
+
+private:
+    MessageResult OnMessage(const Message& message) override;
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnPaint(HDC dc) override;
+    void OnSetCursor(int x, int y) override { SetEdgeCursor({x, y}); }
+    void OnMouseDown(UINT flags, int x, int y) override;
+    void OnMouseMove(UINT flags, int x, int y) override;
+    void OnMouseUp(UINT flags, int x, int y) override;
+    void OnKeyDown(UINT flags, UINT key) override;
+    void OnKillFocus();
+
+    SIZE LayoutNormalDesign();
+    SIZE LayoutPageDesign();
+    void PaintCaptions(HDC dc, const RECT& area) const;
+    void PaintPageLines(HDC dc) const;
+    RECT GridDropArea() const;
+
+    CDesignerWnd& m_designer;
+    CLayoutPanelWnd& m_panel;
+    std::vector<ObjectRef<CDSBandObject>> m_bands;
+    int m_gridTop = 0;
+    int m_gridBottom = 0;
+    std::unique_ptr<DetailGridToolbar> m_toolbar;
+    std::unique_ptr<TrackingTip> m_tip;
+    std::unique_ptr<EdgeDrag> m_drag;
 };
 }

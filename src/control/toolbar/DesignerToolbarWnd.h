@@ -1,0 +1,44 @@
+// The strip along the top of the designer: two rows of buttons, and the combo boxes for the font.
+#pragma once
+
+#include "support/ui/FontComboBoxes.h"
+#include "support/ui/IconToolbar.h"
+
+namespace QVDesign
+{
+class CDesignerWnd;
+
+// When created, it makes itself as wide as its parent and as high as its rows.
+class CDesignerToolbarWnd final : public Window, private CqvFontUIHelper
+{
+public:
+    explicit CDesignerToolbarWnd(CDesignerWnd& owner);
+    ~CDesignerToolbarWnd() override;
+
+    // Greys and checks the buttons as the selection and the undo history say.
+    void RefreshButtons();
+    // The next Save asks for a file.
+    void ForgetTemplatePath() { m_templatePath.clear(); }
+
+private:
+    MessageResult OnMessage(const Message& message) override;
+    void SetFontName(const std::wstring& name) override;
+    void SetFontSize(double points) override;
+
+    void OnCreate();
+    void CreateFontCombos();
+    void PlaceRows() const;
+    void DrawBackground(HDC dc) const;
+    void RefreshFontCombos();
+    void OnCommand(int command);
+    void OpenTemplate();
+    void SaveTemplate();
+
+    CDesignerWnd& m_owner;
+    std::wstring m_templatePath;
+    IconToolbar m_layoutRow;
+    IconToolbar m_formatRow;
+    CqvFontNameComboBox m_fontName;
+    CqvFontSizeComboBox m_fontSize;
+};
+}

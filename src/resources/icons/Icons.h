@@ -1,0 +1,139 @@
+// The ids of the bitmaps and cursors that the build makes from the drawings in this folder.
+#pragma once
+
+// The main toolbars, 16 pixels square.
+#define IDB_OPEN 508
+#define IDB_SAVE 509
+#define IDB_CUT 518
+#define IDB_COPY 519
+#define IDB_PASTE 520
+#define IDB_DELETE 521
+#define IDB_UNDO 522
+#define IDB_REDO 523
+#define IDB_ALIGN_TO_GRID 524
+#define IDB_ALIGN_LEFT 525
+#define IDB_ALIGN_CENTER 534
+#define IDB_ALIGN_RIGHT 535
+#define IDB_ALIGN_TOP 536
+#define IDB_ALIGN_MIDDLE 537
+#define IDB_ALIGN_BOTTOM 538
+#define IDB_SAME_WIDTH 539
+#define IDB_SAME_HEIGHT 541
+#define IDB_SAME_SIZE 542
+#define IDB_SIZE_TO_GRID 540
+#define IDB_SPACE_EQUALLY_HORIZONTAL 543
+#define IDB_SPACE_INCREASE_HORIZONTAL 526
+#define IDB_SPACE_DECREASE_HORIZONTAL 544
+#define IDB_SPACE_REMOVE_HORIZONTAL 527
+#define IDB_SPACE_EQUALLY_VERTICAL 545
+#define IDB_SPACE_INCREASE_VERTICAL 546
+#define IDB_SPACE_DECREASE_VERTICAL 528
+#define IDB_SPACE_REMOVE_VERTICAL 529
+#define IDB_BRING_TO_FRONT 530
+#define IDB_SEND_TO_BACK 531
+#define IDB_BOLD 532
+#define IDB_ITALIC 547
+#define IDB_UNDERLINE 556
+#define IDB_TEXT_ALIGN_LEFT 557
+#define IDB_TEXT_ALIGN_CENTER 558
+#define IDB_TEXT_ALIGN_RIGHT 559
+#define IDB_TEXT_ALIGN_JUSTIFY 560
+#define IDB_TEXT_ALIGN_TOP 561
+#define IDB_TEXT_ALIGN_MIDDLE 562
+#define IDB_TEXT_ALIGN_BOTTOM 563
+#define IDB_STATIC_BOX 548
+#define IDB_FIELD_BOX 566
+#define IDB_SUMMARY_BOX 575
+#define IDB_SYSTEM_VAR_BOX 567
+#define IDB_MEMO_BOX 568
+#define IDB_SHAPE_BOX 569
+#define IDB_LINE 570
+#define IDB_RICH_TEXT_BOX 571
+#define IDB_PICTURE_BOX 576
+#define IDB_BARCODE 573
+#define IDB_CHART 572
+#define IDB_FREE_GRID 581
+#define IDB_SUB_REPORT 574
+
+// The detail grid's toolbar, 18 pixels square.
+#define IDB_FIRST_COLUMN 482
+#define IDB_PREVIOUS_COLUMN 495
+#define IDB_NEXT_COLUMN 504
+#define IDB_LAST_COLUMN 505
+#define IDB_DATA_SOURCE 506
+#define IDB_GENERATE_FIELDS 507
+#define IDB_GENERATE_COLUMNS 496
+#define IDB_FIELDS 497
+#define IDB_COLUMNS 498
+#define IDB_GROUPS 499
+#define IDB_TITLE_LAYOUT 500
+
+// The inspector's toolbar, 20 pixels square.
+#define IDB_BY_CATEGORY 493
+#define IDB_BY_NAME 494
+
+// The script dialog's toolbar, the title layout dialog's tree and the zoom button, 16 pixels square.
+#define IDB_INSERT_REPORT_VARIABLE 577
+#define IDB_INSERT_SENDER_VARIABLE 578
+#define IDB_INCREASE_INDENT 579
+#define IDB_DECREASE_INDENT 580
+#define IDB_TITLE_COLUMN 217
+#define IDB_TITLE_GROUP 218
+#define IDB_ZOOM 502
+
+// The explorer's tree, 16 pixels square.
+#define IDB_NODE_REPORT 201
+#define IDB_NODE_REPORT_HEADER 609
+#define IDB_NODE_REPORT_FOOTER 610
+#define IDB_NODE_PAGE_HEADER 611
+#define IDB_NODE_PAGE_FOOTER 612
+#define IDB_NODE_FLOAT_CONTROLS 613
+#define IDB_NODE_DETAIL_GRID 614
+#define IDB_NODE_COLUMN_TITLE 615
+#define IDB_NODE_COLUMN_CONTENT 616
+#define IDB_NODE_TITLE_CELL 617
+#define IDB_NODE_CONTENT_CELL 618
+#define IDB_NODE_RECORDSET 620
+#define IDB_NODE_COLUMN 214
+#define IDB_NODE_GROUP 622
+#define IDB_NODE_GROUP_HEADER 623
+#define IDB_NODE_GROUP_FOOTER 624
+#define IDB_NODE_CROSS_TAB 621
+#define IDB_NODE_STATIC_BOX 599
+#define IDB_NODE_SHAPE_BOX 598
+#define IDB_NODE_SYSTEM_VAR_BOX 602
+#define IDB_NODE_FIELD_BOX 592
+#define IDB_NODE_SUMMARY_BOX 601
+#define IDB_NODE_RICH_TEXT_BOX 597
+#define IDB_NODE_PICTURE_BOX 596
+#define IDB_NODE_MEMO_BOX 595
+#define IDB_NODE_SUB_REPORT 600
+#define IDB_NODE_LINE 594
+#define IDB_NODE_CHART 591
+#define IDB_NODE_BARCODE 603
+#define IDB_NODE_FREE_GRID 593
+#define IDB_NODE_STRING 583
+#define IDB_NODE_INTEGER 584
+#define IDB_NODE_FLOAT 585
+#define IDB_NODE_CURRENCY 586
+#define IDB_NODE_BOOLEAN 587
+#define IDB_NODE_DATE_TIME 588
+#define IDB_NODE_BINARY 589
+#define IDB_NODE_FREE_GRID_COLUMN 604
+#define IDB_NODE_FREE_GRID_ROW 605
+#define IDB_NODE_FREE_GRID_CELL 606
+#define IDB_NODE_CHART_AXIS 607
+#define IDB_NODE_CHART_SERIES 608
+#define IDB_NODE_FOLDER 619
+
+// Marks with hard edges. Their top-left pixel has the colour of all that is transparent.
+#define IDB_LOCK_MARKER 501
+#define IDB_MOVE_HANDLE 582
+#define IDB_SPLITTER_LEFT_HOT 625
+#define IDB_SPLITTER_RIGHT_HOT 626
+#define IDB_SPLITTER_LEFT 627
+#define IDB_SPLITTER_RIGHT 628
+
+// The arrows over the strips that select a row or a column of a free grid.
+#define IDC_SELECT_ROW 506
+#define IDC_SELECT_COLUMN 507

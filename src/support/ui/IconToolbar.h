@@ -1,0 +1,42 @@
+// A flat toolbar of picture buttons, which its parent places.
+#pragma once
+
+#include <span>
+
+#include "platform/Handles.h"
+#include "platform/window/Message.h"
+#include "platform/window/WindowRef.h"
+
+namespace ZERudov
+{
+struct ToolbarButton
+{
+    int Command = 0; // Also the string id of the tooltip.
+    int Image = 0;   // A bitmap id. An entry without one is a separator.
+    BYTE Style = BTNS_BUTTON;
+};
+
+// The window goes with its parent; the object holds its pictures and must outlive it.
+class IconToolbar : public WindowRef
+{
+public:
+    // Creates it hidden and just large enough for its buttons.
+    void Create(HWND parent, std::span<const ToolbarButton> buttons, int id = 0);
+
+    // Makes a separator the place of another window.
+    void SetSeparatorWidth(int command, int width) const;
+    RECT ButtonRect(int command) const;
+    // The extent of the buttons that are not hidden.
+    SIZE IdealSize() const;
+    void SizeToButtons() const;
+    // `state` holds TBSTATE bits.
+    void SetState(int command, int state) const;
+
+private:
+    UniqueImageList m_images;
+    UniqueImageList m_greyedImages;
+};
+
+// For the toolbar's parent: answers a button's request for its tooltip. False for any other message.
+bool AnswerToolbarTip(const Message& message);
+}

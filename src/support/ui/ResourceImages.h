@@ -1,0 +1,28 @@
+// The library's own bitmaps and cursors, by the ids of resources/icons/Icons.h. No language module replaces them.
+#pragma once
+
+#include <span>
+
+#include "platform/Handles.h"
+#include "resources/icons/Icons.h"
+
+namespace ZERudov
+{
+enum class ImageLook
+{
+    Normal,
+    Greyed,
+};
+
+// 32 bits deep, with an alpha channel that is not premultiplied. Throws when there is no such bitmap.
+UniqueBitmap LoadResourceBitmap(int id);
+
+// Blends the bitmap into what is there already.
+void DrawResourceImage(HDC dc, int x, int y, int id);
+
+// The bitmaps, which are all of one size, in this order.
+UniqueImageList LoadImageList(std::span<const int> ids, ImageLook look = ImageLook::Normal);
+
+// Shared: it is never destroyed.
+HCURSOR LoadResourceCursor(int id);
+}
