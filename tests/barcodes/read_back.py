@@ -70,16 +70,18 @@ def pdf417_and_level(picture, job):
 
 
 def modules(picture, job):
-    """The distinct rows of a symbol that was painted with one pixel to a module, from the top."""
-    rows = [row for row in rows_of(turned_upright(picture, job.get("Direction", LEFT_TO_RIGHT))) if "1" in row]
-    left = min(row.index("1") for row in rows)
-    rows = [row[left:].rstrip("0") for row in rows]
+    """The rows of a symbol that was painted with one pixel to a module; of a linear symbol, the distinct ones."""
+    rows = rows_of(turned_upright(picture, job.get("Direction", LEFT_TO_RIGHT)))
+    inked = [number for number, row in enumerate(rows) if "1" in row]
+    left = min(rows[number].index("1") for number in inked)
+    rows = [row[left:].rstrip("0") for row in rows[inked[0]:inked[-1] + 1]]
     return rows if job["BarcodeType"] == QR_CODE else list(dict.fromkeys(rows))
 
 
 def zint(text, *options):
     dump = run("zint", "--dump", *options, "--data", text).decode()
-    return ["".join(f"{int(digit, 16):04b}" for digit in line.replace(" ", "")).rstrip("0") for line in dump.splitlines()]
+    lines = dump.replace(" ", "").splitlines()
+    return ["".join(f"{int(digit, 16):04b}" for digit in line).rstrip("0") for line in lines]
 
 
 def case(read, barcode_type, text, expected=None, *, size, sixths=0, code_page=65001, **settings):
@@ -212,7 +214,9 @@ def main():
         def failure(number):
             job, read, expected = cases[number]
             found = read(Path(folder, f"{number}.pgm"), job)
-            return None if found and found == expected else f"{job}\n  expected {expected!r:.300}\n  found {found!r:.300}"
+            if not found or found != expected:
+                return f"{job}\n  expected {expected!r:.300}\n  found {found!r:.300}"
+            return None
 
         with ThreadPoolExecutor(4) as pool:
             failures = list(filter(None, pool.map(failure, range(len(cases)))))
