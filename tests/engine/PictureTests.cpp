@@ -4,6 +4,7 @@
 #include "engine/Samples.h"
 #include "kit/Image.h"
 #include "kit/Iterations.h"
+#include "platform/Rect.h"
 #include "support/vocabulary/Enums.h"
 
 using namespace QVTest;
@@ -84,6 +85,11 @@ TEST(Picture, WhatIsNoPictureIsRefused)
         const std::vector<std::byte> bytes = SampleBytes(type);
         EXPECT_HRESULT_FAILED(picture.LoadFromBytes(std::span(bytes).first(48))) << static_cast<int>(type);
     }
+    // A metafile that uses an object although its header declares none.
+    constexpr size_t kObjectCountOffset = 32;
+    std::vector<std::byte> metafile = SampleBytes(PictureType::Wmf);
+    metafile[kObjectCountOffset] = {};
+    EXPECT_HRESULT_FAILED(picture.LoadFromBytes(metafile));
     EXPECT_EQ(picture.Type(), PictureType::Gif);
     EXPECT_EQ(EngineReport::Create().CreatePicture().Type(), PictureType::None);
 }
@@ -153,9 +159,12 @@ TEST(Picture, NegativeIndexesAreBuiltIn)
 {
     const auto report = EngineReport::Create();
     const auto inkOf = [&](int index) {
-        return Rendered(report.SystemPicture(index), {0, 0, 56, 56}, kStretched).Count(0, {10, 10, 46, 46});
+        return Rendered(report.SystemPicture(index), {0, 0, 56, 56}, kStretched).Count(0, {14, 14, 40, 40});
     };
     EXPECT_GT(inkOf(-1), 0);
     EXPECT_EQ(inkOf(-2), 0);
+    const RECT frame = Rendered(report.SystemPicture(-2), {0, 0, 16, 16}, kStretched).BoundsOf(0);
+    EXPECT_EQ(Rendered(report.SystemPicture(-2), {0, 0, 16, 16}, kStretched).Count(0),
+              2 * (RectWidth(frame) + RectHeight(frame)) - 4);
     EXPECT_FALSE(report.SystemPicture(-3));
 }

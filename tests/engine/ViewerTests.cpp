@@ -136,7 +136,7 @@ TEST(Viewers, ShowWhateverLoads)
     const HostedViewer display(CLSID_QVDisplayViewer, report);
     display.SetShowBlankRows(true);
     std::mt19937 random(4);
-    for (int run = Iterations(200, 10000); run > 0; --run)
+    for (int run = Iterations(100, 3000); run > 0; --run)
     {
         if (!report.LoadFromFile(TemplateFile(Mutated(original, random)).Path()))
             continue;

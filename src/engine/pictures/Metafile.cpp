@@ -1,7 +1,9 @@
-// Recognising, checking and measuring metafiles. GDI trusts the lengths in their records, so they are checked first.
+// Recognising, checking and measuring metafiles. GDI may trust the lengths, offsets, indexes and counts in their
+// records, so those of the common records are checked first.
 #include "engine/pictures/Metafile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -60,13 +62,87 @@ bool HasWmfHeader(Bytes bytes)
            (header.mtVersion == 0x100 || header.mtVersion == 0x300);
 }
 
-// The length up to the end of the closing record; 0 when the chain of records breaks before that.
+template <typename Record>
+bool HoldsItsBitmap(Bytes record)
+{
+    const auto fields = Peek<Record>(record);
+    return size_t{fields.offBmiSrc} + fields.cbBmiSrc <= record.size() &&
+           size_t{fields.offBitsSrc} + fields.cbBitsSrc <= record.size();
+}
+
+bool HoldsItsText(Bytes record)
+{
+    const EMRTEXT text = Peek<EMREXTTEXTOUTW>(record).emrtext;
+    return text.offString + text.nChars * sizeof(wchar_t) <= record.size() && text.offDx <= record.size();
+}
+
+bool IsSoundEmfRecord(Bytes record, DWORD objectCount)
+{
+    const DWORD index = Peek<EMRSELECTOBJECT>(record).ihObject;
+    const size_t points = Peek<EMRPOLYLINE>(record).cptl;
+    switch (Peek<EMR>(record).iType)
+    {
+    case EMR_SELECTOBJECT:
+    case EMR_SELECTPALETTE:
+    case EMR_DELETEOBJECT: return index < objectCount || (index & ENHMETA_STOCK_OBJECT);
+    case EMR_CREATEPEN:
+    case EMR_EXTCREATEPEN:
+    case EMR_CREATEBRUSHINDIRECT:
+    case EMR_CREATEMONOBRUSH:
+    case EMR_CREATEDIBPATTERNBRUSHPT:
+    case EMR_CREATEPALETTE:
+    case EMR_EXTCREATEFONTINDIRECTW: return index < objectCount;
+    case EMR_POLYLINE:
+    case EMR_POLYLINETO:
+    case EMR_POLYGON:
+    case EMR_POLYBEZIER:
+    case EMR_POLYBEZIERTO: return offsetof(EMRPOLYLINE, aptl) + points * sizeof(POINTL) <= record.size();
+    case EMR_POLYLINE16:
+    case EMR_POLYLINETO16:
+    case EMR_POLYGON16:
+    case EMR_POLYBEZIER16:
+    case EMR_POLYBEZIERTO16: return offsetof(EMRPOLYLINE16, apts) + points * sizeof(POINTS) <= record.size();
+    case EMR_BITBLT:
+    case EMR_STRETCHBLT:
+    case EMR_ALPHABLEND:
+    case EMR_TRANSPARENTBLT: return HoldsItsBitmap<EMRBITBLT>(record);
+    case EMR_STRETCHDIBITS:
+    case EMR_SETDIBITSTODEVICE: return HoldsItsBitmap<EMRSTRETCHDIBITS>(record);
+    case EMR_EXTTEXTOUTW: return HoldsItsText(record);
+    default: return true;
+    }
+}
+
+bool IsSoundWmfRecord(Bytes record, WORD objectCount)
+{
+    const Bytes parameters = record.subspan(sizeof(WmfRecordHeader));
+    const auto [first, second] = Peek<std::array<WORD, 2>>(parameters);
+    switch (Peek<WmfRecordHeader>(record).Function)
+    {
+    case META_SELECTOBJECT:
+    case META_SELECTPALETTE:
+    case META_SELECTCLIPREGION:
+    case META_DELETEOBJECT:
+    case META_PAINTREGION:
+    case META_INVERTREGION: return !parameters.empty() && first < objectCount;
+    case META_FILLREGION:
+    case META_FRAMEREGION: return first < objectCount && second < objectCount;
+    case META_POLYLINE:
+    case META_POLYGON: return sizeof first + first * sizeof(POINTS) <= parameters.size();
+    case META_TEXTOUT: return sizeof first + first + sizeof(POINTS) <= parameters.size();
+    default: return true;
+    }
+}
+
+// The length up to the end of the closing record; 0 when a record before that is damaged.
 size_t EmfLength(Bytes bytes)
 {
     for (size_t offset = 0;;)
     {
         const auto record = Peek<EMR>(bytes.subspan(offset));
         if (record.nSize < sizeof record || record.nSize % sizeof(DWORD) != 0 || record.nSize > bytes.size() - offset)
+            return 0;
+        if (!IsSoundEmfRecord(bytes.subspan(offset, record.nSize), Peek<ENHMETAHEADER>(bytes).nHandles))
             return 0;
         offset += record.nSize;
         if (record.iType == EMR_EOF)
@@ -81,6 +157,8 @@ size_t WmfLength(Bytes bytes)
         const auto record = Peek<WmfRecordHeader>(bytes.subspan(offset));
         const size_t size = record.Words * sizeof(WORD);
         if (size < sizeof record || size > bytes.size() - offset)
+            return 0;
+        if (!IsSoundWmfRecord(bytes.subspan(offset, size), Peek<METAHEADER>(bytes).mtNoObjects))
             return 0;
         offset += size;
         if (record.Function == kWmfEndFunction)

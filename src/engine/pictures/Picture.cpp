@@ -27,19 +27,31 @@ void Check(HRESULT result)
     Require(SUCCEEDED(result));
 }
 
-PictureType TypeOf(IWICBitmapDecoder& decoder)
+struct RasterFormat
 {
-    const std::pair<GUID, PictureType> types[] = {
-        {GUID_ContainerFormatBmp, PictureType::Bmp},   {GUID_ContainerFormatGif, PictureType::Gif},
-        {GUID_ContainerFormatJpeg, PictureType::Jpeg}, {GUID_ContainerFormatPng, PictureType::Png},
-        {GUID_ContainerFormatIco, PictureType::Icon},  {GUID_ContainerFormatTiff, PictureType::Tiff},
+    std::string_view Signature;
+    PictureType Type;
+    const GUID& Container;
+};
+
+// Chosen here, so that foreign bytes never reach whatever other codecs the machine has.
+RasterFormat FormatOf(std::span<const std::byte> bytes)
+{
+    using namespace std::string_view_literals;
+    const RasterFormat formats[] = {
+        {"BM"sv, PictureType::Bmp, GUID_ContainerFormatBmp},
+        {"GIF8"sv, PictureType::Gif, GUID_ContainerFormatGif},
+        {"\xFF\xD8"sv, PictureType::Jpeg, GUID_ContainerFormatJpeg},
+        {"\x89PNG"sv, PictureType::Png, GUID_ContainerFormatPng},
+        {"\0\0\1\0"sv, PictureType::Icon, GUID_ContainerFormatIco},
+        {"II*\0"sv, PictureType::Tiff, GUID_ContainerFormatTiff},
+        {"MM\0*"sv, PictureType::Tiff, GUID_ContainerFormatTiff},
     };
-    GUID container{};
-    Check(decoder.GetContainerFormat(&container));
-    for (const auto& [format, type] : types)
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const RasterFormat& format : formats)
     {
-        if (format == container)
-            return type;
+        if (content.starts_with(format.Signature))
+            return format;
     }
     Refuse(IDS_ENGINE_NOT_A_PICTURE);
 }
@@ -90,7 +102,7 @@ Raster ReadPixels(IWICImagingFactory& factory, IWICBitmapSource& source)
 
 std::pair<PictureType, Raster> DecodeRaster(std::span<std::byte> bytes)
 {
-    Require(!bytes.empty());
+    const RasterFormat format = FormatOf(bytes);
     ComPtr<IWICImagingFactory> factory;
     ThrowIfFailed(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
                                    reinterpret_cast<void**>(factory.GetAddressOf())));
@@ -98,17 +110,18 @@ std::pair<PictureType, Raster> DecodeRaster(std::span<std::byte> bytes)
     Check(factory->CreateStream(stream.GetAddressOf()));
     Check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size())));
     ComPtr<IWICBitmapDecoder> decoder;
-    Check(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                           decoder.GetAddressOf()));
-    const PictureType type = TypeOf(*decoder.Get());
-    return {type, ReadPixels(*factory.Get(), *ChooseFrame(*decoder.Get(), type).Get())};
+    Check(factory->CreateDecoder(format.Container, nullptr, decoder.GetAddressOf()));
+    Check(decoder->Initialize(stream.Get(), WICDecodeMetadataCacheOnDemand));
+    return {format.Type, ReadPixels(*factory.Get(), *ChooseFrame(*decoder.Get(), format.Type).Get())};
 }
 
 void DrawBox(HDC dc, bool ticked)
 {
-    constexpr int kSide = 14;
-    constexpr POINT kTick[] = {{3, 7}, {6, 10}, {11, 3}};
-    Rectangle(dc, 0, 0, kSide, kSide);
+    constexpr int kSide = 17;
+    constexpr POINT kTick[] = {{4, 8}, {7, 11}, {12, 4}};
+    // The margin keeps the lines inside the frame of the metafile, however it is scaled.
+    PatBlt(dc, 0, 0, kSide, kSide, WHITENESS);
+    Rectangle(dc, 1, 1, kSide - 2, kSide - 2);
     if (!ticked)
         return;
     const UniquePen pen(CreatePen(PS_SOLID, 2, RGB(0, 0, 0)));
