@@ -78,12 +78,7 @@ void CSetupDBQueryDlg::OnOk()
 
 void CSetupDBQueryDlg::OnCancel()
 {
-    const bool modified = Edit(IDC_CONNECTION_TEXT).IsModified() || Edit(IDC_QUERY_TEXT).IsModified();
-    const int answer = modified ? AskYesNoCancelById(IDS_ASK_SAVE_CHANGES) : IDNO;
-    if (answer == IDYES)
-        OnOk();
-    else if (answer == IDNO)
-        End(IDCANCEL);
+    CancelOrSave(Edit(IDC_CONNECTION_TEXT).IsModified() || Edit(IDC_QUERY_TEXT).IsModified());
 }
 
 void CSetupDBQueryDlg::OnCreateConnectionClicked()

@@ -1,15 +1,28 @@
-// The dialogs that edit a plain text or a display format. Each answers the new text, or none when it is unchanged.
+// The dialogs that edit a display format or a plain text. Each answers the new text, or none when it is cancelled.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "Namespaces.h"
 #include "support/vocabulary/Enums.h"
 
 namespace QVDesign
 {
-std::optional<std::wstring> EditTextInDialog(const std::wstring& text);
+// The default format is answered as an empty text.
+std::optional<std::wstring> EditNumericFormat(const std::wstring& format);
+std::optional<std::wstring> EditDateTimeFormat(const std::wstring& format);
+std::optional<std::wstring> EditBooleanFormat(const std::wstring& format);
+// A number format that gives each whole number a text: "{1=one,2=two}".
+std::optional<std::wstring> EditIntEnumTexts(const std::wstring& format);
 
-// Opens the date-time, the Boolean or the number format dialog.
-std::optional<std::wstring> EditFormatForDataType(const std::wstring& format, QVFieldType type);
+inline std::optional<std::wstring> EditFormatForDataType(const std::wstring& format, QVFieldType type)
+{
+    if (type == QVFieldType::DateTime)
+        return EditDateTimeFormat(format);
+    return type == QVFieldType::Boolean ? EditBooleanFormat(format) : EditNumericFormat(format);
+}
+
+// Also answers none when the text was left as it was.
+std::optional<std::wstring> EditTextInDialog(const std::wstring& text);
 }

@@ -2,6 +2,8 @@
 #include "support/ui/QVDialog.h"
 
 #include "resources/strings/Common.h"
+#include "resources/strings/Data.h"
+#include "support/util/MessageBoxes.h"
 #include "support/util/ResourceStrings.h"
 
 namespace ZERudov
@@ -10,6 +12,15 @@ void CQVDialog::SetLabels(std::initializer_list<ItemLabel> labels) const
 {
     for (const auto& [itemId, stringId] : labels)
         SetDlgItemResText(Handle(), itemId, stringId);
+}
+
+void CQVDialog::CancelOrSave(bool modified)
+{
+    const int answer = modified ? AskYesNoCancelById(IDS_ASK_SAVE_CHANGES) : IDNO;
+    if (answer == IDYES)
+        OnOk();
+    else if (answer == IDNO)
+        End(IDCANCEL);
 }
 
 void CQVDialog::PrepareDialog()

@@ -19,6 +19,8 @@ protected:
     };
 
     void SetLabels(std::initializer_list<ItemLabel> labels) const;
+    // For OnCancel: after a modification, asks whether to save it, to discard it or to go on editing.
+    void CancelOrSave(bool modified);
 
 private:
     void PrepareDialog() final;
