@@ -12,7 +12,7 @@ set(CMAKE_C_FLAGS_CHECKED "-O1")
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_SHARED_LIBRARY_PREFIX "")
-add_link_options(-static -fuse-ld=lld -B/usr/lib/llvm-19/bin)
+add_link_options(-static)
 
 add_library(settings INTERFACE)
 target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)

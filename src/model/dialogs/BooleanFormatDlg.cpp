@@ -38,7 +38,8 @@ void CBooleanFormatDlg::OnInitDialog()
     OnTyped(IDC_BOOLEAN_FALSE_TEXT, [this] { OnTextTyped(); });
 
     const auto pair = [](UINT trueId, UINT falseId) { return LoadResString(trueId) + L':' + LoadResString(falseId); };
-    InitFormat({{.Presets = {L"true:false", pair(IDS_YES, IDS_NO), pair(IDS_TRUE, IDS_FALSE), L"1:0", L"T:F", L"Y:N"}}});
+    InitFormat(
+        {{.Presets = {L"true:false", pair(IDS_YES, IDS_NO), pair(IDS_TRUE, IDS_FALSE), L"1:0", L"T:F", L"Y:N"}}});
 }
 
 void CBooleanFormatDlg::ShowFormat()

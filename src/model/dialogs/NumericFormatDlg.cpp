@@ -54,10 +54,14 @@ constexpr Feature kFeatures[] = {
     FlagFeature<&CNumericFormatSection::ShowSign>(IDC_NUMBER_SIGN, IDS_SHOW_PLUS_SIGN),
     {IDC_NUMBER_HIDE_ZERO, IDS_HIDE_ZERO,
      [](const CNumericFormat& format) { return format.Zero && NumericSectionToText(*format.Zero) == kHiddenZero; },
-     [](CNumericFormat& format, bool on) { format.Zero = on ? std::optional(ParseFormatSection(kHiddenZero)) : std::nullopt; }},
+     [](CNumericFormat& format, bool on) {
+         format.Zero = on ? std::optional(ParseFormatSection(kHiddenZero)) : std::nullopt;
+     }},
     {IDC_NUMBER_CHINESE_AMOUNT, IDS_CHINESE_AMOUNT,
      [](const CNumericFormat& format) { return format.Kind == NumericFormatKind::ChineseAmount; },
-     [](CNumericFormat& format, bool on) { format.Kind = on ? NumericFormatKind::ChineseAmount : NumericFormatKind::Picture; }},
+     [](CNumericFormat& format, bool on) {
+         format.Kind = on ? NumericFormatKind::ChineseAmount : NumericFormatKind::Picture;
+     }},
     FlagFeature<&CNumericFormatSection::Scientific>(IDC_NUMBER_SCIENTIFIC, IDS_SCIENTIFIC),
 };
 
@@ -105,7 +109,8 @@ void CNumericFormatDlg::OnInitDialog()
         {LoadResString(IDS_NUMBER_KIND_NUMBER),
          {L"0", L"0.00", L"#,##0", L"#,##0.00", L"(0)", L"(0.00)", L"(#,##0)", L"(#,##0.00)", L"000,000.000##"}},
         {LoadResString(IDS_NUMBER_KIND_AMOUNT),
-         {L"$#,##0.00", L"($#,##0.00)", L"$(#,##0.00)", L"#,##0.00$", L"(#,##0.00$)", L"(#,##0.00)$", L"$$", L"$$$0.00"}},
+         {L"$#,##0.00", L"($#,##0.00)", L"$(#,##0.00)", L"#,##0.00$", L"(#,##0.00$)", L"(#,##0.00)$", L"$$",
+          L"$$$0.00"}},
         {LoadResString(IDS_NUMBER_KIND_PERCENT), {L"0%", L"0.00%", L"0.##%"}},
         {LoadResString(IDS_NUMBER_KIND_PAGE),
          {L"0", LoadResString(IDS_WORD_PAGE_NUMBER_PREFIX) + pages, LoadResString(IDS_WORD_PAGE_COUNT_PREFIX) + pages,
