@@ -4,21 +4,50 @@
 #include "controls/base/DSControl.h"
 #include "support/text/TextFormatInfo.h"
 
+namespace ZERudov
+{
+struct MarkupSource;
+}
+
 namespace QVDesign
 {
-class CDSTextBox : public CDSControl
+class CDSTextBox : public CDSFontControl
 {
 public:
-    ComPtr<IFont> Font; // Null while the font is the cell's.
     bool CanGrow = false;
     bool CanShrink = false;
     bool ShrinkFontToFit = false;
+    bool ShowEllipsisTip = false; // Only carried from load to save.
     TextFormatInfo TextFormat;
     bool ShowMoneyLabel = false;
     bool ShowMoneyLine = false;
     std::wstring GetDisplayTextScript;
 
+    // What the box shows at design time.
+    virtual std::wstring BuildDisplayText() const = 0;
+    // The outer size that the display text needs in a box of that outer width.
+    SIZE MeasureDisplayText(int width) const;
+    // Gives the box the size of its text, unless it is locked. Records nothing.
+    void AutoSize();
+
+    bool IsTextClipped() const override;
+    std::wstring GetDisplayText() const override { return BuildDisplayText(); }
+
 protected:
-    using CDSControl::CDSControl;
+    using CDSFontControl::CDSFontControl;
+
+    void DrawContent(CDrawDevice& device, const RECT& content) const override;
+    void Exchange(EngineExchange& engine) override;
+
+private:
+    MarkupSource AsMarkup(std::wstring_view text) const;
+    SIZE MeasureContent(std::wstring_view text, int width) const;
+    void DrawMoneyLine(CDrawDevice& device, std::wstring_view text) const;
 };
+
+// The object itself when it is a text box, or the box of a plain cell.
+CDSTextBox& TextBoxOf(CDSObject& boxOrCell);
+
+// Numbers are aligned to the right, and all else to the left.
+QVTextAlign GetTextAlignForType(QVFieldType type);
 }

@@ -1,0 +1,35 @@
+// The undo records that belong to controls.
+#pragma once
+
+#include "model/undo/ObjectMementos.h"
+
+namespace QVDesign
+{
+class CDSControl;
+}
+
+namespace QVUndoRedo
+{
+// Pushed before the text alignment of a text box or of a plain cell changes.
+class CObjectTextAlignMemento final : public CValueMemento<CDSObject, QVTextAlign>
+{
+public:
+    explicit CObjectTextAlignMemento(CDSObject& boxOrCell);
+
+private:
+    QVTextAlign Swap(CDSObject& boxOrCell, const QVTextAlign& align) override;
+};
+
+// Pushed before a control is docked anew, which also brings it to the front. The two changes are one record because
+// a layout between them would dock in the wrong order, and could squeeze other controls to nothing.
+class CControlDockMemento final : public CObjectMemento
+{
+public:
+    explicit CControlDockMemento(CDSControl& control);
+
+    void Undo(UndoContext& context) override;
+
+private:
+    std::int64_t m_index;
+};
+}

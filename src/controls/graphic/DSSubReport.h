@@ -1,0 +1,35 @@
+// The place of a report inside the report.
+#pragma once
+
+#include "controls/base/DSControl.h"
+#include "engine/contract/EngineReport.h"
+
+namespace QVDesign
+{
+class CDSSubReport final : public CDSControl
+{
+public:
+    explicit CDSSubReport(CDSCellRoot& cell) : CDSControl(cell, QVControlType::SubReport) {}
+
+    bool CanGrow = true;
+    bool CanShrink = false;
+    bool SpanToNewPage = false;
+    std::wstring ReportFile;
+    bool ParentPageSettings = true;
+    bool ResetPageNumber = true;
+    bool ToNewExcelSheet = false;
+    bool HideOnRecordsetEmpty = false;
+    FieldListLink RelationFields{*this};
+    EngineReport ChildReport; // Null until it is first designed.
+
+    // Switches the designer to the child report, which destroys this object. Stays put when none can be created.
+    void OpenForDesign();
+
+    ObjectType GetType() const override;
+
+private:
+    void DrawContent(CDrawDevice& device, const RECT& content) const override;
+    void EditContent() override;
+    void Exchange(EngineExchange& engine) override;
+};
+}
