@@ -8,12 +8,12 @@ namespace QVDesign
 class CDSCellRoot;
 class CDSSectionBase;
 
-class CBandWnd final : public CQVWindowBase
+class CBandWnd : public CQVWindowBase
 {
 public:
     explicit CBandWnd(CDSSectionBase& band);
 
-private:
+protected:
     MessageResult OnMessage(const Message& message) override;
     void OnSize(int width, int height) override;
     void OnPaint(HDC dc) override;
@@ -23,6 +23,7 @@ private:
     void OnMouseUp(UINT flags, int x, int y) override;
     void OnMouseDblClk(UINT flags, int x, int y) override;
 
+private:
     void PaintZoomed(HDC dc) const;
     void DrawPrintableEdge(HDC dc) const;
     void TrackClippedText(CDSCellRoot& cell, POINT point) const;

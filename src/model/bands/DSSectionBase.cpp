@@ -15,7 +15,7 @@
 namespace QVDesign
 {
 CDSSectionBase::CDSSectionBase(CDSObject& parent, int imageIndex, bool nested)
-    : CDSBandObject(parent, imageIndex, nested), m_window(std::make_unique<CBandWnd>(*this))
+    : CDSBandObject(parent, imageIndex, nested)
 {
 }
 
@@ -34,17 +34,25 @@ CDSCellRoot* CDSSectionBase::CellFromPoint(POINT point) const
 
 WindowRef CDSSectionBase::BandWindow() const
 {
-    return m_window->Handle();
+    return m_window ? m_window->Handle() : nullptr;
+}
+
+std::unique_ptr<CQVWindowBase> CDSSectionBase::MakeBandWindow()
+{
+    return std::make_unique<CBandWnd>(*this);
 }
 
 void CDSSectionBase::CreateBandWindow()
 {
+    if (!m_window)
+        m_window = MakeBandWindow();
     m_window->Create(Designer().BandContainer(), {}, nullptr, WS_CHILD | WS_VISIBLE);
 }
 
 void CDSSectionBase::DestroyBandWindow()
 {
-    m_window->Destroy();
+    if (m_window)
+        m_window->Destroy();
 }
 
 POINT CDSSectionBase::MapPointToLayoutWindow(POINT point) const
@@ -77,7 +85,7 @@ void CDSSectionBase::SetHeight(const GeometryPair& height)
 void CDSSectionBase::SetHeightPixels(int pixels)
 {
     GeometryPair height = Height;
-    height.SetPixelsY(pixels, Scale());
+    height.SetPixelsY(FitHeight(pixels), Scale());
     SetHeight(height);
 }
 
@@ -85,6 +93,7 @@ void CDSSectionBase::SetHeightUnits(double units)
 {
     GeometryPair height = Height;
     height.SetUnitsY(units, Scale());
+    height.SetPixelsY(FitHeight(height.Pixels), Scale());
     SetHeight(height);
 }
 
@@ -134,11 +143,16 @@ int CDSSectionBase::GetBandHeight() const
     return GetCaptionHeight() + (IsContentVisible() ? Designer().Zoomed(Height.Pixels) : 0);
 }
 
+int CDSSectionBase::GetWindowWidth() const
+{
+    return Report().DesignWidth();
+}
+
 void CDSSectionBase::PlaceBandWindow(int top)
 {
     const CDesignerWnd& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
-    SetWindowPos(BandWindow(), nullptr, left, top + GetCaptionHeight(), designer.Zoomed(Report().DesignWidth()),
+    SetWindowPos(BandWindow(), nullptr, left, top + GetCaptionHeight(), designer.Zoomed(GetWindowWidth()),
                  designer.Zoomed(Height.Pixels),
                  SWP_NOZORDER | SWP_NOACTIVATE | (IsContentVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }

@@ -73,6 +73,11 @@ protected:
     CDSSectionBase(CDSObject& parent, int imageIndex, bool nested);
 
     void Exchange(EngineExchange& engine) override;
+    virtual std::unique_ptr<CQVWindowBase> MakeBandWindow();
+    // In pixels at 100 %.
+    virtual int GetWindowWidth() const;
+    // The height that the band takes when the user asks for this one.
+    virtual int FitHeight(int pixels) const { return pixels; }
     virtual void OnHeightChanged();
     virtual void DrawBandOverlay(CDrawDevice&) const {}
 
