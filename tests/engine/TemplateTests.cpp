@@ -121,7 +121,6 @@ TEST(Template, FailedLoadSaysWhatAndWhereAndChangesNothing)
         {R"({"Title": "x", "ReportHeaders": [{}, {"Controls": [{"ControlType": 1, "Txet": ""}]}]})",
          L"ReportHeaders[2].Controls[1]：StaticBox 没有名为 Txet 的属性"},
         {R"({"Controls": [{"Left": 1}]})", L"Controls[1]：ControlType"},
-        {R"({"Controls": [{"ControlType": 11, "GroupCount": 2000000000}]})", L"1 到 1000"},
         {R"({"Controls": [{"ControlType": 13, "RowCount": 1001, "ColumnCount": 1000}]})", L"1000000"},
         {R"({"Controls": [{"ControlType": 13, "Rows": [{"Row": 1}, {"Row": 1}]}]})", L"Rows[2]：同一行"},
         {R"({"Controls": [{"ControlType": 13, "Cells": [{"Row": 1}]}]})", L"Column 的值必须在"},

@@ -10,9 +10,17 @@ namespace QVDesign
 {
 class CDSImageList;
 
+// What the fields of a memo text may refer to.
+enum class MemoTextMode
+{
+    Report = 0,
+    Chart = 1,
+};
+
 // `eventNameId` is the string that names the event.
 std::optional<std::wstring> EditEventScript(CDSObject& object, const std::wstring& script, UINT eventNameId);
-std::optional<std::wstring> EditMemoTextInDialog(CDSObject& object, const std::wstring& text);
+std::optional<std::wstring> EditMemoTextInDialog(CDSObject& object, const std::wstring& text,
+                                                 MemoTextMode mode = MemoTextMode::Report);
 std::optional<std::wstring> ChoosePictureFile();
 
 // These record and store their changes themselves.

@@ -27,18 +27,6 @@ struct Generation
     DataSchemeColumns Columns;
 };
 
-CDSObject* RecordAndSelect(CDSObject& owner, auto add)
-{
-    ObjectRef<CDSObject> added;
-    {
-        const UndoGroup step(owner.History());
-        added = &add();
-        owner.History().Push<CAddObjectMemento>(*added);
-        added->Select();
-    }
-    return added.Get();
-}
-
 QueryParameterLookupFn LookupFor(CDSReport& report, const std::wstring& connectionString)
 {
     return MakeQueryParameterLookup(report, connectionString, ProviderUsesHashDateLiteral);
@@ -115,12 +103,12 @@ void EditCollection(CDSObject& owner, std::wstring_view name)
 
 CDSObject* InsertReportParameter(CDSReport& report)
 {
-    return RecordAndSelect(report, [&]() -> CDSObject& { return report.AddParameter(); });
+    return AddObjectWithUndo(report, [&]() -> CDSObject& { return report.AddParameter(); });
 }
 
 CDSObject* InsertRecordsetField(CDSRecordset& recordset)
 {
-    return RecordAndSelect(recordset, [&]() -> CDSObject& { return recordset.AddField(); });
+    return AddObjectWithUndo(recordset, [&]() -> CDSObject& { return recordset.AddField(); });
 }
 
 bool CDSRecordset::GenerateFieldsFromQuery()

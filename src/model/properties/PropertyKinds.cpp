@@ -2,12 +2,12 @@
 #include "model/properties/PropertyKinds.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "resources/strings/Common.h"
 #include "resources/strings/Inspector.h"
 #include "resources/strings/Messages.h"
 #include "support/ui/UiGlobals.h"
+#include "support/util/Numbers.h"
 #include "support/util/QVException.h"
 #include "support/util/Strings.h"
 #include "support/vocabulary/ColorNames.h"
@@ -16,18 +16,13 @@ namespace QVProperty
 {
 namespace
 {
-// Reads the number at the start of the text, whatever the host has done to the C runtime's locale.
 template <typename Number>
-Number ParseLeadingNumber(std::wstring_view text)
+Number ParseOrRefuse(std::wstring_view text)
 {
-    const std::wstring trimmed = TrimWhiteSpace(text);
-    const std::string digits = ToUtf8(trimmed);
-    const char* const start = digits.data() + (digits.starts_with('+') ? 1 : 0);
-    Number value = 0;
-    const std::errc error = std::from_chars(start, digits.data() + digits.size(), value).ec;
-    if (error == std::errc::result_out_of_range || !std::isfinite(static_cast<double>(value)))
-        throw CQVException(IDS_INVALID_NUMBER, trimmed);
-    return value;
+    const std::optional<Number> value = ParseLeadingNumber<Number>(text);
+    if (!value)
+        throw CQVException(IDS_INVALID_NUMBER, TrimWhiteSpace(text));
+    return *value;
 }
 
 // In whole and half points.
@@ -60,7 +55,7 @@ std::wstring CEnumProperty::GetValueText(bool nativeUI) const
 
 void CIntegerProperty::SetValueFromText(std::wstring_view text)
 {
-    Value = ParseLeadingNumber<int>(text);
+    Value = ParseOrRefuse<int>(text);
 }
 
 std::wstring CFloatProperty::TextOf(double value)
@@ -73,7 +68,7 @@ std::wstring CFloatProperty::TextOf(double value)
 
 double CFloatProperty::Parse(std::wstring_view text)
 {
-    return ParseLeadingNumber<double>(text);
+    return ParseOrRefuse<double>(text);
 }
 
 void CColorProperty::SetValueFromText(std::wstring_view text)

@@ -16,4 +16,9 @@ void BuildCellRootPropertyTable();
 void BuildParameterPropertyTable();
 void BuildRecordsetPropertyTable();
 void BuildFieldPropertyTable();
+
+void BuildBarcodePropertyTable();
+void BuildChartPropertyTable();
+void BuildChartAxisPropertyTable();
+void BuildChartSeriesPropertyTable();
 }

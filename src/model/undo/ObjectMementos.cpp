@@ -156,6 +156,18 @@ void CReportMemento::Undo(UndoContext& context)
     context.Select(context.Report());
 }
 
+CDSObject* AddObjectWithUndo(CDSObject& owner, const std::function<CDSObject&()>& add)
+{
+    ObjectRef<CDSObject> added;
+    {
+        const UndoGroup step(owner.History());
+        added = &add();
+        added->History().Push<CAddObjectMemento>(*added);
+        added->Select();
+    }
+    return added.Get();
+}
+
 void BeforePropertyChange(CDSObject& object, const CPropertyBase& property)
 {
     object.History().Push<CObjectPropertyMemento>(object, &property, property.Refresh, false);

@@ -108,6 +108,9 @@ public:
     void Undo(UndoContext& context) override;
 };
 
+// Runs `add` as an undo step and selects the new object. Null when a host's handler has removed that again.
+CDSObject* AddObjectWithUndo(CDSObject& owner, const std::function<CDSObject&()>& add);
+
 // Records the object before one of its properties changes.
 void BeforePropertyChange(CDSObject& object, const CPropertyBase& property);
 
