@@ -1,7 +1,11 @@
 // The entry points of qvdes6.dll: its start-up and tear-down, and the COM server over its creatable classes.
+#include "control/com/DesignerProps.h"
+#include "control/com/QVDesigner.h"
+#include "model/properties/PropertyRegistry.h"
 #include "platform/Boundary.h"
 #include "platform/com/ComServer.h"
 #include "platform/window/Window.h"
+#include "resources/icons/Toolbox.h"
 #include "resources/qvdes6.h"
 #include "support/format/LocaleSeparators.h"
 #include "support/text/RichText.h"
@@ -11,7 +15,12 @@ namespace QVDesign
 {
 namespace
 {
-const std::initializer_list<ComClass> kClasses = {};
+const ComClass kClasses[] = {
+    {CLSID_QVDesigner, CreateComObject<CQVDesigner>, L"QV Report Designer", L"qvdes.QVDesigner.6", L"qvdes.QVDesigner",
+     ControlRegistration{kControlMiscStatus, IDB_TOOLBOX}},
+    {CLSID_DesignerProps, CreateComObject<CDesignerProps>, L"QV Report Designer property page",
+     L"qvdes.DesignerProps.60", L"qvdes.DesignerProps"},
+};
 
 const ComServer CqvdesModule{L"qvdes6", LIBID_qvdes6Lib, kClasses};
 
@@ -20,11 +29,13 @@ void AttachProcess()
     LoadLocaleSeparators();
     LoadRichEditLibrary();
     InitUiGlobals();
+    InitPropertyRegistry();
 }
 
 void DetachProcess()
 {
     FreeUiGlobals();
+    ClearPropertyRegistry();
     UnregisterWindowClasses();
 }
 }

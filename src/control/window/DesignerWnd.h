@@ -1,6 +1,7 @@
 // The main window of the designer, and the owner of all that it shows.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +78,7 @@ public:
     }
     int Unzoomed(int pixels) const { return RoundToInt(pixels / Zoom()); }
     POINT Unzoomed(POINT point) const { return {Unzoomed(point.x), Unzoomed(point.y)}; }
+    double ZoomPercent() const;
     // As the zoom button shows it, without the fraction.
     int WholeZoomPercent() const;
     void SetZoom(double factor);
@@ -94,6 +96,8 @@ public:
     void Reload();
     // Replaces the design tree by one built from the report. A failure leaves as much of it as was built.
     void AttachReport(const EngineReport& report);
+    // What stopped the last AttachReport; null when nothing did.
+    std::exception_ptr AttachFailure() const { return m_attachFailure; }
     void ReloadReportKeepSelection();
     // Computes the design width and places the bands.
     void UpdateLayout();
@@ -199,14 +203,18 @@ private:
     void PlacePanes();
     bool HasTabBar() const;
     void ShowView();
+    void ShowPanes();
+    void ReturnToNormalDesign();
     void PreparePreviewReport();
 
     DesignerSettings m_settings;
     std::optional<QVDesignerViewMode> m_pendingViewMode;
     bool m_started = false; // From the end of start-up until the window is destroyed.
+    bool m_userMode = true;
     bool m_dirty = false;
     bool m_previewStale = true;
     int m_lockCount = 0;
+    std::exception_ptr m_attachFailure;
 
     EngineReport m_hostReport;
     EngineReport m_workingCopy; // Takes the place of the host's report once a sub-report has been entered.

@@ -93,6 +93,8 @@ protected:
     void DescribeControl(const ControlDescription& description);
 
     virtual Window& ControlWindow() = 0;
+    // The place for what can fail the activation: an exception inside WM_CREATE never reaches the container.
+    virtual void BeforeCreateWindow() {}
     // Whether the container must leave this key to the control's windows, when it goes down.
     virtual bool KeepsKey(UINT /*key*/) const { return false; }
 

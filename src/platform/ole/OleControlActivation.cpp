@@ -76,7 +76,10 @@ void OleControl::InPlaceActivate()
         if (ControlWindow().Handle())
             ControlWindow().Show();
         else
+        {
+            BeforeCreateWindow();
             ControlWindow().Create(parent, context.Position);
+        }
         SetObjectRects(&context.Position, &context.Clip);
     }
     catch (...)

@@ -1,0 +1,287 @@
+// The way between the engine's reports and the design tree: loading, posting, and the descent into sub-reports.
+#include "control/window/DesignerWnd.h"
+
+#include "control/controller/DesignerController.h"
+#include "control/layout/BandContainerWnd.h"
+#include "control/quickedit/QuickEditor.h"
+#include "control/window/DesignerPanes.h"
+#include "control/window/PreviewViewers.h"
+#include "control/window/ViewTabBar.h"
+#include "controls/graphic/DSSubReport.h"
+#include "data/fetch/AddressLoading.h"
+#include "model/report/DSReport.h"
+#include "support/draw/InterfaceColors.h"
+#include "support/draw/MoneyLine.h"
+#include "support/text/LineBreaking.h"
+#include "support/util/ResourceStrings.h"
+
+namespace QVDesign
+{
+namespace
+{
+void ApplyInterfaceSettings(const InterfaceSettings& settings)
+{
+    SetInterfaceColors(settings.FaceColor, settings.GradientBars);
+    SetMoneyUnitLabels(settings.MoneyUnits);
+    SetLineLayoutSettings({settings.SmartLineBreak, settings.DistributeLines, settings.LineStartForbiddenChars,
+                           settings.LineEndForbiddenChars});
+}
+
+// Null when the body ran to its end.
+std::exception_ptr FailureOf(const std::function<void()>& body)
+{
+    try
+    {
+        body();
+        return nullptr;
+    }
+    catch (...)
+    {
+        return std::current_exception();
+    }
+}
+
+// The last one, when several have the name.
+CDSSubReport* FindSubReport(CDSReport& report, std::wstring_view name)
+{
+    CDSSubReport* found = nullptr;
+    report.ForEachObject([&](CDSObject& object) {
+        if (object.IsKindOf(ClassId::SubReport) && object.Name == name)
+            found = static_cast<CDSSubReport*>(&object);
+    });
+    return found;
+}
+
+std::wstring ConnectionStringOf(const EngineReport& report)
+{
+    std::wstring text = report.Get<std::wstring>(L"ConnectionString");
+    if (const EngineObject grid = report.DetailGrid(); grid && text.empty())
+        return grid.Child(L"Recordset").Get<std::wstring>(L"ConnectionString");
+    return text;
+}
+}
+
+void CDesignerWnd::EnsureHostReport()
+{
+    if (!m_hostReport)
+        m_hostReport = EngineReport::Create();
+}
+
+void CDesignerWnd::SetHostReport(const EngineReport& report)
+{
+    if (std::exchange(m_hostReport, report) != report)
+        m_panes->ForgetTemplatePath();
+    if (m_started)
+    {
+        m_viewers->Reset();
+        ResetToReport();
+    }
+    else if (m_report)
+    {
+        // The design of a destroyed window must not be posted into another report.
+        DropDesignTree();
+        m_panes->Renew();
+        m_subReports.clear();
+    }
+}
+
+void CDesignerWnd::Reload()
+{
+    m_viewers->Reset();
+    if (m_started)
+        ResetToReport();
+}
+
+void CDesignerWnd::ResetToReport()
+{
+    // Until the end, a handler that posts would write the old design over the new.
+    const HostEventDeferral deferral(*m_controller);
+    CloseQuickEditor();
+    ApplyInterfaceSettings(m_hostReport.Settings());
+    UpdateLanguage();
+    m_controller->History().ClearHistory();
+    m_workingCopy = {};
+    m_subReports.clear();
+    AttachReport(m_hostReport);
+    m_dirty = false;
+    OnDesignLevelChanged();
+    ReturnToNormalDesign();
+}
+
+void CDesignerWnd::UpdateLanguage()
+{
+    if (!m_hostReport)
+        return;
+    const HostEventDeferral deferral(*m_controller);
+    if (SetResourceModule(m_hostReport.LanguageModule()) && m_started)
+    {
+        UpdateUI();
+        PlacePanes();
+        Invalidate();
+    }
+    m_viewers->UpdateLanguage();
+}
+
+void CDesignerWnd::DropDesignTree()
+{
+    const SilenceScope silence(*m_controller);
+    m_controller->ForgetTree();
+    BandContainer().DestroyBandWindows();
+    m_report.reset();
+}
+
+void CDesignerWnd::AttachReport(const EngineReport& report)
+{
+    if (!BandContainer().Exists())
+        return;
+    const HostEventDeferral deferral(*m_controller);
+    {
+        const SilenceScope silence(*m_controller);
+        const EngineReport source = report; // The argument may belong to the tree that is about to go.
+        DropDesignTree();
+        m_report = std::make_unique<CDSReport>(*this);
+
+        // Whatever a template holds, the designer stays usable with as much of it as could be built.
+        m_attachFailure = FailureOf([&] { m_report->AttachEngineObject(source, true); });
+        const std::exception_ptr layoutFailure = FailureOf([&] {
+            BandContainer().BuildBandList();
+            UpdateLayout();
+        });
+        if (!m_attachFailure)
+            m_attachFailure = layoutFailure;
+        m_controller->Reset();
+    }
+    m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded);
+}
+
+void CDesignerWnd::ReloadReportKeepSelection()
+{
+    if (!m_report)
+        return;
+    const HostEventDeferral deferral(*m_controller);
+    std::vector<ObjectPath> selected;
+    for (const CDSObject* object : m_controller->Selection().Objects())
+        selected.push_back(object->GetPath());
+
+    const EngineReport copy(m_report->GetEngineObject());
+    m_report->SaveToEngine(copy, true);
+    AttachReport(copy);
+
+    const SelectionUpdate update(m_controller->Selection());
+    bool extend = false;
+    for (const ObjectPath& path : selected)
+    {
+        if (CDSObject* const object = m_report->ResolveObjectPath(path))
+            object->Select(std::exchange(extend, true));
+    }
+}
+
+bool CDesignerWnd::IsBlank() const
+{
+    return !m_report || m_report->IsEmpty();
+}
+
+const EngineReport& CDesignerWnd::CurrentReport() const
+{
+    if (IsDesigningSubReport())
+        return m_subReports.back().SubReport;
+    return m_workingCopy ? m_workingCopy : m_hostReport;
+}
+
+void CDesignerWnd::SaveDesign(const EngineReport& target)
+{
+    m_report->SaveToEngine(target, true);
+    m_controller->History().ClearHistory();
+    m_panes->RefreshToolbar();
+}
+
+void CDesignerWnd::Post()
+{
+    if (!m_report || !m_dirty)
+        return;
+    const HostEventDeferral deferral(*m_controller);
+    SaveDesign(CurrentReport());
+    if (m_workingCopy)
+        m_hostReport.CopyFrom(m_workingCopy);
+    m_dirty = false;
+}
+
+void CDesignerWnd::EnterSubReportDesign(CDSSubReport& subReport)
+{
+    const HostEventDeferral deferral(*m_controller);
+    CloseQuickEditor();
+    const ObjectPath path = subReport.GetPath();
+
+    // A report stores a copy of the child report that it is given. Only a tree loaded from it refers to that copy,
+    // which is the one that must receive the edits.
+    const EngineReport outer = m_workingCopy ? CurrentReport() : EngineReport::Create();
+    SaveDesign(outer);
+    if (!m_workingCopy)
+        m_workingCopy = outer;
+    AttachReport(outer);
+
+    const auto* const entered = dynamic_cast<CDSSubReport*>(m_report->ResolveObjectPath(path));
+    if (!entered || !entered->ChildReport)
+        return;
+    m_subReports.push_back({entered->Name, outer, entered->ChildReport});
+    AttachReport(CurrentReport());
+    OnDesignLevelChanged();
+}
+
+void CDesignerWnd::EnterSubReport(std::wstring_view names)
+{
+    if (!m_started)
+        return;
+    const HostEventDeferral deferral(*m_controller);
+    for (const auto line : std::views::split(names, L'\n'))
+    {
+        if (CDSSubReport* const subReport = FindSubReport(*m_report, {line.begin(), line.end()}))
+            subReport->OpenForDesign();
+    }
+}
+
+void CDesignerWnd::LeaveSubReportDesign()
+{
+    if (!IsDesigningSubReport())
+        return;
+    const HostEventDeferral deferral(*m_controller);
+    CloseQuickEditor();
+    SaveDesign(CurrentReport());
+    m_subReports.pop_back();
+    AttachReport(CurrentReport());
+    OnDesignLevelChanged();
+    ReturnToNormalDesign();
+}
+
+void CDesignerWnd::OnDesignLevelChanged()
+{
+    m_tabBar->Invalidate();
+    MarkPreviewStale();
+    m_viewers->Reset();
+}
+
+std::wstring CDesignerWnd::DesigningSubReportName() const
+{
+    std::wstring names;
+    for (const wchar_t* separator = L""; const SubReportDesignFrame& frame : m_subReports)
+        names += std::exchange(separator, L"\n") + frame.Name;
+    return names;
+}
+
+std::wstring CDesignerWnd::GetOuterConnectionString() const
+{
+    for (const SubReportDesignFrame& frame : m_subReports)
+    {
+        if (std::wstring text = ConnectionStringOf(frame.OuterReport); !text.empty())
+            return text;
+    }
+    return {};
+}
+
+EnginePicture CDesignerWnd::LoadPicture(const std::wstring& address) const
+{
+    EnginePicture picture;
+    const bool loaded = SUCCEEDED(LoadPictureFromAddress(m_hostReport, picture, address, &ControlObject()));
+    return loaded ? picture : EnginePicture();
+}
+}
