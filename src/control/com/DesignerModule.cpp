@@ -5,7 +5,7 @@
 #include "platform/Boundary.h"
 #include "platform/com/ComServer.h"
 #include "platform/window/Window.h"
-#include "resources/icons/Toolbox.h"
+#include "resources/icons/Icons.h"
 #include "resources/qvdes6.h"
 #include "support/format/LocaleSeparators.h"
 #include "support/text/RichText.h"

@@ -1,6 +1,7 @@
 // The window as large as the laid-out report: it stacks the band windows and paints what lies between them.
 #pragma once
 
+#include "control/layout/BandPlacement.h"
 #include "model/core/DSObject.h"
 #include "support/ui/QVWindowBase.h"
 
@@ -13,6 +14,9 @@ class CLayoutPanelWnd;
 class DetailGridToolbar;
 class EdgeDrag;
 class TrackingTip;
+
+// The windows of the layout take the keys that a host's dialog would otherwise keep for itself.
+inline constexpr LRESULT kLayoutDialogCode = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
 
 // It clips its children, so invalidating it does not reach the bands; InvalidateAll does.
 class CBandContainerWnd final : public CQVWindowBase
@@ -69,8 +73,6 @@ private:
     void OnKeyDown(UINT flags, UINT key) override;
     void OnKillFocus();
 
-    SIZE LayoutNormalDesign();
-    SIZE LayoutPageDesign();
     void PaintCaptions(HDC dc, const RECT& area) const;
     void PaintPageLines(HDC dc) const;
     RECT GridDropArea() const;
@@ -78,8 +80,7 @@ private:
     CDesignerWnd& m_designer;
     CLayoutPanelWnd& m_panel;
     std::vector<ObjectRef<CDSBandObject>> m_bands;
-    int m_gridTop = 0;
-    int m_gridBottom = 0;
+    BandPlacement m_placement;
     std::unique_ptr<DetailGridToolbar> m_toolbar;
     std::unique_ptr<TrackingTip> m_tip;
     std::unique_ptr<EdgeDrag> m_drag;

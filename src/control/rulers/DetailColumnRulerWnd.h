@@ -52,6 +52,7 @@ private:
 
     CDSDetailGrid& m_grid;
     std::optional<ColumnHit> m_drag;
+    POINT m_pressPoint{};
     std::optional<POINT> m_feedback; // None until it has been drawn.
 };
 }

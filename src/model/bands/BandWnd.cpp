@@ -9,6 +9,8 @@
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
 #include "support/draw/DCDevice.h"
+#include "support/draw/InterfaceColors.h"
+#include "support/ui/BufferedPaint.h"
 
 namespace QVDesign
 {
@@ -42,9 +44,23 @@ void CBandWnd::OnSize(int, int)
 
 void CBandWnd::OnPaint(HDC dc)
 {
-    PaintZoomed(dc);
+    const BufferedPaint buffer(dc);
+    PaintBackground(buffer, buffer.Area());
+    PaintZoomed(buffer);
     if (m_band.Report().IsWidenedByDetailGrid())
-        DrawPrintableEdge(dc);
+        DrawPrintableEdge(buffer);
+}
+
+// In page design a band looks transparent, because it paints its part of the page behind itself.
+void CBandWnd::PaintBackground(HDC dc, const RECT& area) const
+{
+    if (!m_band.Designer().IsPageDesign())
+        return FillRectWithColor(dc, area, m_band.Designer().DesignEdgeColor());
+
+    const SaveDCScope state(dc);
+    const RECT bounds = Bounds();
+    OffsetViewportOrgEx(dc, -bounds.left, -bounds.top, nullptr);
+    m_band.Designer().BandContainer().PaintPage(dc);
 }
 
 void CBandWnd::PaintZoomed(HDC dc) const
@@ -67,6 +83,7 @@ void CBandWnd::DrawPrintableEdge(HDC dc) const
     const int x = m_band.Designer().Zoomed(m_band.Report().Page.PrintableWidth());
     const UniquePen pen(CreatePen(PS_DOT, 1, kEdgeColor));
     const SelectScope selection(dc, pen.get());
+    SetBkMode(dc, TRANSPARENT);
     MoveToEx(dc, x, 0, nullptr);
     LineTo(dc, x, ClientRect().bottom);
 }

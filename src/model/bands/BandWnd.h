@@ -24,6 +24,7 @@ protected:
     void OnMouseDblClk(UINT flags, int x, int y) override;
 
 private:
+    void PaintBackground(HDC dc, const RECT& area) const;
     void PaintZoomed(HDC dc) const;
     void DrawPrintableEdge(HDC dc) const;
     void TrackClippedText(CDSCellRoot& cell, POINT point) const;

@@ -46,7 +46,7 @@ void CDSSectionBase::CreateBandWindow()
 {
     if (!m_window)
         m_window = MakeBandWindow();
-    m_window->Create(Designer().BandContainer(), {}, nullptr, WS_CHILD | WS_VISIBLE);
+    m_window->Create(Designer().BandContainer());
 }
 
 void CDSSectionBase::DestroyBandWindow()
@@ -152,9 +152,10 @@ void CDSSectionBase::PlaceBandWindow(int top)
 {
     const CDesignerWnd& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
+    const bool shown = IsContentVisible() && !designer.ViewFloatSection();
     SetWindowPos(BandWindow(), nullptr, left, top + GetCaptionHeight(), designer.Zoomed(GetWindowWidth()),
                  designer.Zoomed(Height.Pixels),
-                 SWP_NOZORDER | SWP_NOACTIVATE | (IsContentVisible() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+                 SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 // The cell of a band that has only one adds no step to the paths of its controls.

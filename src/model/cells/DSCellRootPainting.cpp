@@ -1,5 +1,4 @@
 // Painting a cell, at a cost that follows what is visible.
-#include "control/layout/BandContainerWnd.h"
 #include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
@@ -11,16 +10,21 @@ namespace QVDesign
 {
 namespace
 {
+constexpr double kMinDotDistance = 3.5; // On the screen.
+
 // The positions of the grid lines in [from, to) of a cell that starts at `origin` and is `length` long. There is none
-// on the cell's own edge. Columns are rounded and rows cut off.
+// on the cell's own edge. Columns are rounded and rows cut off. Where the zoom would make the dots run together,
+// only every second or third line is given.
 std::vector<int> GridLines(const CDSReport& report, Axis axis, int origin, int length, int from, int to)
 {
     const double perUnit = std::min(report.GridDotsPerUnit(axis), CDSReport::kMaxGridDotsPerUnit);
     const double scale = report.PixelsPerUnit().Of(axis);
     const int count = TruncateToInt(length / scale * perUnit);
+    const int step = TruncateToInt(kMinDotDistance / (scale / perUnit * report.Designer().Zoom())) + 1;
+    const int first = std::max(TruncateToInt((from - origin) / scale * perUnit) / step, 1) * step;
 
     std::vector<int> positions;
-    for (int line = std::max(TruncateToInt((from - origin) / scale * perUnit), 1); line <= count; ++line)
+    for (int line = first; line <= count; line += step)
     {
         const double offset = line / perUnit * scale;
         const int position = origin + (axis == Axis::X ? RoundToInt(offset) : TruncateToInt(offset));
@@ -83,20 +87,8 @@ void CDSCellRoot::InvalidateCell() const
 
 void CDSCellRoot::InvalidateCellRect(const RECT& rect) const
 {
-    const CDSSectionBase& band = GetOwnerSection();
-    if (!band.BandWindow().Handle())
-        return;
-
+    // At a zoom, a line on the edge may have been rounded outwards.
     const RECT zoomed = Designer().Zoomed(Offset(rect, m_rect.left, m_rect.top));
-    if (Designer().IsPageDesign())
-    {
-        // Bands are transparent there, so the page behind them has to be painted too.
-        const POINT origin = band.MapPointToLayoutWindow({});
-        Designer().BandContainer().Invalidate(Offset(zoomed, origin.x, origin.y));
-    }
-    else
-    {
-        band.BandWindow().Invalidate(zoomed, false);
-    }
+    GetOwnerSection().BandWindow().Invalidate(Inflated(zoomed, 1, 1), false);
 }
 }

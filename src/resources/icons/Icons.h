@@ -127,6 +127,7 @@
 #define IDB_NODE_FOLDER 619
 
 // Marks with hard edges. Their top-left pixel has the colour of all that is transparent.
+#define IDB_TOOLBOX 102
 #define IDB_LOCK_MARKER 501
 #define IDB_MOVE_HANDLE 582
 #define IDB_SPLITTER_LEFT_HOT 625

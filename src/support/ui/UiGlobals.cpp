@@ -49,4 +49,15 @@ HFONT GetInterfaceFont()
 {
     return g_interfaceFont;
 }
+
+int GetInterfaceCharWidth()
+{
+    // The metrics of a Chinese font may give the width of an ideograph, so the Latin letters are measured.
+    constexpr std::wstring_view kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr int kCount = static_cast<int>(kLetters.size());
+    const SelectScope font(GetScreenMemoryDC(), GetInterfaceFont());
+    SIZE extent{};
+    GetTextExtentPoint32W(GetScreenMemoryDC(), kLetters.data(), kCount, &extent);
+    return (extent.cx + kCount / 2) / kCount;
+}
 }

@@ -27,4 +27,6 @@ int GetScreenDpiY();
 
 // The font of the designer's windows. It is a stock object: never delete it.
 HFONT GetInterfaceFont();
+// The average width of its characters.
+int GetInterfaceCharWidth();
 }

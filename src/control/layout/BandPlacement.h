@@ -1,0 +1,31 @@
+// The order of the bands, and where their windows go in normal and in page design.
+#pragma once
+
+#include <vector>
+
+#include "Namespaces.h"
+#include "platform/Win32.h"
+
+namespace QVDesign
+{
+class CDSBandObject;
+class CDSReport;
+
+// In the zoomed pixels of the band container.
+struct BandPlacement
+{
+    SIZE Size{};
+    int GridTop = 0;
+    int GridBottom = 0;
+};
+
+// The rim below the last band of normal design.
+inline constexpr int kBottomRimHeight = 3;
+
+// From the top down, and last the float section.
+std::vector<CDSBandObject*> ListBands(const CDSReport& report);
+
+// Both place every band but the float section.
+BandPlacement PlaceBandsInStack(const CDSReport& report);
+BandPlacement PlaceBandsOnPage(const CDSReport& report);
+}

@@ -1,0 +1,87 @@
+// One stretch of a ruler: how finely its units are divided, where its ticks lie, and how it is drawn.
+#include "control/rulers/RulerTickScale.h"
+
+#include "control/window/DesignerWnd.h"
+#include "model/report/DSReport.h"
+#include "platform/Handles.h"
+#include "support/draw/InterfaceColors.h"
+
+namespace QVDesign
+{
+namespace
+{
+constexpr int kMaxTicks = 100000;        // Far beyond any paper, but a template may claim any length.
+constexpr double kMinLabelDistance = 14; // What a number of two digits needs.
+constexpr int kHalfMarkSubdivisions = 8; // From here on, half a unit has a longer tick.
+constexpr int kTickInset = 4;
+constexpr int kHalfMarkInset = 2;
+
+// `density` is the pixels that the finest division would give a tick.
+int ChooseSubdivisions(int density, int finest)
+{
+    if (density < 3)
+        return 1;
+    if (density < 6)
+        return 2;
+    return density < 12 ? 5 : finest;
+}
+}
+
+void RulerTickScale::Build(double rangeStart, double rangeEnd, double startInset, double endInset,
+                           const CDSObject& owner)
+{
+    const int finest = owner.Report().RulerSubdivisions();
+    const double unitLength = owner.Scale().X * owner.Designer().Zoom();
+    m_subdivisions = ChooseSubdivisions(TruncateToInt(unitLength / finest), finest);
+    m_length = RoundToInt((rangeEnd - rangeStart) * unitLength);
+    m_labelHalfWidth = TruncateToInt(owner.Scale().X) / m_subdivisions;
+    m_labelStep = TruncateToInt(kMinLabelDistance / unitLength) + 1;
+    m_startInset = startInset;
+    m_endInset = endInset;
+
+    m_firstTick = TruncateToInt(m_subdivisions * rangeStart) + 1;
+    const int endTick = std::min(TruncateToInt(m_subdivisions * rangeEnd) + 1, m_firstTick + kMaxTicks);
+    m_positions.clear();
+    for (int tick = m_firstTick; tick < endTick; ++tick)
+        m_positions.push_back(RoundToInt((static_cast<double>(tick) / m_subdivisions - rangeStart) * unitLength));
+}
+
+void RulerTickScale::Draw(HDC dc, POINT corner, Axis axis) const
+{
+    // A part of the strip, from its positions along the axis and its distance from the strip's long edges.
+    const auto part = [&](int from, int to, int inset = 0) {
+        const int start = kRulerScaleStart + inset;
+        const int end = kRulerScaleEnd - inset;
+        return Offset(axis == Axis::X ? RECT{from, start, to, end} : RECT{start, from, end, to}, corner.x, corner.y);
+    };
+    const RECT strip = part(0, m_length);
+    if (m_length <= 0 || !RectVisible(dc, &strip))
+        return;
+
+    const SaveDCScope state(dc);
+    IntersectClipRect(dc, strip.left, strip.top, strip.right, strip.bottom);
+    FillDarkFaceRect(dc, strip);
+    const RECT printable = part(TruncateToInt(m_startInset), TruncateToInt(m_length - m_endInset));
+    if (!IsRectEmpty(&printable))
+        FillRect(dc, &printable, GetSysColorBrush(COLOR_WINDOW));
+
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    int tick = m_firstTick;
+    for (auto position = m_positions.begin(); position != m_positions.end(); ++position, ++tick)
+    {
+        RECT label = part(*position - m_labelHalfWidth + 1, *position + m_labelHalfWidth);
+        if (!RectVisible(dc, &label))
+            continue;
+        if (tick % m_subdivisions == 0 && tick / m_subdivisions % m_labelStep == 0)
+        {
+            DrawTextW(dc, std::to_wstring(tick / m_subdivisions).c_str(), -1, &label,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            continue;
+        }
+        const bool half = m_subdivisions >= kHalfMarkSubdivisions && tick % (m_subdivisions / 2) == 0;
+        const RECT line = part(*position, *position + 1, half ? kHalfMarkInset : kTickInset);
+        FillRect(dc, &line, GetSysColorBrush(COLOR_WINDOWTEXT));
+    }
+}
+}

@@ -1,0 +1,92 @@
+// A flat toolbar of picture buttons, which its parent places.
+#include "support/ui/IconToolbar.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/com/HResult.h"
+#include "support/ui/ResourceImages.h"
+#include "support/util/ResourceStrings.h"
+
+namespace ZERudov
+{
+void IconToolbar::Create(HWND parent, std::span<const ToolbarButton> buttons, int id)
+{
+    constexpr DWORD kStyle = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                             CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NORESIZE;
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&classes);
+    SetHandle(CreateWindowExW(0, TOOLBARCLASSNAMEW, nullptr, kStyle, 0, 0, 0, 0, parent,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(), nullptr));
+    if (!Handle())
+        ThrowLastError();
+
+    std::vector<int> images;
+    std::vector<TBBUTTON> entries;
+    for (const ToolbarButton& button : buttons)
+    {
+        entries.push_back({.iBitmap = button.Image ? static_cast<int>(images.size()) : 0,
+                           .idCommand = button.Command,
+                           .fsState = TBSTATE_ENABLED,
+                           .fsStyle = button.Image ? button.Style : BYTE{BTNS_SEP},
+                           .iString = -1});
+        if (button.Image)
+            images.push_back(button.Image);
+    }
+    m_images = LoadImageList(images);
+    m_greyedImages = LoadImageList(images, ImageLook::Greyed);
+
+    Send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
+    Send(TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DOUBLEBUFFER);
+    Send(TB_SETIMAGELIST, 0, m_images.get());
+    Send(TB_SETDISABLEDIMAGELIST, 0, m_greyedImages.get());
+    Send(TB_ADDBUTTONSW, entries.size(), entries.data());
+    SizeToButtons();
+}
+
+void IconToolbar::SetSeparatorWidth(int command, int width) const
+{
+    const TBBUTTONINFOW info{.cbSize = sizeof info, .dwMask = TBIF_SIZE, .cx = static_cast<WORD>(width)};
+    Send(TB_SETBUTTONINFOW, command, &info);
+}
+
+RECT IconToolbar::ButtonRect(int command) const
+{
+    RECT rect{};
+    Send(TB_GETITEMRECT, Send(TB_COMMANDTOINDEX, command), &rect);
+    return rect;
+}
+
+SIZE IconToolbar::IdealSize() const
+{
+    SIZE size{};
+    for (LRESULT index = Send(TB_BUTTONCOUNT); index-- > 0;)
+    {
+        if (RECT rect{}; Send(TB_GETITEMRECT, index, &rect))
+            size = {std::max(size.cx, rect.right), std::max(size.cy, rect.bottom)};
+    }
+    return size;
+}
+
+void IconToolbar::SizeToButtons() const
+{
+    const SIZE size = IdealSize();
+    SetClientSize(size.cx, size.cy);
+}
+
+void IconToolbar::SetState(int command, int state) const
+{
+    Send(TB_SETSTATE, command, state);
+}
+
+bool AnswerToolbarTip(const Message& message)
+{
+    if (message.Id != WM_NOTIFY || message.As<NMHDR>().code != TTN_GETDISPINFOW)
+        return false;
+    auto& request = message.As<NMTTDISPINFOW>();
+    const std::wstring text = LoadResString(static_cast<UINT>(request.hdr.idFrom));
+    request.szText[text.copy(request.szText, std::size(request.szText) - 1)] = L'\0';
+    request.lpszText = request.szText;
+    return true;
+}
+}
