@@ -128,6 +128,8 @@ public:
 
     // Opens the editor of the control's content, if the host allows quick editing. The control may be gone afterwards.
     void EditContentOnDoubleClick();
+    // Records the control for undo before its colour changes, with the parts that follow that colour.
+    void RecordBackColor();
     // Stores the colour and lets the control's parts follow it. Records nothing.
     void SetBackColor(COLORREF color);
     // Resolves what the control knows of the other controls of its cell.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/contract/EnginePicture.h"
 #include "model/core/DSObject.h"
 
 namespace QVDesign
@@ -22,6 +23,9 @@ std::optional<std::wstring> EditEventScript(CDSObject& object, const std::wstrin
 std::optional<std::wstring> EditMemoTextInDialog(CDSObject& object, const std::wstring& text,
                                                  MemoTextMode mode = MemoTextMode::Report);
 std::optional<std::wstring> ChoosePictureFile();
+std::optional<std::wstring> EditExpressionInDialog(CDSObject& object, const std::wstring& expression);
+std::optional<std::wstring> EditRichTextInDialog(CDSReport& report, const std::wstring& rtf);
+std::optional<EnginePicture> EditPictureInDialog(CDesignerWnd& designer, const EnginePicture& picture);
 
 // These record and store their changes themselves.
 void ShowBrowseScriptDlg(CDSReport& report);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "Namespaces.h"
 #include "support/vocabulary/Enums.h"
 
 namespace QVDesign

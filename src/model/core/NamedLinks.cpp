@@ -56,7 +56,10 @@ void FieldLink::Load(std::wstring_view name, const CDSRecordset* recordset)
 
 void FieldLink::Set(std::wstring_view name, const CDSRecordset* recordset)
 {
-    SetTarget(Require(FindField(Report(), recordset, name), name, IDS_NO_SUCH_FIELD));
+    if (!recordset && !Report().DetailRecordset())
+        Clear();
+    else
+        SetTarget(Require(FindField(Report(), recordset, name), name, IDS_NO_SUCH_FIELD));
 }
 
 std::wstring FieldLink::FormatFieldReferenceText() const

@@ -14,7 +14,7 @@ class CDSField;
 class CDSParameter;
 class CDSRecordset;
 
-// Without a recordset of its own choice a field link looks in the detail grid's.
+// Without a recordset of its own choice a field link looks in the detail grid's. Without either, any name clears it.
 class FieldLink : public ObjectLink<CDSField>
 {
 public:

@@ -39,15 +39,14 @@ std::nullopt_t SetUpQuery(CDSRecordset& recordset, const std::wstring&)
     recordset.EditQuerySettings();
     return std::nullopt;
 }
+}
 
-// One format can only serve fields of one type, and strings and binary data have none.
 PropertyVisibility FieldFormatState(const ObjectList& selection)
 {
     const QVFieldType type = static_cast<CDSField*>(selection.front())->Type;
     if (type < QVFieldType::Integer || type > QVFieldType::DateTime)
         return PropertyVisibility::NotApplicable;
     return NotApplicableIf<CDSField>([type](CDSField& field) { return field.Type != type; })(selection);
-}
 }
 
 // clang-format off

@@ -23,6 +23,6 @@ inline std::optional<std::wstring> EditFormatForDataType(const std::wstring& for
     return type == QVFieldType::Boolean ? EditBooleanFormat(format) : EditNumericFormat(format);
 }
 
-// Also answers none when the text was left as it was.
-std::optional<std::wstring> EditTextInDialog(const std::wstring& text);
+// Also answers none when the text was left as it was, unless `evenUnchanged`.
+std::optional<std::wstring> EditTextInDialog(const std::wstring& text, bool evenUnchanged = false);
 }

@@ -14,6 +14,7 @@ class CTextLoadDlg final : public CQVDialog
 public:
     explicit CTextLoadDlg(const std::wstring& text) : CQVDialog(IDD_TEXT_LOAD, IDS_EDIT_TEXT_CAPTION), m_text(text) {}
 
+    bool AnswersUnchangedText = false;
     std::optional<std::wstring> Result;
 
 private:
@@ -27,7 +28,7 @@ private:
 
     void OnOk() override
     {
-        if (Edit(IDC_PLAIN_TEXT).IsModified())
+        if (AnswersUnchangedText || Edit(IDC_PLAIN_TEXT).IsModified())
             Result = ItemText(IDC_PLAIN_TEXT);
         End(IDOK);
     }
@@ -38,9 +39,10 @@ private:
 };
 }
 
-std::optional<std::wstring> EditTextInDialog(const std::wstring& text)
+std::optional<std::wstring> EditTextInDialog(const std::wstring& text, bool evenUnchanged)
 {
     CTextLoadDlg dialog(text);
+    dialog.AnswersUnchangedText = evenUnchanged;
     dialog.DoModal();
     return dialog.Result;
 }

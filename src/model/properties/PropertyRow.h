@@ -81,7 +81,7 @@ public:
             return With(m_property.FillList, ofFirst);
     }
 
-    PropertyRow Sorted() const { return With(m_property.Sorted, true); }
+    PropertyRow Sorted(bool sorted = true) const { return With(m_property.Sorted, sorted); }
 
     // (first object, item index, held text) gives a ListChoice.
     PropertyRow OnSelect(auto choose) const

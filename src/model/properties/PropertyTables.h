@@ -12,11 +12,24 @@ void BuildSectionPropertyTable();
 void BuildReportSectionPropertyTable();
 void BuildReportFooterPropertyTable();
 void BuildCellRootPropertyTable();
+void BuildCellBasePropertyTable();
 
 void BuildParameterPropertyTable();
 void BuildRecordsetPropertyTable();
 void BuildFieldPropertyTable();
 
+void BuildControlPropertyTable();
+void BuildTextBoxPropertyTable();
+void BuildStaticBoxPropertyTable();
+void BuildMemoBoxPropertyTable();
+void BuildFieldBoxPropertyTable();
+void BuildSummaryBoxPropertyTable();
+void BuildSystemVarBoxPropertyTable();
+void BuildShapeBoxPropertyTable();
+void BuildLinePropertyTable();
+void BuildPictureBoxPropertyTable();
+void BuildRichTextBoxPropertyTable();
+void BuildSubReportPropertyTable();
 void BuildBarcodePropertyTable();
 void BuildChartPropertyTable();
 void BuildChartAxisPropertyTable();

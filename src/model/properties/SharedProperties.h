@@ -27,6 +27,9 @@ PropertyRow<CDSObject, CNormalGroupProperty> AddBorderProperties(const ObjectTab
 // Refuses a negative length, and one in the object's report's unit that is longer than so many centimetres.
 void CheckLengthLimit(const CDSObject& object, double length, double centimetres);
 
+// The visibility of a Format row: one format can only serve fields of one type, and strings and binary data have none.
+PropertyVisibility FieldFormatState(const ObjectList& selection);
+
 // An event script, whose button opens the script editor under the row's name.
 template <typename Object>
 auto AddScriptProperty(const PropertyTable<Object>& table, const wchar_t* name, auto field, UINT nameId, UINT helpId)

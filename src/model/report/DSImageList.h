@@ -13,6 +13,12 @@ public:
 
     std::vector<EnginePicture> Images;
 
+    // Counted from 1; null for a number outside the list.
+    EnginePicture FindByNumber(int number) const
+    {
+        return number >= 1 && number <= std::ssize(Images) ? Images[number - 1] : EnginePicture();
+    }
+
     ObjectType GetType() const override { return {ClassId::ImageList}; }
     // Selects the report: the list is never selected itself.
     void Select(bool extend = false) override;

@@ -1,0 +1,41 @@
+// What the boxes share when their content is edited on the layout.
+#pragma once
+
+#include "control/controller/DesignerController.h"
+#include "control/layout/BandContainerWnd.h"
+#include "control/window/DesignerWnd.h"
+#include "controls/base/DSControl.h"
+#include "model/undo/ObjectMementos.h"
+
+namespace QVDesign
+{
+// Runs `store` as an undo step and shows the result. When it throws, nothing is recorded.
+void ChangeContent(CDSControl& control, auto store)
+{
+    const UndoGroup step(control.History());
+    PushPropertyMementoFlags(control, kRefreshRepaint);
+    try
+    {
+        store();
+    }
+    catch (...)
+    {
+        step.Discard();
+        throw;
+    }
+    control.Invalidate();
+    control.Controller().NotifyObservers(kEventValuesChanged);
+}
+
+// Hands what `runDialog` answers, if anything, to `store`, unless the box was destroyed while the dialog was open.
+template <typename Box>
+void EditContentInDialog(Box& box, auto runDialog, auto store)
+{
+    CDesignerWnd& designer = box.Designer();
+    const ObjectRef<Box> edited = &box;
+    if (const auto content = runDialog(); content && edited)
+        store(box, *content);
+    if (const HWND layout = designer.BandContainer().Handle())
+        SetFocus(layout);
+}
+}

@@ -1,0 +1,179 @@
+// The rectangles and handles of a control, and its answers to the mouse.
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "controls/base/DSControl.h"
+#include "model/cells/DSCellRoot.h"
+#include "support/util/Keyboard.h"
+
+namespace QVDesign
+{
+namespace
+{
+// Where a handle lies along one axis. Only one at an end moves an edge.
+enum class Stop
+{
+    Near,
+    Middle,
+    Far,
+};
+
+struct HandleEdgeMove
+{
+    Stop X;
+    Stop Y;
+    const wchar_t* Cursor;
+};
+
+const HandleEdgeMove& EdgeMoveOf(int handle)
+{
+    using enum Stop;
+    // clang-format off
+    static const HandleEdgeMove kMoves[kHandleCount] = {
+        {Near, Near, IDC_SIZENWSE}, {Middle, Near, IDC_SIZENS}, {Far, Near, IDC_SIZENESW},
+        {Near, Middle, IDC_SIZEWE},                             {Far, Middle, IDC_SIZEWE},
+        {Near, Far, IDC_SIZENESW},  {Middle, Far, IDC_SIZENS},  {Far, Far, IDC_SIZENWSE},
+    };
+    // clang-format on
+    return kMoves[handle];
+}
+
+// The larger half of a handle lies outside the control.
+int HandleStart(Stop stop, int from, int to)
+{
+    constexpr int kInside = kHandleSize / 2;
+    if (stop == Stop::Middle)
+        return (from + to - kHandleSize) / 2;
+    return stop == Stop::Near ? from + kInside - kHandleSize : to - kInside;
+}
+
+// An edge stops at the opposite one.
+void MoveEdge(Stop stop, LONG& from, LONG& to, LONG offset)
+{
+    if (stop == Stop::Near)
+        from = std::min(to, from + offset);
+    else if (stop == Stop::Far)
+        to = std::max(from, to + offset);
+}
+
+void WidenToHandleSize(LONG& from, LONG& to)
+{
+    if (to - from >= kHandleSize)
+        return;
+    from -= (kHandleSize - (to - from)) / 2;
+    to = from + kHandleSize;
+}
+
+// Paddings and indents may be any number, but coordinates have to be added up.
+int Plus(double a, double b, double c = 0)
+{
+    return TruncateToInt(a + b + c);
+}
+}
+
+RECT CDSControl::GetPixelRect() const
+{
+    return {Left.Pixels, Top.Pixels, Scale().ToPixels(Left.Units + Width.Units, Axis::X),
+            Scale().ToPixels(Top.Units + Height.Units, Axis::Y)};
+}
+
+RECT CDSControl::GetPaintExtent() const
+{
+    // The pen of a line or a shape runs along the rectangle's edge, or beside it.
+    constexpr int kWidestPen = 20;
+    const int margin = kHandleSize + (IsGraphicControl() ? kWidestPen : 0);
+    return Inflated(Normalized(GetPixelRect()), margin, margin);
+}
+
+RECT CDSControl::GetZoomedRect() const
+{
+    return Designer().Zoomed(GetBandRect());
+}
+
+RECT CDSControl::GetBandRect() const
+{
+    return Offset(GetPixelRect(), Cell().CellRect().left, Cell().CellRect().top);
+}
+
+RECT CDSControl::GetInnerRect() const
+{
+    const RECT rect = GetBandRect();
+    const RECT insets = GetBorderInsets(Border);
+    return {rect.left + insets.left, rect.top + insets.top, rect.right - insets.right, rect.bottom - insets.bottom};
+}
+
+RECT CDSControl::GetContentRect() const
+{
+    const RECT rect = GetInnerRect();
+    return {Plus(rect.left, PaddingLeft), Plus(rect.top, PaddingTop), Plus(rect.right, -1.0 * PaddingRight),
+            Plus(rect.bottom, -1.0 * PaddingBottom)};
+}
+
+int CDSControl::OuterWidthFromContent(int width) const
+{
+    const RECT insets = GetBorderInsets(Border);
+    return Plus(width, insets.left + insets.right, Plus(PaddingLeft, PaddingRight));
+}
+
+int CDSControl::OuterHeightFromContent(int height) const
+{
+    const RECT insets = GetBorderInsets(Border);
+    return Plus(height, insets.top + insets.bottom, Plus(PaddingTop, PaddingBottom));
+}
+
+RECT CDSControl::GetHandleRect(int handle) const
+{
+    const RECT rect = GetPixelRect();
+    const HandleEdgeMove& move = EdgeMoveOf(handle);
+    return RectAt(HandleStart(move.X, rect.left, rect.right), HandleStart(move.Y, rect.top, rect.bottom), kHandleSize,
+                  kHandleSize);
+}
+
+RECT CDSControl::GetSizingRect(int handle) const
+{
+    RECT rect = GetPixelRect();
+    const POINT offset = Controller().GetDragOffset();
+    const HandleEdgeMove& move = EdgeMoveOf(handle);
+    MoveEdge(move.X, rect.left, rect.right, offset.x);
+    MoveEdge(move.Y, rect.top, rect.bottom, offset.y);
+    return rect;
+}
+
+void CDSControl::DrawDragOutline(HDC dc, bool, int, const RECT& rect) const
+{
+    const POINT corners[] = {{rect.left, rect.top},
+                             {rect.right, rect.top},
+                             {rect.right, rect.bottom},
+                             {rect.left, rect.bottom},
+                             {rect.left, rect.top}};
+    Polyline(dc, corners, std::size(corners));
+}
+
+void CDSControl::SetSizingCursor(int handle) const
+{
+    SetCursor(LoadCursorW(nullptr, EdgeMoveOf(handle).Cursor));
+}
+
+void CDSControl::SetMoveCursor(POINT)
+{
+    SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
+}
+
+bool CDSControl::HitTestBody(POINT point) const
+{
+    RECT rect = GetPixelRect();
+    WidenToHandleSize(rect.left, rect.right);
+    WidenToHandleSize(rect.top, rect.bottom);
+    return Contains(rect, point);
+}
+
+bool CDSControl::HitTestZoomedPoint(POINT point) const
+{
+    const POINT inBand = Designer().Unzoomed(point);
+    return HitTestBody({inBand.x - Cell().CellRect().left, inBand.y - Cell().CellRect().top});
+}
+
+void CDSControl::SelectAtPoint(UINT flags, POINT)
+{
+    Select((flags & (kModifierShift | kModifierCtrl)) != 0);
+}
+}

@@ -1,0 +1,121 @@
+// Placing a control: by its bounds, by its cell (docking, anchors, centring) or by columns of the detail grid.
+#include "control/controller/DesignerController.h"
+#include "controls/base/DSControl.h"
+#include "grids/columns/DSColumn.h"
+#include "grids/detail/DSDetailGrid.h"
+#include "model/cells/DSCellRoot.h"
+#include "model/report/DSReport.h"
+#include "model/undo/ObjectMementos.h"
+#include "support/draw/Geometry.h"
+
+namespace QVDesign
+{
+namespace
+{
+const CDSColumn* ColumnOf(const AlignColumnLink& link, const CDSDetailGrid& grid)
+{
+    if (link.Edge() == GridEdge::None)
+        return link.Column();
+    return grid.Columns.At(link.Edge() == GridEdge::Left ? 0 : grid.Columns.Count() - 1);
+}
+}
+
+void CDSControl::RecordBounds()
+{
+    PushPropertyMementoFlags(*this, kRefreshRepaint);
+}
+
+void CDSControl::SetPixelBounds(int left, int top, int width, int height)
+{
+    Left.SetPixelsX(left, Scale());
+    Top.SetPixelsY(top, Scale());
+    Width.SetPixelsX(width, Scale());
+    Height.SetPixelsY(height, Scale());
+    RelayoutControl();
+}
+
+void CDSControl::BringToFront()
+{
+    MoveToIndex(Cell().Controls.Count() - 1);
+    RelayoutControl();
+}
+
+bool CDSControl::IsPlacedByCell() const
+{
+    return (Anchor != 0 && Anchor != kDefaultAnchor) || Center != QVCenterStyle::None || Dock != QVDockStyle::None;
+}
+
+void CDSControl::RelayoutControl()
+{
+    if (m_layoutBusyCount > 0)
+        return;
+    if (IsColumnAligned())
+    {
+        ApplyAlignDetailColumn();
+    }
+    else if (!IsPlacedByCell())
+    {
+        Cell().InvalidateCell();
+    }
+    else
+    {
+        const RECT wanted = GetPixelRect();
+        Cell().RelayoutControls(0, 0);
+        if (GetPixelRect() != wanted)
+            Controller().NotifyObservers(kEventValuesChanged);
+    }
+}
+
+void CDSControl::OnContainerResized(RECT& freeArea, int dx, int dy)
+{
+    if (IsColumnAligned() && !(Anchor & kAnchorBottom))
+        return;
+
+    const RECT previous = GetPixelRect();
+    RECT rect = previous;
+    ApplyDockToRect(rect, Dock, freeArea);
+    if (Dock != QVDockStyle::Fill)
+    {
+        const SIZE cell = RectSize(Cell().CellRect());
+        ApplyAnchorToRect(rect, Anchor, Dock, dx, dy);
+        ApplyCenterToRect(rect, Center, Dock, RectAt(0, 0, cell.cx, cell.cy));
+    }
+
+    // The rectangle can be a pixel wider than the width. Storing that where nothing has moved would change the
+    // lengths of a template merely by showing it.
+    const bool sameColumns = rect.left == previous.left && rect.right == previous.right;
+    const bool sameRows = rect.top == previous.top && rect.bottom == previous.bottom;
+    SetPixelBounds(rect.left, rect.top, sameColumns ? Width.Pixels : RectWidth(rect),
+                   sameRows ? Height.Pixels : RectHeight(rect));
+}
+
+void CDSControl::ApplyAlignDetailColumn()
+{
+    if (!IsColumnAligned())
+        return;
+    const CDSDetailGrid* const grid = Report().DetailGrid();
+    if (!grid || grid->Columns.IsEmpty())
+    {
+        AlignColumn.Clear();
+        AlignColumnEx.Clear();
+        Controller().NotifyObservers(kEventObjectsModified);
+        return;
+    }
+
+    const CDSColumn* first = ColumnOf(AlignColumn ? AlignColumn : AlignColumnEx, *grid);
+    const CDSColumn* last = ColumnOf(AlignColumnEx ? AlignColumnEx : AlignColumn, *grid);
+    if (first->GetLeftOffset() > last->GetLeftOffset())
+        std::swap(first, last);
+
+    // The control's border takes the place of the lines between the columns.
+    const LONG line = grid->GetColumnLineWidth();
+    const RECT insets = GetBorderInsets(Border);
+    const int left = first->GetLeftOffset() - std::min(line, insets.left);
+    const int right = last->GetLeftOffset() + last->Width.Pixels + std::max(line - insets.right, 0L);
+
+    if (AlignColumnSide == QVAlignColumnSide::Both)
+        Width.SetPixelsX(right - left, Scale());
+    Left.SetPixelsX(AlignColumnSide == QVAlignColumnSide::Right ? right - Width.Pixels : left, Scale());
+    Cell().InvalidateCell();
+}
+}

@@ -1,0 +1,84 @@
+// The picture box and the sources of its picture.
+#include "controls/graphic/DSPictureBox.h"
+
+#include "controls/base/ContentEditing.h"
+#include "inspector/dialogs/EditingDialogs.h"
+#include "model/report/DSReport.h"
+#include "platform/ScopeExit.h"
+#include "resources/strings/TypeNames.h"
+#include "support/draw/Pictures.h"
+
+namespace QVDesign
+{
+namespace
+{
+// Stands for an ImageIndex of 0 in an undo record that holds no picture, because the box keeps the one it has.
+constexpr int kKeepPictureIndex = -1000;
+}
+
+ObjectType CDSPictureBox::GetType() const
+{
+    return {ClassId::PictureBox, L"PictureBox", IDS_TYPE_PICTURE_BOX};
+}
+
+EnginePicture CDSPictureBox::GetShownPicture() const
+{
+    if (ImageIndex < 0)
+        return Designer().HostReport().SystemPicture(ImageIndex);
+    if (ImageIndex > 0)
+        return Report().ImageList.FindByNumber(ImageIndex);
+    return m_filePicture ? m_filePicture : Picture;
+}
+
+void CDSPictureBox::ReloadFilePicture()
+{
+    m_filePicture = ImageFile.empty() ? EnginePicture() : Designer().LoadPicture(ImageFile);
+}
+
+void CDSPictureBox::RecordBounds()
+{
+    if (ImageIndex != 0)
+        return CDSControl::RecordBounds();
+    const UndoGroup step(History());
+    const ScopedValue index(ImageIndex, kKeepPictureIndex);
+    const ScopedValue picture(Picture, {});
+    CDSControl::RecordBounds();
+}
+
+void CDSPictureBox::DrawContent(CDrawDevice& device, const RECT& content) const
+{
+    if (const EnginePicture picture = GetShownPicture())
+    {
+        const QVRotateMode rotation = ImageIndex < 0 ? QVRotateMode::None : RotateMode;
+        DrawPictureObject(device, picture, content,
+                          {Alignment, SizeMode, BackColor, BackStyle, TransparentMode, rotation});
+    }
+}
+
+void CDSPictureBox::EditContent()
+{
+    EditContentInDialog(*this, [this] { return EditPictureInDialog(Designer(), Picture); }, SetPictureBoxPicture);
+}
+
+void CDSPictureBox::Exchange(EngineExchange& engine)
+{
+    CDSControl::Exchange(engine);
+    engine.Value(L"Alignment", Alignment);
+    engine.Value(L"SizeMode", SizeMode);
+    engine.Value(L"TransparentMode", TransparentMode);
+    engine.Value(L"RotateMode", RotateMode);
+    engine.Value(L"ImageIndex", ImageIndex);
+    engine.Value(L"ImageFile", ImageFile);
+    ExchangeLink(engine, L"DataField", DataField);
+
+    if (engine.IsLoading() && ImageIndex == kKeepPictureIndex)
+        ImageIndex = 0;
+    else if (engine.IsLoading() || ImageFile.empty())
+        engine.Value(L"Picture", Picture);
+}
+
+void SetPictureBoxPicture(CDSPictureBox& box, const EnginePicture& picture)
+{
+    ChangeContent(box, [&] { box.Picture = picture; });
+}
+}

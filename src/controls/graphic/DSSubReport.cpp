@@ -1,0 +1,58 @@
+// The sub-report box, and the way into its report.
+#include "controls/graphic/DSSubReport.h"
+
+#include "control/window/DesignerWnd.h"
+#include "platform/com/HResult.h"
+#include "resources/strings/Designer.h"
+#include "resources/strings/TypeNames.h"
+#include "support/text/TextDrawing.h"
+#include "support/util/ResourceStrings.h"
+
+namespace QVDesign
+{
+ObjectType CDSSubReport::GetType() const
+{
+    return {ClassId::SubReport, L"SubReport", IDS_TYPE_SUB_REPORT};
+}
+
+void CDSSubReport::OpenForDesign()
+{
+    try
+    {
+        if (!ChildReport)
+            ChildReport = EngineReport::Create();
+    }
+    catch (const HResultError&)
+    {
+        return;
+    }
+    Designer().EnterSubReportDesign(*this);
+}
+
+void CDSSubReport::DrawContent(CDrawDevice& device, const RECT& content) const
+{
+    const std::wstring text = FormatText(L"{%s}\r\n{%s}", GetLocalTypeName(), LoadResString(IDS_SUB_REPORT_HINT));
+    DrawAlignedText(device, text, content, QVTextAlign::MiddleCenter);
+}
+
+// Entering the report destroys the window that is still handling the double click, so it has to wait.
+void CDSSubReport::EditContent()
+{
+    Designer().PostOpenSubReport(*this);
+}
+
+void CDSSubReport::Exchange(EngineExchange& engine)
+{
+    CDSControl::Exchange(engine);
+    engine.Value(L"CanGrow", CanGrow);
+    engine.Value(L"CanShrink", CanShrink);
+    engine.Value(L"SpanToNewPage", SpanToNewPage);
+    engine.Value(L"ReportFile", ReportFile);
+    engine.Value(L"ParentPageSettings", ParentPageSettings);
+    engine.Value(L"ResetPageNumber", ResetPageNumber);
+    engine.Value(L"ToNewExcelSheet", ToNewExcelSheet);
+    engine.Value(L"HideOnRecordsetEmpty", HideOnRecordsetEmpty);
+    ExchangeLink(engine, L"RelationFields", RelationFields);
+    engine.Value(L"Report", ChildReport);
+}
+}

@@ -1,0 +1,85 @@
+// The memo box and its flow.
+#include "controls/text/DSMemoBox.h"
+
+#include "controls/base/ContentEditing.h"
+#include "inspector/dialogs/EditingDialogs.h"
+#include "model/cells/DSCellRoot.h"
+#include "resources/strings/Messages.h"
+#include "resources/strings/TypeNames.h"
+#include "support/util/Conversions.h"
+#include "support/util/QVException.h"
+
+namespace QVDesign
+{
+CDSMemoBox::CDSMemoBox(CDSCellRoot& cell)
+    : CDSTextBox(cell, QVControlType::MemoBox), CObjectAttacher(static_cast<CDSObject&>(*this))
+{
+}
+
+ObjectType CDSMemoBox::GetType() const
+{
+    return {ClassId::MemoBox, L"MemoBox", IDS_TYPE_MEMO_BOX};
+}
+
+CDSMemoBox* CDSMemoBox::FindSibling(std::wstring_view name) const
+{
+    return name.empty() ? nullptr : dynamic_cast<CDSMemoBox*>(Cell().FindControlByName(name));
+}
+
+void CDSMemoBox::SetFlowTo(std::wstring_view name)
+{
+    CDSMemoBox* const target = FindSibling(name);
+    if (!target && !name.empty())
+        throw CQVException(IDS_NO_SUCH_MEMO_BOX, name);
+    FlowTo.SetTarget(target);
+    m_unresolvedFlowTo.clear();
+    Invalidate();
+}
+
+void CDSMemoBox::ResolveFlowTo()
+{
+    if (CDSMemoBox* const target = FindSibling(m_unresolvedFlowTo))
+    {
+        FlowTo.SetTarget(target);
+        m_unresolvedFlowTo.clear();
+    }
+}
+
+bool CDSMemoBox::IsBlank() const
+{
+    const RECT padding{PaddingLeft, PaddingTop, PaddingRight, PaddingBottom};
+    return Text.empty() && TextFormat == TextFormatInfo() && padding == GetDefaultPadding(ControlType()) &&
+           !ShowMoneyLabel && !ShowMoneyLine && PrintType == QVPrintType::Content && !CanGrow && !CanShrink &&
+           !ShrinkFontToFit && ForeColor == kBlack && Cursor == QVCursor::Default && GetDisplayTextScript.empty();
+}
+
+void CDSMemoBox::EditContent()
+{
+    EditContentInDialog(*this, [this] { return EditMemoTextInDialog(*this, ConvertLfToCrLf(Text)); }, SetMemoBoxText);
+}
+
+void CDSMemoBox::Exchange(EngineExchange& engine)
+{
+    CDSTextBox::Exchange(engine);
+    engine.Value(L"Text", Text);
+
+    std::wstring flowTo = FlowTo ? FlowTo.Text() : m_unresolvedFlowTo;
+    engine.Value(L"FlowTo", flowTo);
+    if (engine.IsLoading())
+    {
+        FlowTo.Clear();
+        m_unresolvedFlowTo = flowTo;
+    }
+}
+
+void CDSMemoBox::OnNameAssigned()
+{
+    if (Text.empty())
+        Text = Name;
+}
+
+void SetMemoBoxText(CDSMemoBox& box, const std::wstring& text)
+{
+    ChangeContent(box, [&] { box.Text = text; });
+}
+}

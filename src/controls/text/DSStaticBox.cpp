@@ -1,0 +1,42 @@
+// The static box.
+#include "controls/text/DSStaticBox.h"
+
+#include "controls/base/ContentEditing.h"
+#include "model/dialogs/FormatDialogs.h"
+#include "resources/strings/TypeNames.h"
+
+namespace QVDesign
+{
+ObjectType CDSStaticBox::GetType() const
+{
+    return {ClassId::StaticBox, L"StaticBox", IDS_TYPE_STATIC_BOX};
+}
+
+std::wstring CDSStaticBox::BuildDisplayText() const
+{
+    return Parameter ? L'#' + Parameter.Text() + L'#' : Text;
+}
+
+void CDSStaticBox::EditContent()
+{
+    EditContentInDialog(*this, [this] { return EditTextInDialog(Text, true); }, SetStaticBoxText);
+}
+
+void CDSStaticBox::Exchange(EngineExchange& engine)
+{
+    CDSTextBox::Exchange(engine);
+    engine.Value(L"Text", Text);
+    ExchangeLink(engine, L"Parameter", Parameter);
+}
+
+void CDSStaticBox::OnNameAssigned()
+{
+    if (Text.empty())
+        Text = Name;
+}
+
+void SetStaticBoxText(CDSStaticBox& box, const std::wstring& text)
+{
+    ChangeContent(box, [&] { box.Text = text; });
+}
+}
