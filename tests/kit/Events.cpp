@@ -52,7 +52,7 @@ private:
 }
 
 EventRecorder::EventRecorder(IUnknown* source, REFIID eventsId)
-    : m_connection(source, eventsId, MakeCom<EventSink>(*this, eventsId).Get())
+    : m_connection(std::in_place, source, eventsId, MakeCom<EventSink>(*this, eventsId).Get())
 {
 }
 

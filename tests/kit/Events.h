@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/com/ConnectionPoints.h"
@@ -25,13 +26,15 @@ public:
     int Count(DISPID id) const;
     // The ids since the last call, in order. It forgets the events.
     std::vector<DISPID> Take();
+    // Lets go of the source early.
+    void Disconnect() { m_connection.reset(); }
 
     std::vector<Event> Events;
     // Runs inside each event, as a host's handler would.
     std::function<void(const Event&)> Handler;
 
 private:
-    Connection m_connection;
+    std::optional<Connection> m_connection;
 };
 
 // The same for the notices about persisted properties.

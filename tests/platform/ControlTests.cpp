@@ -1,10 +1,9 @@
 // A control made from the platform layer, as containers, script hosts and the registry see it.
 #include <gtest/gtest.h>
 
-#include <shlwapi.h>
-
 #include "kit/Desktop.h"
 #include "kit/Events.h"
+#include "kit/Hosting.h"
 #include "kit/Image.h"
 #include "kit/Input.h"
 #include "kit/Modal.h"
@@ -29,30 +28,6 @@ int ValueOf(const ComPtr<ICounter>& counter)
 {
     return Automation(counter.Get()).Get(L"Value").AsInt();
 }
-
-std::wstring RegistryText(const std::wstring& key, const wchar_t* name = nullptr)
-{
-    wchar_t text[MAX_PATH] = L"(none)";
-    DWORD size = sizeof text;
-    SHGetValueW(HKEY_CLASSES_ROOT, key.c_str(), name, nullptr, text, &size);
-    return text;
-}
-
-class MemoryBag final : public ComObject<IPropertyBag>
-{
-public:
-    STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog*) override
-    {
-        return Values.contains(name) ? VariantCopy(value, &Values[name]) : E_INVALIDARG;
-    }
-    STDMETHODIMP Write(LPCOLESTR name, VARIANT* value) override
-    {
-        Values[name] = Variant(*value).AsText();
-        return S_OK;
-    }
-
-    std::map<std::wstring, Variant> Values;
-};
 
 class Control : public testing::Test
 {
@@ -104,21 +79,15 @@ TEST_F(Control, RegistersAndWorksInAForeignContainer)
     EXPECT_EQ(RegistryText(key + L"\\Version"), L"1.0");
     EXPECT_EQ(QueryPathOfRegTypeLib(LIBID_CounterLib, 1, 0, 0, Bstr().Put()), S_OK);
     {
-        const HMODULE hosting = LoadSystemLibrary(L"atl100.dll").release();
-        const auto find = [&](const char* name) { return reinterpret_cast<void*>(GetProcAddress(hosting, name)); };
-        ASSERT_TRUE(reinterpret_cast<BOOL (*)()>(find("AtlAxWinInit"))());
         const TestWindow frame;
-        const WindowRef container = CreateWindowW(L"AtlAxWin100", L"qvtest.Counter", WS_CHILD | WS_VISIBLE, 0, 0, 50,
-                                                  50, frame, nullptr, nullptr, nullptr);
-        ComPtr<IUnknown> control;
-        ASSERT_EQ(reinterpret_cast<HRESULT (*)(HWND, IUnknown**)>(find("AtlAxGetControl"))(container, &control), S_OK);
+        const ForeignContainer container(frame, L"qvtest.Counter");
+        const ComPtr<IUnknown> control = container.Control();
         ExpectFillsResizesAndFires(container, control.Get());
 
         // Without a frame from the container, the control shows its registered page itself.
         ExpectDialog([](OpenDialog sheet) { EXPECT_TRUE(FindChild(sheet, L"Edit").Exists()); });
         EXPECT_EQ(TryQuery<IOleObject>(control.Get())->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, frame, nullptr),
                   S_OK);
-        DestroyWindow(container);
     }
     for (int twice = 0; twice < 2; ++twice)
         EXPECT_EQ(CallLibrary(kLibrary, "DllUnregisterServer"), S_OK);
