@@ -3,6 +3,7 @@
 
 #include "control/com/QVDesigner.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/properties/PropertyKinds.h"
 #include "model/properties/PropertyRegistry.h"
 #include "support/format/LocaleSeparators.h"
 #include "support/text/RichText.h"
@@ -25,6 +26,17 @@ CDSObject* FindBelow(CDSObject& object, const std::function<bool(CDSObject&)>& m
     CDSObject* found = matches(object) ? &object : nullptr;
     object.ForEachChild([&](CDSObject& child) { found = found ? found : FindBelow(child, matches); });
     return found;
+}
+
+// The inspector picks Booleans and enumerations from a list, so their descriptors read no text.
+void HoldValue(CPropertyBase& property, std::wstring_view text)
+{
+    if (auto* const boolean = dynamic_cast<CBooleanProperty*>(&property))
+        boolean->Value = EqualsNoCase(text, CBooleanProperty::TextOf(true, false));
+    else if (auto* const choice = dynamic_cast<CEnumProperty*>(&property))
+        choice->Value = FindEnumValueByName(text, choice->Entries).value();
+    else
+        property.SetValueFromText(text);
 }
 
 // With the names of its groups in front.
@@ -131,7 +143,7 @@ void TestDesigner::SetProperty(CDSObject& object, std::wstring_view path, std::w
     CPropertyBase& property = Property(object, path);
     CPropertyBase& whole = property.OwningGroup ? *property.OwningGroup : property;
     GetProperty(object, path);
-    property.SetValueFromText(text);
+    HoldValue(property, text);
     property.Changed = true;
     if (property.OwningGroup)
         whole.GatherChildValues();
