@@ -77,8 +77,7 @@ STDMETHODIMP CQVDesigner::get_AsDetailGridWidth(VARIANT_BOOL* value)
 
 STDMETHODIMP CQVDesigner::put_AsDetailGridWidth(VARIANT_BOOL value)
 {
-    const bool on = value != VARIANT_FALSE;
-    return std::exchange(MutableSettings().AsDetailGridWidth, on) == on ? S_OK : Run([this] { UpdateLayout(); });
+    return Run([&] { SetAsDetailGridWidth(value != VARIANT_FALSE); });
 }
 
 STDMETHODIMP CQVDesigner::get_ViewFloatSection(VARIANT_BOOL* value)

@@ -1,6 +1,9 @@
 // The controller's life, its broadcasts and the events for the host.
 #include "control/controller/DesignerController.h"
 
+#include "control/clipboard/CopyCutPasteManager.h"
+#include "control/quickedit/QuickEditor.h"
+#include "control/states/LayoutStates.h"
 #include "control/window/DesignerWnd.h"
 #include "platform/ScopeExit.h"
 
@@ -20,7 +23,15 @@ constexpr std::pair<DesignerEventMask, void (CObserverBase::*)()> kHandlers[] = 
 };
 }
 
-CDesignerController::CDesignerController(CDesignerWnd& owner) : m_owner(owner), m_history(owner), m_selection(owner) {}
+CDesignerController::CDesignerController(CDesignerWnd& owner)
+    : m_owner(owner),
+      m_history(owner),
+      m_selection(owner),
+      m_clipboard(std::make_unique<CCopyCutPasteManager>(owner)),
+      m_states(std::make_unique<LayoutStates>(owner)),
+      m_currentState(&m_states->Usual)
+{
+}
 
 CDesignerController::~CDesignerController() = default;
 
@@ -33,11 +44,16 @@ const EngineReport& CDesignerController::Serialiser()
 
 void CDesignerController::ForgetTree()
 {
+    ReleaseMouse();
+    DiscardQuickEditor(m_owner);
+    SetCurrentState(m_states->Usual);
     m_selection.Clear();
 }
 
 void CDesignerController::Reset()
 {
+    ReleaseMouse();
+    SetCurrentState(m_states->Usual);
     m_selection.SelectReport();
 }
 

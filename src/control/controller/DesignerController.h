@@ -2,16 +2,26 @@
 // and actions.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "control/controller/Observer.h"
 #include "control/controller/SelectionList.h"
+#include "control/states/DragFeedback.h"
 #include "engine/contract/EngineReport.h"
 #include "model/undo/UndoHistory.h"
+
+namespace QVCopyCutPaste
+{
+class CCopyCutPasteManager;
+}
 
 namespace QVDesign
 {
 class CDSCellRoot;
+class CDSFreeGrid;
+class InterfaceLayoutState;
+struct LayoutStates;
 
 enum class FontStyle
 {
@@ -34,6 +44,7 @@ public:
     const CSelectionList& Selection() const { return m_selection; }
     CUndoHistory& History() { return m_history; }
     const CUndoHistory& History() const { return m_history; }
+    CCopyCutPasteManager& Clipboard() const { return *m_clipboard; }
     // An engine report of the controller's own, through which objects are serialised for undo and the clipboard.
     const EngineReport& Serialiser();
 
@@ -55,6 +66,7 @@ public:
     void BeginDeferHostEvents();
     void EndDeferHostEvents();
 
+    // Does nothing unless the action is enabled and the host, which is asked first, agrees.
     void DoAction(QVDesignerAction action);
     bool IsActionEnabled(QVDesignerAction action) const;
 
@@ -84,6 +96,8 @@ public:
     void EndDrag(POINT point);
     // Ends the gesture, whatever state it is in, without applying it.
     void ReleaseMouse();
+    POINT DownPoint() const { return m_downPoint; }
+    POINT CurrentPoint() const { return m_currentPoint; }
     // How far the mouse has been dragged, in pixels at 100 %.
     POINT GetDragOffset() const;
     // False when the key is left to the caller.
@@ -91,11 +105,19 @@ public:
 
     void OnContextMenu(POINT screenPoint, HWND source);
     void OnMenuCommand(UINT commandId);
+    // Where on the screen the last context menu was opened.
+    POINT MenuPoint() const { return m_menuPoint; }
 
     // Makes the next click or drag on a cell create a control.
     void PrepareInsertControl(QVControlType type);
     void CancelInsertControl();
     bool IsInsertingControl() const;
+
+    LayoutStates& States() const { return *m_states; }
+    // Calls off a running drag.
+    void SetCurrentState(InterfaceLayoutState& state);
+    // The free grid that is selected alone or whose parts are selected; null unless the free-grid state is current.
+    CDSFreeGrid* EditedFreeGrid() const;
 
 private:
     friend class SilenceScope;
@@ -107,11 +129,25 @@ private:
     };
 
     bool IsObserving(const CObserverBase* observer) const;
+    // False while there is no tree, or while it is being replaced.
+    bool HasSelection() const;
+    void UpdateMenuStates(HMENU menu) const;
+    void InsertControlAtMenuPoint(QVControlType type);
 
     CDesignerWnd& m_owner;
     CUndoHistory m_history;
     CSelectionList m_selection;
     EngineReport m_serialiser;
+    std::unique_ptr<CCopyCutPasteManager> m_clipboard;
+
+    std::unique_ptr<LayoutStates> m_states;
+    InterfaceLayoutState* m_currentState;
+    ObjectRef<CDSCellRoot> m_pressedCell;
+    HWND m_capturingWindow = nullptr; // Only during a drag.
+    POINT m_downPoint{};
+    POINT m_currentPoint{};
+    DragFeedback m_feedback;
+    POINT m_menuPoint{};
 
     std::vector<ObserverRegistration> m_observers;
     CDSObject* m_eventSubject = nullptr;
@@ -153,4 +189,14 @@ private:
     HostEventDeferral m_deferral;
     int& m_depth;
 };
+
+// Changes every selected object, all of class T, in one undo step, and then tells the observers of the new values.
+template <typename T>
+void ChangeSelected(CDesignerController& controller, auto change)
+{
+    const UndoGroup step(controller.History());
+    for (T* object : controller.Selection().As<T>())
+        change(*object);
+    controller.NotifyObservers(kEventValuesChanged);
+}
 }

@@ -2,6 +2,7 @@
 #include "control/controller/SelectionList.h"
 
 #include "control/controller/DesignerController.h"
+#include "control/states/LayoutStates.h"
 #include "control/window/DesignerWnd.h"
 #include "model/report/DSReport.h"
 
@@ -10,6 +11,11 @@ namespace QVDesign
 bool CSelectionList::HoldsFreeGridParts() const
 {
     return m_kind == qvdssFreeGridColumn || m_kind == qvdssFreeGridRow || m_kind == qvdssFreeGridCell;
+}
+
+bool CSelectionList::HoldsCells() const
+{
+    return m_kind == qvdssColumnContentCell || m_kind == qvdssColumnTitleCell || m_kind == qvdssFreeGridCell;
 }
 
 bool CSelectionList::AllowAll() const
@@ -92,7 +98,24 @@ void CSelectionList::EndUpdate()
 
 void CSelectionList::SetKind(QVSelectionObjectType kind)
 {
-    m_kind = kind;
+    // An armed insertion outlives a change within one kind of selection, unless that kind is controls.
+    const bool changed = std::exchange(m_kind, kind) != kind;
+    if (changed || kind == qvdssControl || !m_owner.Controller().IsInsertingControl())
+        UpdateLayoutState();
+}
+
+void CSelectionList::UpdateLayoutState()
+{
+    CDesignerController& controller = m_owner.Controller();
+    LayoutStates& states = controller.States();
+    if (m_kind == qvdssControl && !IsEmpty())
+    {
+        controller.SetCurrentState(states.Selected);
+    }
+    else
+    {
+        controller.SetCurrentState(states.Usual);
+    }
 }
 
 void CSelectionList::Notify()

@@ -22,7 +22,11 @@ public:
     CDSObject* First() const { return IsEmpty() ? nullptr : m_objects.front(); }
     // The object that was added last.
     CDSObject* Primary() const { return IsEmpty() ? nullptr : m_objects.back(); }
+    // Null unless exactly one object is selected.
+    CDSObject* Single() const { return IsSingle() ? First() : nullptr; }
     bool HoldsFreeGridParts() const;
+    // The cells of a detail grid or of a free grid.
+    bool HoldsCells() const;
     // Whether every selected object can be deleted.
     bool AllowAll() const;
 
@@ -50,6 +54,9 @@ public:
     // Between the two, the changes are announced as one; see SelectionUpdate.
     void BeginUpdate() { ++m_updateDepth; }
     void EndUpdate();
+
+    // Makes the interaction state current that suits what is selected.
+    void UpdateLayoutState();
 
 private:
     void SetKind(QVSelectionObjectType kind);

@@ -187,6 +187,11 @@ bool CBandContainerWnd::DropExplorerItem(CDSObject& item, POINT screenPoint, boo
     return true;
 }
 
+WindowRef CBandContainerWnd::GridToolbar() const
+{
+    return m_toolbar->ToolbarWindow();
+}
+
 int CBandContainerWnd::ToolbarStripHeight() const
 {
     return m_toolbar->StripHeight();

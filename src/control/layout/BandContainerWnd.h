@@ -44,6 +44,8 @@ public:
     // Drops an item of the explorer at a screen point, or only tests whether it would be taken.
     bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly);
 
+    // The toolbar in the detail grid's caption.
+    WindowRef GridToolbar() const;
     // The height of the detail grid's caption while it holds the toolbar.
     int ToolbarStripHeight() const;
     // Shows or hides the toolbar's buttons as the options say.

@@ -19,6 +19,7 @@ public:
     void OnCommand(int command);
     void FillBackground(HDC dc) const;
 
+    WindowRef ToolbarWindow() const { return m_toolbar; }
     int StripHeight() const;
     void Place(int stripTop, bool shown) const;
     void UpdateButtons() const;

@@ -29,6 +29,8 @@ public:
         ReleaseDC(m_window, m_dc);
     }
 
+    HDC Dc() const { return m_dc; }
+
     void Line(POINT from, POINT to) const
     {
         MoveToEx(m_dc, from.x, from.y, nullptr);

@@ -1,18 +1,50 @@
-// Keeps the one quick editor.
+// Keeps the one quick editor, and ends it.
 #include "control/quickedit/QuickEditor.h"
 
 #include <utility>
+
+#include "control/controller/DesignerController.h"
+#include "control/layout/BandContainerWnd.h"
+#include "control/window/DesignerWnd.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
 namespace
 {
-// Shared, because storing its value runs the host's handlers, which may close it or open another.
 std::shared_ptr<CBaseObjectQuickEditor> g_editor;
+}
+
+void CBaseObjectQuickEditor::EndEdit(bool commit)
+{
+    if (!IsAlive())
+        return;
+    m_ended = true;
+    const auto self = shared_from_this();
+    const HostEventDeferral deferral(m_designer.Controller());
+    const ScopeExit close([this] {
+        // A focus that the user has moved elsewhere stays there.
+        if (EditorWindow().ContainsFocus())
+            m_designer.BandContainer().Focus();
+        EditorWindow().Destroy();
+        if (m_object)
+            m_object->Invalidate();
+    });
+    if (commit && m_object)
+        CommitIfChanged();
+}
+
+bool CBaseObjectQuickEditor::EndOnKey(WPARAM key)
+{
+    if (key != VK_RETURN && key != VK_ESCAPE)
+        return false;
+    EndEdit(key == VK_RETURN);
+    return true;
 }
 
 void RegisterQuickEditor(std::shared_ptr<CBaseObjectQuickEditor> editor)
 {
+    CloseQuickEditor();
     g_editor = std::move(editor);
 }
 
@@ -30,5 +62,11 @@ void CloseQuickEditor()
 {
     if (const auto editor = std::exchange(g_editor, nullptr))
         editor->EndEdit(true);
+}
+
+void DiscardQuickEditor(const CDesignerWnd& designer)
+{
+    if (g_editor && &g_editor->Designer() == &designer)
+        std::exchange(g_editor, nullptr)->EndEdit(false);
 }
 }

@@ -67,6 +67,9 @@ public:
     bool AllowsViewMode(QVDesignerViewMode mode) const { return (int{m_settings.ViewStyle} & int{mode}) != 0; }
     // Ignores a mode that the view style does not allow.
     void SetViewMode(QVDesignerViewMode mode);
+    // Showing the float section also switches to page design.
+    void SetViewFloatSection(bool view);
+    void SetAsDetailGridWidth(bool follow);
 
     // 1 is 100 %. Zoomed and Unzoomed convert from and to pixels at 100 %, rounding half up.
     double Zoom() const { return m_settings.Zoom; }
@@ -169,7 +172,6 @@ protected:
     void SetPublished(DWORD published);
     void SetWindowLayout(QVDesignerWindowLayout layout);
     void SetViewStyle(QVDesignerViewStyle style);
-    void SetViewFloatSection(bool view);
     // A host's choice of a view, which leaves the float section when it comes from normal design.
     void RequestViewMode(QVDesignerViewMode mode);
     // For the settings from which nothing follows, or nothing that the caller cannot do.

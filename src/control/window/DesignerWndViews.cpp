@@ -104,6 +104,12 @@ void CDesignerWnd::SetViewFloatSection(bool view)
     UpdateLayout();
 }
 
+void CDesignerWnd::SetAsDetailGridWidth(bool follow)
+{
+    if (std::exchange(m_settings.AsDetailGridWidth, follow) != follow)
+        UpdateLayout();
+}
+
 void CDesignerWnd::ShowView()
 {
     m_tabBar->SelectTab(ViewMode());

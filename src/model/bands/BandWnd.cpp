@@ -28,6 +28,11 @@ MessageResult CBandWnd::OnMessage(const Message& message)
     case WM_SETFOCUS: designer.BandContainer().Focus(); return 0;
     case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_MOUSEHOVER: designer.BandContainer().ShowTrackingTip(); return 0;
+    case WM_MOUSEMOVE:
+        // Until a drag captures the mouse, the button can be released where this window does not see it.
+        if (!(message.WParam & MK_LBUTTON) && !designer.Controller().IsDragging())
+            designer.Controller().ReleaseMouse();
+        break;
     default: break;
     }
 

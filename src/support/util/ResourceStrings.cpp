@@ -24,9 +24,14 @@ bool SetResourceModule(HINSTANCE module)
 
 std::wstring LoadResString(UINT stringId)
 {
+    return LoadModuleString(GetResourceModule(), stringId);
+}
+
+std::wstring LoadModuleString(HINSTANCE module, UINT stringId)
+{
     // With a buffer length of 0 the system answers a pointer into the resource, so no length limits the text.
     const wchar_t* text = nullptr;
-    const int length = LoadStringW(GetResourceModule(), stringId, reinterpret_cast<LPWSTR>(&text), 0);
+    const int length = LoadStringW(module, stringId, reinterpret_cast<LPWSTR>(&text), 0);
     return length > 0 ? std::wstring(text, length) : std::wstring();
 }
 

@@ -14,6 +14,8 @@ bool SetResourceModule(HINSTANCE module);
 
 // Empty when the module has no such string.
 std::wstring LoadResString(UINT stringId);
+// The same from one particular module, whichever is current.
+std::wstring LoadModuleString(HINSTANCE module, UINT stringId);
 bool LoadResStringTo(UINT stringId, std::wstring& text);
 
 // A string-table text with its "%s" and "%d" filled in.

@@ -1,0 +1,18 @@
+// The interaction states of one controller.
+#pragma once
+
+#include "control/states/CreatingState.h"
+#include "control/states/SelectedState.h"
+#include "control/states/UsualState.h"
+
+namespace QVDesign
+{
+struct LayoutStates
+{
+    explicit LayoutStates(CDesignerWnd& designer) : Usual(designer), Selected(designer), Creating(designer) {}
+
+    CUsualState Usual;
+    CSelectedState Selected;
+    CCreatingState Creating;
+};
+}
