@@ -2,7 +2,7 @@
 #pragma once
 
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 #include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
@@ -44,13 +44,14 @@ private:
     void OnObjectRenamed() override;
     void ScheduleUpdate();
     void Update();
+    void SelectItemOf(const CDSObject* object) const;
 
     MessageResult OnTreeNotification(NMHDR& header);
     MessageResult OnTreeMessage(const Message& message);
-    MessageResult OnButtonDown(const Message& message);
+    MessageResult OnTreeInput(const Message& message);
     void OnRightClick(POINT point);
     void ShowHoverCursor(POINT point) const;
-    bool SelectObjectOfSelectedItem();
+    void SelectObjectOfSelectedItem();
 
     void BeginDrag(HTREEITEM item);
     void ContinueDrag(POINT screenPoint);
@@ -63,9 +64,11 @@ private:
 
     bool m_updateScheduled = false;
     bool m_updating = false;
+    bool m_holdsItems = false;
     bool m_treeStale = true;
     bool m_selectionStale = false;
-    std::vector<ObjectRef<CDSObject>> m_staleLists; // The owners of the lists that have changed.
+    std::unordered_map<const CDSObject*, ObjectRef<CDSObject>> m_staleLists; // The owners of changed lists.
+    bool m_selectingFromTree = false;
 
     bool m_dragging = false;
     bool m_dropPossible = false;

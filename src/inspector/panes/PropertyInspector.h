@@ -44,7 +44,7 @@ private:
     void OnPaint(HDC dc) override;
     void OnCommand(int id, int code);
     void OnContextMenu();
-    void CreateDescriptionPane();
+    void ShowSortMode() const;
 
     void OnSelectionChanged() override;
     void OnValuesChanged() override;

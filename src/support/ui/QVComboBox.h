@@ -61,6 +61,8 @@ protected:
     virtual void OnReturnKey() {}
 
     EditRef Edit() const { return Handle(); }
+    // Makes room for what an owner-drawn list shows beside the texts that have been added.
+    void WidenList(int pixels) { m_widestItem += pixels; }
 
 private:
     class CListBoxContainWnd : public Window

@@ -108,7 +108,8 @@ void CQVComboBox::CloseUp(bool accept)
 
     const int chosen = List().Selection();
     const bool repeats = chosen == 0 && (m_options & kComboFirstItemRepeats) != 0;
-    if (accept && chosen != kNone && (chosen != m_selection || repeats))
+    const bool typedOver = Text() != List().ItemText(chosen);
+    if (accept && chosen != kNone && (chosen != m_selection || repeats || typedOver))
     {
         SetText(List().ItemText(chosen));
         m_selection = chosen;

@@ -1,0 +1,274 @@
+// Lays out the parts of the property pane and passes the designer's broadcasts on to them.
+#include "inspector/panes/PropertyInspector.h"
+
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "inspector/panes/ObjectPicker.h"
+#include "inspector/property/PropertyGrid.h"
+#include "resources/icons/Icons.h"
+#include "resources/strings/Inspector.h"
+#include "support/draw/InterfaceColors.h"
+#include "support/ui/UiGlobals.h"
+#include "support/util/ResourceStrings.h"
+
+namespace QVProperty
+{
+namespace
+{
+constexpr UINT kMessageUpdate = WM_USER + 1;
+constexpr int kToolbarId = 10000;
+
+constexpr int kEdge = 2;
+constexpr int kPickerTop = 4;
+constexpr int kMinDescriptionHeight = 48;
+constexpr int kDescriptionLines = 2;
+constexpr int kDescriptionGap = 8;
+
+constexpr ToolbarButton kSortButtons[] = {
+    {IDS_SORT_BY_CATEGORY, IDB_BY_CATEGORY, BTNS_CHECKGROUP},
+    {IDS_SORT_BY_NAME, IDB_BY_NAME, BTNS_CHECKGROUP},
+};
+
+WindowRef CreateLabel(HWND parent, HFONT font, DWORD style)
+{
+    const WindowRef label = CreateWindowExW(0, WC_STATICW, nullptr, WS_CHILD | WS_VISIBLE | SS_NOPREFIX | style, 0, 0,
+                                            0, 0, parent, nullptr, ThisModule(), nullptr);
+    label.SetFont(font);
+    return label;
+}
+
+void DrawSunkenEdge(HDC dc, RECT frame)
+{
+    DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT | BF_FLAT);
+}
+}
+
+CPropertyInspector::CPropertyInspector(CDesignerWnd& designer)
+    : CQVWindowBase({.Name = L"QVPropertyInspector", .Background = std::nullopt}), m_designer(designer),
+      m_grid(std::make_unique<CPropertyGrid>(*this, designer))
+{
+}
+
+CPropertyInspector::~CPropertyInspector()
+{
+    Destroy();
+}
+
+void CPropertyInspector::SetPaneOptions(bool objectPicker, bool descriptionPane, bool observe)
+{
+    m_hasPicker = objectPicker;
+    m_hasDescription = descriptionPane;
+    m_observes = observe;
+}
+
+void CPropertyInspector::Create(HWND parent, bool clientEdge)
+{
+    Window::Create(parent, {}, nullptr, kChildWindowStyle | WS_TABSTOP,
+                   WS_EX_CONTROLPARENT | (clientEdge ? WS_EX_CLIENTEDGE : 0));
+}
+
+void CPropertyInspector::OnCreate()
+{
+    if (m_hasPicker)
+        m_picker = std::make_unique<ObjectPicker>(Handle());
+    m_toolbar.Create(Handle(), kSortButtons, kToolbarId);
+    ShowSortMode();
+    m_toolbar.Show();
+    m_grid->Create(Handle(), {}, nullptr, kChildWindowStyle | WS_VSCROLL | WS_TABSTOP);
+    if (m_hasDescription)
+    {
+        m_titleFont = CreateInterfaceFont(FW_SEMIBOLD);
+        m_title = CreateLabel(Handle(), m_titleFont.get(), SS_ENDELLIPSIS);
+        m_description = CreateLabel(Handle(), GetInterfaceFont(), SS_EDITCONTROL);
+    }
+    if (m_observes)
+        m_designer.Controller().AddObserver(*this);
+}
+
+void CPropertyInspector::OnDestroy()
+{
+    m_designer.Controller().RemoveObserver(*this);
+    m_grid->Destroy();
+    m_updateScheduled = false;
+}
+
+void CPropertyInspector::OnSize(int width, int height)
+{
+    if (!m_grid->Handle())
+        return;
+    const int toolbarTop = m_picker ? kPickerTop + m_picker->Place(kPickerTop, width) : 0;
+    const SIZE toolbar = m_toolbar.IdealSize();
+    m_toolbar.SetBounds(RectAt(0, toolbarTop, toolbar.cx, toolbar.cy));
+
+    RECT grid{0, toolbarTop + toolbar.cy + kEdge, width, height};
+    if (m_hasDescription)
+    {
+        const int titleHeight = MeasureLine(m_titleFont.get(), L"Title").cy;
+        const int textHeight = kDescriptionLines * MeasureLine(GetInterfaceFont(), L"Title").cy;
+        const int wantedTop = height - std::max(kMinDescriptionHeight, titleHeight + textHeight + kEdge);
+        const int top = std::max<int>(wantedTop, grid.top + kDescriptionGap);
+        m_title.SetBounds({kEdge, top, width - kEdge, top + titleHeight});
+        m_description.SetBounds({kEdge, top + titleHeight, width - kEdge, std::max(height - kEdge, top + titleHeight)});
+        grid = {kEdge, grid.top, width - kEdge, top - kDescriptionGap};
+    }
+    m_grid->SetBounds(grid);
+}
+
+void CPropertyInspector::OnPaint(HDC dc)
+{
+    const RECT client = ClientRect();
+    FillFaceRect(dc, client);
+    DrawSunkenEdge(dc, Inflated(m_grid->Bounds(), kEdge, kEdge));
+    if (m_hasDescription)
+        DrawSunkenEdge(dc, {0, m_title.Bounds().top - kEdge, client.right, client.bottom});
+}
+
+MessageResult CPropertyInspector::OnMessage(const Message& message)
+{
+    switch (message.Id)
+    {
+    case kMessageUpdate: Update(); return 0;
+    case WM_COMMAND: OnCommand(message.CommandId(), message.CommandCode()); return 0;
+    case WM_CONTEXTMENU: OnContextMenu(); return 0;
+    case WM_ERASEBKGND: // Also on behalf of the toolbar, which is transparent.
+        FillFaceRect(reinterpret_cast<HDC>(message.WParam), ClientRect());
+        return TRUE;
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(message.WParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetFaceColor());
+        SetDCBrushColor(dc, GetFaceColor());
+        return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
+    }
+    default: return AnswerToolbarTip(message) ? MessageResult(0) : CQVWindowBase::OnMessage(message);
+    }
+}
+
+void CPropertyInspector::OnCommand(int id, int code)
+{
+    const bool sorts = id == IDS_SORT_BY_CATEGORY || id == IDS_SORT_BY_NAME;
+    const bool picks = id == ObjectPicker::kId && code == CBN_SELCHANGE;
+    if (!sorts && !picks)
+        return;
+
+    const HostEventDeferral deferral(m_designer.Controller());
+    const WindowRef window = *this;
+    const ObjectRef<CDSObject> picked = picks ? m_picker->ChosenObject() : nullptr;
+    const bool committed = CommitPendingEdit();
+    if (!window.Exists())
+        return;
+    if (committed && sorts)
+        m_grid->SetSortMode(id == IDS_SORT_BY_NAME ? PropertySortMode::ByName : PropertySortMode::ByCategory);
+    if (committed && picked)
+        picked->Select();
+    ShowSortMode();
+    // While the list is open or stepped through, an item that selects nothing must stay passable.
+    if (!committed)
+        ScheduleUpdate();
+}
+
+void CPropertyInspector::ShowSortMode() const
+{
+    const bool byName = m_grid->Rows().SortMode() == PropertySortMode::ByName;
+    m_toolbar.SetState(IDS_SORT_BY_CATEGORY, TBSTATE_ENABLED | (byName ? 0 : TBSTATE_CHECKED));
+    m_toolbar.SetState(IDS_SORT_BY_NAME, TBSTATE_ENABLED | (byName ? TBSTATE_CHECKED : 0));
+}
+
+void CPropertyInspector::OnContextMenu()
+{
+    CDesignerWnd& designer = m_designer;
+    const DesignerLock lock(designer);
+    const WindowRef window = *this;
+    designer.RaiseInspectorContextMenu();
+    if (window.Exists() && !designer.OnlyLayout())
+        designer.Controller().OnContextMenu(window.ToScreen(window.CursorPosition()), window);
+}
+
+void CPropertyInspector::SetObjects(const ObjectList& objects)
+{
+    m_followsSelection = false;
+    m_grid->SetObjects(objects);
+    ScheduleUpdate();
+}
+
+bool CPropertyInspector::CommitPendingEdit()
+{
+    return m_grid->EndEdit(true);
+}
+
+void CPropertyInspector::UpdateDescription(const CPropertyBase* property) const
+{
+    if (!m_hasDescription)
+        return;
+    std::wstring title;
+    std::wstring text;
+    if (property && property->DescriptionId != 0)
+    {
+        title = m_designer.AsNativeUI() ? property->GetDisplayName() + L'(' + property->Name + L')' : property->Name;
+        text = LoadResString(property->DescriptionId);
+    }
+    m_title.SetText(title);
+    m_description.SetText(text);
+}
+
+void CPropertyInspector::FocusNextControl(bool backward) const
+{
+    if (m_picker && !backward)
+        m_picker->Focus();
+    else
+        m_toolbar.Focus();
+}
+
+void CPropertyInspector::OnSelectionChanged()
+{
+    if (!m_followsSelection)
+        return;
+    m_grid->FollowSelection();
+    ScheduleUpdate();
+}
+
+void CPropertyInspector::OnValuesChanged()
+{
+    m_grid->ReloadValues();
+    ScheduleUpdate();
+}
+
+void CPropertyInspector::OnObjectsModified()
+{
+    OnValuesChanged();
+}
+
+void CPropertyInspector::OnReportReloaded()
+{
+    OnObjectListChanged();
+    OnSelectionChanged();
+    m_grid->ForgetRows();
+}
+
+void CPropertyInspector::OnObjectListChanged()
+{
+    if (m_picker)
+        m_picker->MarkStale();
+    OnValuesChanged();
+}
+
+// An object's name is also part of the items of its children.
+void CPropertyInspector::OnObjectRenamed()
+{
+    OnObjectListChanged();
+}
+
+void CPropertyInspector::ScheduleUpdate()
+{
+    if (Handle() && !m_updateScheduled)
+        m_updateScheduled = PostMessageW(Handle(), kMessageUpdate, 0, 0);
+}
+
+void CPropertyInspector::Update()
+{
+    m_updateScheduled = false;
+    m_grid->Update();
+    if (m_picker)
+        m_picker->Update(m_designer.Report(), m_designer.Controller().Selection().Objects());
+}
+}
