@@ -104,7 +104,7 @@ void BuildSummaryBoxPropertyTable()
     using Box = CDSSummaryBox;
     const PropertyTable<Box> table(ClassId::SummaryBox);
     table.ListStringEx(L"DataField", &Box::GetDataField, IDS_DATA_FIELD, IDS_DATA_FIELD_HELP)
-        .In(qvpcData).List(ListSummarySources).Sorted(false).OnSelect(ChooseSummarySource).Store(&Box::SetDataField);
+        .In(qvpcData).List(ListSummarySources).OnSelect(ChooseSummarySource).Store(&Box::SetDataField);
     table.ListString(L"DisplayField", [](Box& box) { return box.DisplayField.Text(); },
                      IDS_DISPLAY_FIELD, IDS_DISPLAY_FIELD_HELP)
         .In(qvpcData).Visible(NotApplicableIf<Box>(std::not_fn(&Box::UsesDisplayField)))

@@ -346,7 +346,8 @@ private:
 
     void FillList(const ObjectList& objects) override
     {
-        const std::vector<std::wstring> items = m_list.FillList ? m_list.FillList(objects) : std::vector<std::wstring>();
+        const std::vector<std::wstring> items =
+            m_list.FillList ? m_list.FillList(objects) : std::vector<std::wstring>();
         if (items.empty())
             return;
         for (const std::wstring& item : std::span(items).subspan(1))

@@ -2,6 +2,7 @@
 #include "inspector/editors/ObjectMultiSelectDialog.h"
 
 #include "resources/dialogs/Inspector.h"
+#include "resources/strings/Common.h"
 #include "resources/strings/Dialogs.h"
 #include "support/ui/QVDialog.h"
 #include "support/util/Strings.h"

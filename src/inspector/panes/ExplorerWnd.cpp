@@ -27,7 +27,8 @@ POINT ToFrame(const WindowRef& window, POINT screenPoint)
 }
 
 CExplorerWnd::CExplorerWnd(CDesignerWnd& designer)
-    : CQVWindowBase({.Name = L"QVExplorer", .Background = std::nullopt}), m_designer(designer),
+    : CQVWindowBase({.Name = L"QVExplorer", .Background = std::nullopt}),
+      m_designer(designer),
       m_tree(std::make_unique<ObjectTree>())
 {
 }
@@ -196,8 +197,8 @@ MessageResult CExplorerWnd::OnTreeMessage(const Message& message)
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_KEYDOWN:
-    case WM_CHAR:
-    case WM_SETFOCUS: return OnTreeInput(message);
+    case WM_CHAR: return m_dragging ? 0 : OnTreeInput(message);
+    case WM_SETFOCUS: return m_dragging ? MessageResult() : OnTreeInput(message);
     case WM_MOUSEMOVE:
         if (m_dragging)
             ContinueDrag(m_tree->ToScreen(message.Point()));
@@ -234,7 +235,7 @@ MessageResult CExplorerWnd::OnTreeInput(const Message& message)
     LRESULT result = 0;
     {
         const HostEventDeferral deferral(designer.Controller());
-        if (m_dragging || !designer.CommitPendingEdit() || !window.Exists())
+        if (!designer.CommitPendingEdit() || !window.Exists())
             return 0;
         Update();
         // Items must stay in place while the tree tracks the mouse, which it does in a message loop of its own.

@@ -16,8 +16,8 @@ constexpr int kVisibleItems = 20;
 
 ObjectPicker::ObjectPicker(HWND parent)
     : ComboBoxRef(CreateWindowExW(0, WC_COMBOBOXW, nullptr,
-                                  WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 0, 0, 0, parent,
-                                  reinterpret_cast<HMENU>(kId), ThisModule(), nullptr))
+                                  WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST, 0, 0, 0, 0,
+                                  parent, reinterpret_cast<HMENU>(kId), ThisModule(), nullptr))
 {
     SetFont(GetInterfaceFont());
     Send(CB_SETMINVISIBLE, kVisibleItems);

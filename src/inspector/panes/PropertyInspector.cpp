@@ -44,7 +44,8 @@ void DrawSunkenEdge(HDC dc, RECT frame)
 }
 
 CPropertyInspector::CPropertyInspector(CDesignerWnd& designer)
-    : CQVWindowBase({.Name = L"QVPropertyInspector", .Background = std::nullopt}), m_designer(designer),
+    : CQVWindowBase({.Name = L"QVPropertyInspector", .Background = std::nullopt}),
+      m_designer(designer),
       m_grid(std::make_unique<CPropertyGrid>(*this, designer))
 {
 }

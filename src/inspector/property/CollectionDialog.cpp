@@ -10,6 +10,7 @@
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 #include "resources/dialogs/Inspector.h"
+#include "resources/strings/Common.h"
 #include "resources/strings/Dialogs.h"
 #include "support/ui/QVDialog.h"
 
@@ -23,8 +24,13 @@ class CCollPropInspectorDlg final : public CQVDialog, public CObserverBase
 {
 public:
     CCollPropInspectorDlg(const CCollectionProperty& collection, CDSObject& owner)
-        : CQVDialog(IDD_COLLECTION), m_collection(collection), m_designer(owner.Designer()), m_owner(&owner),
-          m_ownerPath(owner.GetPath()), m_ownerClass(owner.GetClassId()), m_inspector(m_designer)
+        : CQVDialog(IDD_COLLECTION),
+          m_collection(collection),
+          m_designer(owner.Designer()),
+          m_owner(&owner),
+          m_ownerPath(owner.GetPath()),
+          m_ownerClass(owner.GetClassId()),
+          m_inspector(m_designer)
     {
     }
 

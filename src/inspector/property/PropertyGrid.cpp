@@ -18,8 +18,10 @@ constexpr int kMinColumnWidth = 24;
 }
 
 CPropertyGrid::CPropertyGrid(CPropertyInspector& inspector, CDesignerWnd& designer)
-    : CQVWindowBase({.Name = L"QVPropertyGrid", .Background = std::nullopt}), m_inspector(inspector),
-      m_designer(designer), m_rows(designer)
+    : CQVWindowBase({.Name = L"QVPropertyGrid", .Background = std::nullopt}),
+      m_inspector(inspector),
+      m_designer(designer),
+      m_rows(designer)
 {
 }
 
