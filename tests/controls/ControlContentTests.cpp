@@ -52,6 +52,20 @@ TEST_F(ControlContent, BoxesShowWhatTheyStandFor)
     }
 }
 
+TEST_F(ControlContent, ValuesWithoutARowAreCarried)
+{
+    const std::string_view json = R"({"ReportHeaders": [{"Name": "Band", "Controls": [
+        {"ControlType": 5, "Name": "Sum", "SummaryScope": "Page", "ShowEllipsisTip": true},
+        {"ControlType": 2, "Name": "Shape", "ShapeType": 7, "LineDirection": 6},
+        {"ControlType": 9, "Name": "Sub", "Report": {"Title": "Inner"}}]}]})";
+    Load(json);
+    while (!BandCell().Controls.IsEmpty())
+        DeleteObject(BandCell().Controls[0]);
+    while (History().CanUndo())
+        Undo();
+    EXPECT_EQ(Saved(), TemplateText(ReportFromText(json)));
+}
+
 TEST_F(ControlContent, LinksFollowRenameDeletionAndUndo)
 {
     LoadControls(R"({"ControlType": 4, "Name": "Field", "DataField": "Price"},
@@ -206,10 +220,28 @@ TEST_F(ControlContent, UndoOfAMoveKeepsAnInheritedFontAndThePictureObject)
     EXPECT_EQ(Find<CDSPictureBox>(L"Picture").Picture, picture);
 
     SetProperty(L"Picture", L"ImageFile", L"C:\\missing.png");
-    EXPECT_EQ(Find<CDSPictureBox>(L"Picture").GetShownPicture(), picture);
     EXPECT_EQ(Saved().find(R"("Picture":)"), std::string::npos);
     Undo();
     EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ControlContent, APictureBoxPrefersItsIndexAndThenItsFile)
+{
+    LoadControls(R"({"ControlType": 7, "Name": "Box"})");
+    auto& box = Find<CDSPictureBox>(L"Box");
+    box.Picture = Designer().HostReport().SystemPicture(-1);
+    const std::vector<std::byte> bytes = Designer().HostReport().SystemPicture(-2).Bytes();
+    const TemplateFile file({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    const TemplateFile noPicture("text");
+
+    SetProperty(box, L"ImageFile", noPicture.Path());
+    EXPECT_EQ(box.GetShownPicture(), box.Picture);
+    SetProperty(box, L"ImageFile", file.Path());
+    EXPECT_EQ(box.GetShownPicture().Bytes(), bytes);
+    SetProperty(box, L"ImageIndex", L"1");
+    EXPECT_FALSE(box.GetShownPicture());
+    Report().ImageList.Images.push_back(box.Picture);
+    EXPECT_EQ(box.GetShownPicture(), box.Picture);
 }
 
 TEST_F(ControlContent, ABoxMeasuresItsText)

@@ -75,6 +75,24 @@ TEST_F(ControlLayout, ALineKeepsItsDirection)
     EXPECT_FALSE(History().CanUndo());
 }
 
+TEST_F(ControlLayout, HandlesDragEdgesAndEndPoints)
+{
+    LoadControls(R"({"ControlType": 1, "Name": "Box", "Left": 1, "Top": 1, "Width": 0.5},
+                    {"ControlType": 10, "Name": "Line", "Left": 3, "Top": 0.5, "Width": 1, "Height": 0.5})",
+                 R"("AlignToGrid": false)");
+    Select({L"Box"});
+    MouseOn(Box(L"Box")).Drag({96, 120}, {176, 130});
+    EXPECT_EDGES(EdgesOf(L"Box"), 144, 96, 144, 144);
+
+    Select({L"Line"});
+    MouseOn(Box(L"Line")).Drag({288, 48}, {400, 120});
+    const auto& line = Find<CDSLine>(L"Line");
+    EXPECT_TRUE(line.GetEndPoint(CDSLine::kStart) == POINT(400, 120));
+    EXPECT_TRUE(line.GetEndPoint(CDSLine::kEnd) == POINT(384, 96));
+    Undo();
+    EXPECT_TRUE(line.GetEndPoint(CDSLine::kStart) == POINT(288, 48));
+}
+
 TEST_F(ControlLayout, ControlsFollowTheirBand)
 {
     LoadControls(R"(

@@ -44,6 +44,14 @@ TEST_F(ControlPainting, HandlesTellThePrimaryControlAndALockHidesThem)
     EXPECT_TRUE(Screenshot(Box(L"First")) == unselected);
 }
 
+TEST_F(ControlPainting, RichTextIsBoldOnlyWhereItSaysSo)
+{
+    LoadControls(R"({"ControlType": 6, "Name": "Plain", "Width": 2, "RTF": "{\\rtf1\\fs24 Weight}"},
+                    {"ControlType": 6, "Name": "Bold", "Top": 1, "Width": 2, "RTF": "{\\rtf1\\fs24\\b Weight}"})");
+    const Image image = Screenshot(Box(L"Plain"));
+    EXPECT_LT(image.CountInk(Box(L"Plain").GetContentRect()), image.CountInk(Box(L"Bold").GetContentRect()));
+}
+
 TEST_F(ControlPainting, EveryControlOfTheSampleDrawsItself)
 {
     LoadFile(QV_SOURCE_DIR "/samples/templates/controls.qvf");

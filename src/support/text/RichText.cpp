@@ -89,6 +89,8 @@ HWND EnsureSharedRichEditWindow()
         g_sharedRichEditWindow = CreateHiddenWindow(L"RichEdit20W");
     // The default limit would cut a long text short.
     SendMessageW(g_sharedRichEditWindow, EM_EXLIMITTEXT, 0, MAXLONG);
+    // Text that says nothing of its weight starts from the window's font, and the system font is bold.
+    SendMessageW(g_sharedRichEditWindow, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     return g_sharedRichEditWindow;
 }
 
