@@ -170,7 +170,6 @@ private:
     void SaveChildren(const EngineObject& engine);
     void NameColumns();
     void RebuildColumnOrder();
-    void GenerateColumns(bool removeUnbound);
     bool IsColumnRulerShown() const;
 
     std::unique_ptr<CDSColumnContent> m_columnContent;

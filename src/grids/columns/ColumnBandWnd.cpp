@@ -1,0 +1,125 @@
+// The drag of a column's edge.
+#include "grids/columns/ColumnBandWnd.h"
+
+#include "control/layout/BandContainerWnd.h"
+#include "control/rulers/FrameRulers.h"
+#include "control/window/DesignerWnd.h"
+#include "grids/columns/DSColumn.h"
+#include "grids/columns/DSColumnCell.h"
+#include "grids/columns/DSColumnSection.h"
+#include "grids/detail/DSDetailGrid.h"
+#include "grids/detail/DetailGridCommands.h"
+#include "model/report/DSReport.h"
+#include "platform/Handles.h"
+
+namespace QVDesign
+{
+namespace
+{
+// In band coordinates.
+int LeftEdgeOf(const CDSColumn& column)
+{
+    return column.Grid().GetGridLeft() + column.GetLeftOffset();
+}
+}
+
+CColumnBandWnd::CColumnBandWnd(CDSColumnSection& band) : CBandWnd(band), m_columnBand(band) {}
+
+MessageResult CColumnBandWnd::OnMessage(const Message& message)
+{
+    if (message.Id == WM_CAPTURECHANGED)
+        StopDrag();
+    return CBandWnd::OnMessage(message);
+}
+
+void CColumnBandWnd::OnSetCursor(int x, int y)
+{
+    if (m_columnBand.HitTestColumnEdge({x, y}))
+        SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+    else
+        CBandWnd::OnSetCursor(x, y);
+}
+
+void CColumnBandWnd::OnMouseDown(UINT flags, int x, int y)
+{
+    if (DraggedColumn())
+        return;
+    const ObjectRef<CDSColumnCell> cell = flags & kMouseLeft ? m_columnBand.HitTestColumnEdge({x, y}) : nullptr;
+    if (!cell)
+    {
+        CBandWnd::OnMouseDown(flags, x, y);
+        return;
+    }
+
+    // Committing an editor, also by taking its focus, can destroy the band and this window.
+    CDesignerWnd& designer = m_columnBand.Designer();
+    if (!designer.CommitPendingEdit())
+        return;
+    designer.BandContainer().Focus();
+    if (!cell || !cell->GetRightmostColumn())
+        return;
+
+    UpdateWindow(Handle());
+    SetCapture(Handle());
+    m_dragCell = cell;
+    m_dragX = x;
+    DrawDragFeedback();
+}
+
+void CColumnBandWnd::OnMouseMove(UINT flags, int x, int y)
+{
+    const CDSColumn* const column = DraggedColumn();
+    if (!column)
+    {
+        CBandWnd::OnMouseMove(flags, x, y);
+        return;
+    }
+    x = std::max(x, m_columnBand.Designer().Zoomed(LeftEdgeOf(*column)));
+    if (x == m_dragX)
+        return;
+    DrawDragFeedback();
+    m_dragX = x;
+    DrawDragFeedback();
+}
+
+void CColumnBandWnd::OnMouseUp(UINT flags, int x, int y)
+{
+    CDSColumn* const column = DraggedColumn();
+    if (!column)
+    {
+        CBandWnd::OnMouseUp(flags, x, y);
+        return;
+    }
+    StopDrag();
+    ReleaseCapture();
+    const int right = column->Report().SnapToGrid(column->Designer().Unzoomed(m_dragX), Axis::X);
+    SetColumnWidth(*column, right - LeftEdgeOf(*column));
+}
+
+CDSColumn* CColumnBandWnd::DraggedColumn() const
+{
+    return m_dragCell ? m_dragCell->GetRightmostColumn() : nullptr;
+}
+
+void CColumnBandWnd::DrawDragFeedback() const
+{
+    constexpr int kLineWidth = 2;
+    constexpr COLORREF kLineColor = RGB(64, 64, 64);
+    const RECT cell = m_columnBand.Designer().Zoomed(m_dragCell->CellRect());
+
+    const ClientDC dc(Handle());
+    const UniquePen pen(CreatePen(PS_SOLID, kLineWidth, kLineColor));
+    const SelectScope selection(dc, pen.get());
+    SetROP2(dc, R2_NOTXORPEN);
+    MoveToEx(dc, m_dragX, cell.top, nullptr);
+    LineTo(dc, m_dragX, cell.bottom);
+    ShowExtentOnRuler(*m_dragCell, m_dragX);
+}
+
+void CColumnBandWnd::StopDrag()
+{
+    if (m_dragCell)
+        DrawDragFeedback();
+    m_dragCell = nullptr;
+}
+}

@@ -1,0 +1,129 @@
+// Each command records what it is about to change. A change of structure records the whole grid.
+#include "grids/detail/DetailGridCommands.h"
+
+#include "control/controller/DesignerController.h"
+#include "controls/text/DSFieldBox.h"
+#include "grids/columns/DSColumnTitle.h"
+#include "grids/detail/DetailGridMementos.h"
+#include "grids/groups/DSGroup.h"
+#include "inspector/property/CollectionDialog.h"
+#include "model/data/DSField.h"
+#include "model/data/DSRecordset.h"
+#include "model/properties/PropertyKinds.h"
+#include "model/properties/PropertyRegistry.h"
+#include "model/report/DSReport.h"
+
+namespace QVDesign
+{
+namespace
+{
+// Runs `insert` as one step, and answers its object if that has survived the host's handler.
+template <typename T>
+T* InsertAsStep(CDSDetailGrid& grid, auto insert)
+{
+    ObjectRef<T> inserted;
+    {
+        const UndoGroup step(grid.History());
+        inserted = &insert();
+    }
+    return inserted.Get();
+}
+
+void ChangeCell(CDSCellBase& cell, auto change)
+{
+    const UndoGroup step(cell.History());
+    PushPropertyMementoFlags(cell, kRefreshRepaint);
+    change();
+    cell.Invalidate();
+    cell.Controller().NotifyObservers(kEventValuesChanged);
+}
+}
+
+CDSColumn* InsertDetailColumn(CDSDetailGrid& grid)
+{
+    return InsertAsStep<CDSColumn>(grid, [&]() -> CDSColumn& {
+        grid.History().Push<CDetailGridMemento>(grid);
+        CDSColumn& column = grid.AddDetailColumn(true);
+        column.Select();
+        grid.ScrollToColumn(column);
+        return column;
+    });
+}
+
+CDSGroup* InsertDetailGroup(CDSDetailGrid& grid)
+{
+    return InsertAsStep<CDSGroup>(grid, [&]() -> CDSGroup& {
+        CDSGroup& group = grid.AddGroup();
+        grid.History().Push<CAddObjectMemento>(group);
+        group.Select();
+        return group;
+    });
+}
+
+CDSColumnTitleCell* InsertGroupTitleCell(CDSDetailGrid& grid)
+{
+    return InsertAsStep<CDSColumnTitleCell>(grid, [&]() -> CDSColumnTitleCell& {
+        grid.History().Push<CDetailGridMemento>(grid);
+        return grid.AddGroupTitleCell();
+    });
+}
+
+void DeleteDetailColumn(CDSColumn& column)
+{
+    DeleteObject(column);
+}
+
+void DeleteGroupTitleCell(CDSColumnTitleCell& cell)
+{
+    DeleteObject(cell);
+}
+
+void MoveTitleCell(CDSColumnTitleCell& cell, CDSColumnTitleCell* parent, CDSColumnTitleCell* after)
+{
+    if (after == &cell)
+        return;
+    CDSDetailGrid& grid = cell.Grid();
+    const UndoGroup step(grid.History());
+    grid.History().Push<CDetailGridMemento>(grid);
+    grid.ColumnTitle().MoveCell(cell, parent, after);
+    grid.SyncColumnsWithTitleTree();
+    grid.NotifyColumnsChanged();
+}
+
+void SetColumnWidth(CDSColumn& column, int pixels)
+{
+    GeometryPair width = column.Width;
+    width.SetPixelsX(std::max(std::min(pixels, column.Report().Page.PrintableWidth()), 0), column.Scale());
+
+    const UndoGroup step(column.History());
+    column.History().Push<CColumnWidthMemento>(column);
+    column.SetWidth(width);
+    column.Controller().NotifyObservers(kEventValuesChanged);
+}
+
+void SetTitleCellText(CDSColumnTitleCell& cell, const std::wstring& text)
+{
+    ChangeCell(cell, [&] { cell.SetText(text); });
+}
+
+void SetContentCellDataField(CDSColumnContentCell& cell, const std::wstring& fieldName)
+{
+    const CDSField* const field = cell.Grid().Recordset().FindField(fieldName);
+    if (!field)
+        return;
+    ChangeCell(cell, [&] {
+        cell.FieldBox().SetDataField(fieldName);
+        cell.FieldBox().TextFormat.TextAlign = GetTextAlignForType(field->Type);
+    });
+}
+
+void CDSDetailGrid::ShowColumnCollectionDlg()
+{
+    EditCollectionInDialog(dynamic_cast<CCollectionProperty&>(*FindProperty(*this, L"Columns")), *this);
+}
+
+void CDSDetailGrid::ShowGroupCollectionDlg()
+{
+    EditCollectionInDialog(dynamic_cast<CCollectionProperty&>(*FindProperty(*this, L"Groups")), *this);
+}
+}
