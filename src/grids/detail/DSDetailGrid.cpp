@@ -35,9 +35,12 @@ void Deselect(CDSObject& object)
 }
 
 CDSDetailGrid::CDSDetailGrid(CDSReport& report)
-    : CDSBandObject(report, ExplorerImage::DetailGrid, false), CObjectAttacher(static_cast<CDSObject&>(*this)),
-      BackColor(report.BackColor), m_columnContent(std::make_unique<CDSColumnContent>(*this)),
-      m_columnTitle(std::make_unique<CDSColumnTitle>(*this)), m_recordset(std::make_unique<CDSRecordset>(*this)),
+    : CDSBandObject(report, ExplorerImage::DetailGrid, false),
+      CObjectAttacher(static_cast<CDSObject&>(*this)),
+      BackColor(report.BackColor),
+      m_columnContent(std::make_unique<CDSColumnContent>(*this)),
+      m_columnTitle(std::make_unique<CDSColumnTitle>(*this)),
+      m_recordset(std::make_unique<CDSRecordset>(*this)),
       m_crossTab(std::make_unique<CDSCrossTab>(*this))
 {
 }

@@ -12,8 +12,10 @@
 namespace QVDesign
 {
 CDSGroup::CDSGroup(CDSDetailGrid& grid)
-    : CDSObject(grid, ExplorerImage::Group), CObjectAttachee(static_cast<CDSObject&>(*this)),
-      m_header(std::make_unique<CDSGroupHeader>(*this)), m_footer(std::make_unique<CDSGroupFooter>(*this))
+    : CDSObject(grid, ExplorerImage::Group),
+      CObjectAttachee(static_cast<CDSObject&>(*this)),
+      m_header(std::make_unique<CDSGroupHeader>(*this)),
+      m_footer(std::make_unique<CDSGroupFooter>(*this))
 {
 }
 

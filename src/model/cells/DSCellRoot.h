@@ -97,13 +97,14 @@ protected:
     // Loads or saves the controls, each with its children.
     void ExchangeControls(const EngineExchange& engine);
     virtual void OnResized(int dx, int dy) { RelayoutControls(dx, dy); }
+    // `visible` is the part of the cell that is being painted.
+    virtual void DrawBackground(CDrawDevice& device, const RECT& visible) const;
+    void DrawGridDots(HDC dc, const RECT& visible) const;
     virtual void DrawSelectionFrame(CDrawDevice&) const {}
 
 private:
     void LoadCellControls(const EngineObject& engine);
     void SaveCellControls(const EngineObject& engine) const;
-    // `visible` is the part of the cell that is being painted.
-    void DrawGridDots(HDC dc, const RECT& visible) const;
 
     RECT m_rect{};
 };

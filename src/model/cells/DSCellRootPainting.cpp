@@ -50,14 +50,7 @@ void CDSCellRoot::Draw(CDrawDevice& device) const
     if (IsRectEmpty(&visible))
         return;
 
-    const bool nested = &GetOwnerSection() != Parent();
-    if (nested || Designer().IsPageDesign())
-        device.FillRectNotWhite(m_rect, BackColor);
-    else
-        device.FillSolidRect(m_rect, BackColor);
-    if (!nested && Report().IsDesignGridVisible())
-        DrawGridDots(device.Dc(), visible);
-
+    DrawBackground(device, visible);
     const ClipScope clip(device, m_rect);
     const FontScope font(device, GetFont());
     const RECT visibleInCell = Offset(visible, -m_rect.left, -m_rect.top);
@@ -69,8 +62,21 @@ void CDSCellRoot::Draw(CDrawDevice& device) const
     DrawSelectionFrame(device);
 }
 
+void CDSCellRoot::DrawBackground(CDrawDevice& device, const RECT& visible) const
+{
+    const bool nested = &GetOwnerSection() != Parent();
+    if (nested || Designer().IsPageDesign())
+        device.FillRectNotWhite(m_rect, BackColor);
+    else
+        device.FillSolidRect(m_rect, BackColor);
+    if (!nested)
+        DrawGridDots(device.Dc(), visible);
+}
+
 void CDSCellRoot::DrawGridDots(HDC dc, const RECT& visible) const
 {
+    if (!Report().IsDesignGridVisible())
+        return;
     const COLORREF color = Designer().DesignGridColor();
     const auto columns = GridLines(Report(), Axis::X, m_rect.left, RectWidth(m_rect), visible.left, visible.right);
     for (const int y : GridLines(Report(), Axis::Y, m_rect.top, RectHeight(m_rect), visible.top, visible.bottom))

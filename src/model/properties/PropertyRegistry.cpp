@@ -47,6 +47,18 @@ constexpr void (*kTableBuilders[])() = {
     BuildReportFooterPropertyTable,
     BuildRecordsetPropertyTable,
     BuildFieldPropertyTable,
+    BuildDetailGridPropertyTable,
+    BuildColumnPropertyTable,
+    BuildColumnSectionPropertyTable,
+    BuildColumnContentPropertyTable,
+    BuildColumnTitlePropertyTable,
+    BuildGroupSectionPropertyTable,
+    BuildColumnContentCellPropertyTable,
+    BuildColumnTitleCellPropertyTable,
+    BuildGroupPropertyTable,
+    BuildGroupHeaderPropertyTable,
+    BuildGroupFooterPropertyTable,
+    BuildCrossTabPropertyTable,
 };
 // clang-format on
 }

@@ -18,6 +18,19 @@ void BuildParameterPropertyTable();
 void BuildRecordsetPropertyTable();
 void BuildFieldPropertyTable();
 
+void BuildDetailGridPropertyTable();
+void BuildColumnPropertyTable();
+void BuildColumnSectionPropertyTable();
+void BuildColumnContentPropertyTable();
+void BuildColumnTitlePropertyTable();
+void BuildGroupSectionPropertyTable();
+void BuildColumnContentCellPropertyTable();
+void BuildColumnTitleCellPropertyTable();
+void BuildGroupPropertyTable();
+void BuildGroupHeaderPropertyTable();
+void BuildGroupFooterPropertyTable();
+void BuildCrossTabPropertyTable();
+
 void BuildControlPropertyTable();
 void BuildTextBoxPropertyTable();
 void BuildStaticBoxPropertyTable();
