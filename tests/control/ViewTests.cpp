@@ -3,6 +3,8 @@
 #include "control/toolbar/DesignerToolbarWnd.h"
 #include "control/window/ViewTabBar.h"
 #include "control/window/Zoom.h"
+#include "grids/columns/DSColumn.h"
+#include "grids/columns/DSColumnCell.h"
 #include "inspector/panes/ExplorerWnd.h"
 #include "inspector/panes/PropertyInspector.h"
 #include "kit/Designer.h"
@@ -13,8 +15,9 @@ namespace QVTest
 {
 namespace
 {
-constexpr std::string_view kOneBand = R"({"ReportHeaders": [{"Name": "Head", "Height": 2, "Controls": [
-    {"ControlType": 1, "Name": "Box", "Left": 1, "Top": 0.5, "Width": 3, "Height": 1}]}]})";
+constexpr std::string_view kBandAndGrid = R"({"ReportHeaders": [{"Name": "Head", "Height": 2, "Controls": [
+    {"ControlType": 1, "Name": "Box", "Left": 1, "Top": 0.5, "Width": 3, "Height": 1}]}],
+    "DetailGrid": {"Columns": [{"Name": "Amount", "Width": 4}]}})";
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
 POINT MiddleOf(const RECT& rect)
@@ -25,10 +28,11 @@ POINT MiddleOf(const RECT& rect)
 class Views : public DesignerTest
 {
 protected:
-    explicit Views(DWORD options = kLayoutOnly) : DesignerTest(options) { Load(kOneBand); }
+    explicit Views(DWORD options = kLayoutOnly) : DesignerTest(options) { Load(kBandAndGrid); }
 
     const ViewTabBar& Bar() const { return Designer().TabBar(); }
     void Click(const RECT& rect) const { Mouse(Designer()).Click(MiddleOf(rect)); }
+    void PaintTitleRed() const { SetProperty(*Find<CDSColumn>(L"Amount").TitleCell, L"BackColor", L"Red"); }
     void ClickZoom() const { Click(Bar().ButtonRect(ViewTabButton::Zoom)); }
     void ChooseZoom(UINT command) const
     {
@@ -41,7 +45,7 @@ protected:
 TEST_F(Views, BothPreviewsShowTheUnpostedDesignAndAskForDataOnce)
 {
     const std::string posted = TemplateText(Designer().HostReport());
-    SetProperty(L"Box", L"BackColor", L"Red");
+    PaintTitleRed();
     for (const QVDesignerViewMode mode : {qvvmInPrint, qvvmInDisplay})
     {
         Click(Bar().TabRect(mode));
@@ -69,7 +73,7 @@ TEST_F(Views, BothPreviewsShowTheUnpostedDesignAndAskForDataOnce)
 
 TEST_F(Views, APreviewWorksInAWindowThatWasCreatedAgain)
 {
-    SetProperty(L"Box", L"BackColor", L"Red");
+    PaintTitleRed();
     Control().Post();
     Control().put_ViewMode(qvvmInPrint);
     Host().AttachControl(&Control());
@@ -80,7 +84,7 @@ TEST_F(Views, APreviewWorksInAWindowThatWasCreatedAgain)
 
 TEST_F(Views, AutoSaveOnViewWritesTheTemplateFile)
 {
-    const TemplateFile file(kOneBand);
+    const TemplateFile file(kBandAndGrid);
     LoadFile(file.Path());
     SetProperty(L"Head", L"Height", L"3");
     Control().put_AutoSaveOnView(VARIANT_TRUE);

@@ -8,6 +8,7 @@
 #include "control/window/ViewTabBar.h"
 #include "controls/graphic/DSSubReport.h"
 #include "model/report/DSReport.h"
+#include "platform/Boundary.h"
 
 namespace QVDesign
 {
@@ -176,7 +177,8 @@ void CDesignerWnd::OnStateChanged()
 {
     const DesignerLock lock(*this);
     RaiseInspectorChange();
-    m_panes->RefreshToolbar();
+    // This runs at the end of a scope, which no exception may leave.
+    UiBoundary([this] { m_panes->RefreshToolbar(); });
 }
 
 bool CDesignerWnd::CommitPendingEdit()
