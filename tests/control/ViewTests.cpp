@@ -15,9 +15,8 @@ namespace QVTest
 {
 namespace
 {
-constexpr std::string_view kBandAndGrid = R"({"ReportHeaders": [{"Name": "Head", "Height": 2, "Controls": [
-    {"ControlType": 1, "Name": "Box", "Left": 1, "Top": 0.5, "Width": 3, "Height": 1}]}],
-    "DetailGrid": {"Columns": [{"Name": "Amount", "Width": 4}]}})";
+constexpr std::string_view kOneBand = R"({"ReportHeaders": [{"Name": "Head", "Height": 2, "Controls": [
+    {"ControlType": 1, "Name": "Box", "Left": 1, "Top": 0.5, "Width": 3, "Height": 1}]}]})";
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
 POINT MiddleOf(const RECT& rect)
@@ -28,11 +27,16 @@ POINT MiddleOf(const RECT& rect)
 class Views : public DesignerTest
 {
 protected:
-    explicit Views(DWORD options = kLayoutOnly) : DesignerTest(options) { Load(kBandAndGrid); }
+    explicit Views(DWORD options = kLayoutOnly) : DesignerTest(options) { Load(kOneBand); }
 
     const ViewTabBar& Bar() const { return Designer().TabBar(); }
     void Click(const RECT& rect) const { Mouse(Designer()).Click(MiddleOf(rect)); }
-    void PaintTitleRed() const { SetProperty(*Find<CDSColumn>(L"Amount").TitleCell, L"BackColor", L"Red"); }
+    // Both previews show the column titles.
+    void DesignRedTitle()
+    {
+        Load(R"({"DetailGrid": {"Columns": [{"Name": "Amount", "Width": 4}]}})");
+        SetProperty(*Find<CDSColumn>(L"Amount").TitleCell, L"BackColor", L"Red");
+    }
     void ClickZoom() const { Click(Bar().ButtonRect(ViewTabButton::Zoom)); }
     void ChooseZoom(UINT command) const
     {
@@ -44,8 +48,8 @@ protected:
 
 TEST_F(Views, BothPreviewsShowTheUnpostedDesignAndAskForDataOnce)
 {
+    DesignRedTitle();
     const std::string posted = TemplateText(Designer().HostReport());
-    PaintTitleRed();
     for (const QVDesignerViewMode mode : {qvvmInPrint, qvvmInDisplay})
     {
         Click(Bar().TabRect(mode));
@@ -73,7 +77,7 @@ TEST_F(Views, BothPreviewsShowTheUnpostedDesignAndAskForDataOnce)
 
 TEST_F(Views, APreviewWorksInAWindowThatWasCreatedAgain)
 {
-    PaintTitleRed();
+    DesignRedTitle();
     Control().Post();
     Control().put_ViewMode(qvvmInPrint);
     Host().AttachControl(&Control());
@@ -84,7 +88,7 @@ TEST_F(Views, APreviewWorksInAWindowThatWasCreatedAgain)
 
 TEST_F(Views, AutoSaveOnViewWritesTheTemplateFile)
 {
-    const TemplateFile file(kBandAndGrid);
+    const TemplateFile file(kOneBand);
     LoadFile(file.Path());
     SetProperty(L"Head", L"Height", L"3");
     Control().put_AutoSaveOnView(VARIANT_TRUE);

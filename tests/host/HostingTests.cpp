@@ -35,7 +35,7 @@ TEST_F(Hosting, AScriptCallsEveryMemberBeforeThereIsAWindow)
     const RegisteredLibrary engine(L"qvegn6.dll", CLSID_QVReport), library(kDesignerLibrary, CLSID_QVDesigner);
     const TemplateFile outcome("{}");
     ASSERT_TRUE(
-        RunToEnd(FormatText(L"cscript //nologo \"%s\" \"%s\"", SourcePath(L"tests/host/members.vbs"), outcome.Path())));
+        RunToEnd(FormatText(L"cscript //nologo \"%s\" \"%s\"", SourcePath(L"tests/host/members.js"), outcome.Path())));
     EXPECT_EQ(ReportFromText(outcome.Content()).Get<std::wstring>(L"Description"), L"finished");
 }
 
