@@ -1,0 +1,165 @@
+// The main toolbars: the states and commands of their buttons, Open and Save, and the pictures.
+#include <fstream>
+
+#include "LayoutFixture.h"
+#include "control/toolbar/DesignerToolbarWnd.h"
+#include "kit/Modal.h"
+#include "resources/strings/Toolbars.h"
+#include "support/ui/ResourceImages.h"
+
+namespace QVTest
+{
+namespace
+{
+class Toolbars : public LayoutTest
+{
+protected:
+    Toolbars() : LayoutTest(kLayoutOnly | qvdoShowToolbar) { std::filesystem::create_directories(m_folder); }
+    ~Toolbars() override { std::filesystem::remove_all(m_folder); }
+
+    std::wstring PathOf(const wchar_t* name) const { return m_folder / name; }
+
+    WindowRef RowOf(int command) const
+    {
+        const WindowRef first = FindWindowExW(*Designer().Toolbar(), nullptr, TOOLBARCLASSNAMEW, nullptr);
+        if (first.Send(TB_COMMANDTOINDEX, command) >= 0)
+            return first;
+        return FindWindowExW(*Designer().Toolbar(), first, TOOLBARCLASSNAMEW, nullptr);
+    }
+
+    bool IsEnabled(int command) const { return RowOf(command).Send(TB_ISBUTTONENABLED, command); }
+    bool IsChecked(int command) const { return RowOf(command).Send(TB_ISBUTTONCHECKED, command); }
+
+    void Press(int command) const
+    {
+        RECT button{};
+        RowOf(command).Send(TB_GETRECT, command, &button);
+        Mouse(RowOf(command)).Click(RectCenter(button));
+    }
+
+    void SaveAs(const std::wstring& path) const
+    {
+        ExpectFileDialog(path);
+        Press(IDS_TIP_SAVE);
+    }
+
+private:
+    const std::filesystem::path m_folder =
+        std::filesystem::temp_directory_path() / (L"toolbar" + std::to_wstring(GetCurrentProcessId()));
+};
+
+TEST_F(Toolbars, ButtonsFollowTheSelectionAndRunTheirActions)
+{
+    Screenshot().Keep(L"toolbars-report");
+    EXPECT_TRUE(IsEnabled(IDS_TIP_SAVE) && IsEnabled(IDS_TIP_BARCODE));
+    EXPECT_FALSE(IsEnabled(IDS_TIP_UNDO) || IsEnabled(IDS_TIP_ALIGN_TO_GRID) || IsEnabled(IDS_TIP_TEXT_ALIGN_TOP));
+
+    Select({L"Caption"});
+    Press(IDS_TIP_BOLD);
+    Press(IDS_TIP_TEXT_ALIGN_RIGHT);
+    Screenshot().Keep(L"toolbars-control");
+    EXPECT_TRUE(IsChecked(IDS_TIP_BOLD) && IsChecked(IDS_TIP_TEXT_ALIGN_RIGHT) && IsEnabled(IDS_TIP_ALIGN_TO_GRID));
+    EXPECT_FALSE(IsChecked(IDS_TIP_ITALIC) || IsChecked(IDS_TIP_TEXT_ALIGN_LEFT) || IsEnabled(IDS_TIP_ALIGN_RIGHT));
+    Press(IDS_TIP_UNDO);
+    EXPECT_FALSE(IsChecked(IDS_TIP_TEXT_ALIGN_RIGHT));
+
+    Press(IDS_TIP_LINE);
+    MouseOn(Foot()).Drag({20, 10}, {120, 30});
+    ASSERT_EQ(Foot().Cell().Controls.Count(), 1);
+    EXPECT_TRUE(Selection().First()->IsKindOf(ClassId::Line));
+}
+
+TEST_F(Toolbars, SaveThenOpenRestoresTheDesign)
+{
+    SetProperty(L"Head", L"Height", L"2");
+    SaveAs(PathOf(L"orders"));
+    SetProperty(L"Foot", L"Height", L"1");
+    Press(IDS_TIP_SAVE);
+    const std::string saved = Saved();
+
+    Load(R"({"FormatVersion": 1})");
+    ExpectFileDialog(PathOf(L"orders.qvf"));
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), saved);
+    Press(IDS_TIP_SAVE);
+
+    // Another report must not overwrite the file unasked, not even through the extension that is added.
+    Load(R"({"FormatVersion": 1})");
+    ExpectFileDialog(PathOf(L"orders"));
+    ExpectMessageBox(L"orders.qvf", IDNO);
+    Press(IDS_TIP_SAVE);
+    LoadFile(PathOf(L"orders.qvf"));
+    EXPECT_EQ(Saved(), saved);
+}
+
+TEST_F(Toolbars, AFailedOpenOrSaveSaysWhyAndChangesNothing)
+{
+    const std::string before = Saved();
+    std::ofstream(std::filesystem::path(PathOf(L"broken.qvf"))) << "{";
+    ExpectFileDialog(PathOf(L"broken.qvf"));
+    ExpectMessageBox(L"broken.qvf");
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), before);
+
+    std::filesystem::create_directory(PathOf(L"folder.qvf"));
+    ExpectFileDialog(PathOf(L"folder"));
+    ExpectMessageBox(L"folder.qvf", IDYES);
+    ExpectMessageBox(L"无法保存");
+    Press(IDS_TIP_SAVE);
+    SaveAs(L"");
+}
+
+TEST_F(Toolbars, AHostCanTakeOverOpenAndSaveAndEvenRemoveTheToolbar)
+{
+    SetProperty(L"Head", L"Height", L"2");
+    Events().Take();
+    Events().Handler = [&](const Event& event) {
+        Control().put_DefaultAction(VARIANT_FALSE);
+        if (event.Id == EventId::SaveReport)
+            Control().put_ShowToolbar(VARIANT_FALSE);
+    };
+    Press(IDS_TIP_OPEN);
+    Press(IDS_TIP_SAVE);
+    EXPECT_EQ(Events().Count(EventId::OpenReport) + Events().Count(EventId::SaveReport), 2);
+    EXPECT_TRUE(Designer().IsDirty());
+    EXPECT_EQ(Designer().Toolbar(), nullptr);
+}
+
+TEST_F(Toolbars, EveryButtonHasATipAndAPictureOfItsOwnAlsoWhenGreyed)
+{
+    std::vector<Image> pictures;
+    for (const WindowRef row : {RowOf(IDS_TIP_OPEN), RowOf(IDS_TIP_BOLD)})
+    {
+        const auto greyed = reinterpret_cast<HIMAGELIST>(row.Send(TB_GETDISABLEDIMAGELIST));
+        for (TBBUTTON button{}; const int index : std::views::iota(0, static_cast<int>(row.Send(TB_BUTTONCOUNT))))
+        {
+            row.Send(TB_GETBUTTON, index, &button);
+            if (button.fsStyle & BTNS_SEP)
+                continue;
+            NMTTDISPINFOW tip{.hdr = {row, static_cast<UINT_PTR>(button.idCommand), TTN_GETDISPINFOW}};
+            row.Parent().Send(WM_NOTIFY, 0, &tip);
+            EXPECT_STRNE(tip.szText, L"");
+
+            const Canvas canvas(16, 16);
+            ImageList_Draw(greyed, button.iBitmap, canvas.Dc(), 0, 0, ILD_NORMAL);
+            EXPECT_GT(canvas.Snapshot().CountInk(), 20) << button.idCommand;
+            EXPECT_EQ(std::ranges::count(pictures, canvas.Snapshot()), 0) << button.idCommand;
+            pictures.push_back(canvas.Snapshot());
+        }
+    }
+    EXPECT_EQ(pictures.size(), 52u);
+}
+
+TEST(Cursors, PointWithTheirTips)
+{
+    for (const auto& [id, hotSpot] : {std::pair{IDC_SELECT_COLUMN, POINT{15, 18}}, {IDC_SELECT_ROW, {18, 15}}})
+    {
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(LoadResourceCursor(id), &info));
+        const UniqueBitmap mask(info.hbmMask);
+        const UniqueBitmap colors(info.hbmColor);
+        EXPECT_EQ((POINT{static_cast<LONG>(info.xHotspot), static_cast<LONG>(info.yHotspot)}), hotSpot);
+    }
+}
+}
+}
