@@ -36,7 +36,7 @@ CBandContainerWnd::CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& pa
       m_designer(designer),
       m_panel(panel),
       m_toolbar(std::make_unique<DetailGridToolbar>(designer)),
-      m_tip(std::make_unique<TrackingTip>()),
+      m_tip(std::make_unique<TrackingTip>(designer)),
       m_drag(std::make_unique<EdgeDrag>(designer, panel, *this))
 {
 }

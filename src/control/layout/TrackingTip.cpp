@@ -1,6 +1,7 @@
 // The tooltip that lies over a control whose text does not fit, and shows all of it.
 #include "control/layout/TrackingTip.h"
 
+#include "control/controller/DesignerController.h"
 #include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
@@ -25,15 +26,23 @@ void TrackingTip::Create(HWND owner)
               .lpszText = LPSTR_TEXTCALLBACKW};
     m_tooltip.Send(TTM_ADDTOOLW, 0, &m_tool);
     m_tooltip.Send(TTM_SETMAXTIPWIDTH, 0, kMaxWidth);
+    m_designer.Controller().AddObserver(*this, kEventObjectListChanged);
 }
 
 // A popup belongs to the host's top-level window, and would outlive the layout.
 void TrackingTip::Destroy()
 {
+    m_designer.Controller().RemoveObserver(*this);
     SetControl(nullptr);
     if (m_tooltip.Exists())
         DestroyWindow(m_tooltip);
     m_tooltip = nullptr;
+}
+
+void TrackingTip::OnObjectListChanged()
+{
+    if (!m_control)
+        Hide();
 }
 
 void TrackingTip::SetControl(CDSControl* control)

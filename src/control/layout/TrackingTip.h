@@ -1,6 +1,7 @@
 // The tooltip that lies over a control whose text does not fit, and shows all of it.
 #pragma once
 
+#include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
 #include "platform/window/Window.h"
 
@@ -8,9 +9,11 @@ namespace QVDesign
 {
 class CDSControl;
 
-class TrackingTip
+class TrackingTip final : private CObserverBase
 {
 public:
+    explicit TrackingTip(CDesignerWnd& designer) : m_designer(designer) {}
+
     // The owner gets the tip's notifications and passes them to OnNotify.
     void Create(HWND owner);
     void Destroy();
@@ -24,6 +27,9 @@ public:
     bool OnNotify(const Message& message);
 
 private:
+    void OnObjectListChanged() override;
+
+    CDesignerWnd& m_designer;
     WindowRef m_tooltip;
     TOOLINFOW m_tool{};
     ObjectRef<CDSControl> m_control;

@@ -60,7 +60,7 @@ void CBandWnd::OnPaint(HDC dc)
 void CBandWnd::PaintBackground(HDC dc, const RECT& area) const
 {
     if (!m_band.Designer().IsPageDesign())
-        return FillRectWithColor(dc, area, m_band.Designer().DesignEdgeColor());
+        return FillFaceRect(dc, area);
 
     const SaveDCScope state(dc);
     const RECT bounds = Bounds();
