@@ -21,8 +21,12 @@ protected:
 TEST_F(Rulers, AUnitIsDividedAsFinelyAsTheZoomAllows)
 {
     using enum QVUnit;
-    for (const auto& [unit, zoom, expected] : {std::tuple{Inch, 0.25, 1}, {Inch, 1, 5}, {Inch, 2, 10},
-                                               {Centimeter, 0.25, 1}, {Centimeter, 0.5, 2}, {Centimeter, 1, 5}})
+    for (const auto& [unit, zoom, expected] : {std::tuple{Inch, 0.25, 1},
+                                               {Inch, 1, 5},
+                                               {Inch, 2, 10},
+                                               {Centimeter, 0.25, 1},
+                                               {Centimeter, 0.5, 2},
+                                               {Centimeter, 1, 5}})
     {
         Report().SetUnit(unit);
         Designer().SetZoom(zoom);
@@ -42,7 +46,9 @@ TEST_F(Rulers, AUnitIsDividedAsFinelyAsTheZoomAllows)
 
 TEST_F(Rulers, MarginsAreDarkAndFollowTheScrollPosition)
 {
-    const auto darkPixels = [&] { return Image::OfWindow(Frame().VertRuler()).Count(GetDarkFaceColor(), {6, 0, 7, 300}); };
+    const auto darkPixels = [&] {
+        return Image::OfWindow(Frame().VertRuler()).Count(GetDarkFaceColor(), {6, 0, 7, 300});
+    };
     ShowPage();
     EXPECT_NEAR(darkPixels(), 96, 2);
     Panel().ScrollVertBy(40);

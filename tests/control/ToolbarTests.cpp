@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "LayoutFixture.h"
+#include "control/quickedit/QuickEditor.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
 #include "kit/Modal.h"
 #include "resources/strings/Toolbars.h"
@@ -58,7 +59,7 @@ TEST_F(Toolbars, ButtonsFollowTheSelectionAndRunTheirActions)
     Press(IDS_TIP_BOLD);
     Press(IDS_TIP_TEXT_ALIGN_RIGHT);
     Screenshot().Keep(L"toolbars-control");
-    EXPECT_TRUE(IsChecked(IDS_TIP_BOLD) && IsChecked(IDS_TIP_TEXT_ALIGN_RIGHT) && IsEnabled(IDS_TIP_ALIGN_TO_GRID));
+    EXPECT_TRUE(IsChecked(IDS_TIP_BOLD) && IsChecked(IDS_TIP_TEXT_ALIGN_RIGHT) && IsEnabled(IDS_TIP_DELETE));
     EXPECT_FALSE(IsChecked(IDS_TIP_ITALIC) || IsChecked(IDS_TIP_TEXT_ALIGN_LEFT) || IsEnabled(IDS_TIP_ALIGN_RIGHT));
     Press(IDS_TIP_UNDO);
     EXPECT_FALSE(IsChecked(IDS_TIP_TEXT_ALIGN_RIGHT));
@@ -90,6 +91,17 @@ TEST_F(Toolbars, SaveThenOpenRestoresTheDesign)
     Press(IDS_TIP_SAVE);
     LoadFile(PathOf(L"orders.qvf"));
     EXPECT_EQ(Saved(), saved);
+}
+
+TEST_F(Toolbars, SaveTakesTheTextThatIsStillBeingTyped)
+{
+    MouseOn(Head()).Click({60, 24});
+    MouseOn(Head()).Click({60, 24});
+    ASSERT_TRUE(IsQuickEditorOpen());
+    TypeText(L"typed");
+    SaveAs(PathOf(L"orders.qvf"));
+    LoadFile(PathOf(L"orders.qvf"));
+    EXPECT_NE(Saved().find("typed"), std::string::npos);
 }
 
 TEST_F(Toolbars, AFailedOpenOrSaveSaysWhyAndChangesNothing)

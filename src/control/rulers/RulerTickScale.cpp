@@ -81,7 +81,7 @@ void RulerTickScale::Draw(HDC dc, POINT corner, Axis axis) const
         }
         const bool half = m_subdivisions >= kHalfMarkSubdivisions && tick % (m_subdivisions / 2) == 0;
         const RECT line = part(*position, *position + 1, half ? kHalfMarkInset : kTickInset);
-        FillRect(dc, &line, GetSysColorBrush(COLOR_WINDOWTEXT));
+        FillRect(dc, &line, GetSysColorBrush(COLOR_3DDKSHADOW));
     }
 }
 }

@@ -203,20 +203,20 @@ void CDesignerToolbarWnd::OnCreate()
 
 void CDesignerToolbarWnd::CreateFontCombos()
 {
-    m_formatRow.SetSeparatorWidth(kFontNamePlace, kFontNameCharacters * GetInterfaceCharWidth());
+    m_formatRow.SetSeparatorWidth(kFontNamePlace, kFontNameCharacters * GetInterfaceCharWidth() + kComboGap);
     m_formatRow.SetSeparatorWidth(kFontSizePlace, kFontSizeCharacters * GetInterfaceCharWidth() + kComboGap);
     m_fontName.Create(*this, m_formatRow);
     m_fontSize.Create(*this, m_formatRow);
 
-    const auto place = [&](const CQVComboBox& combo, int separator, int gap) {
+    const auto place = [&](const CQVComboBox& combo, int separator) {
         RECT bounds = Inflated(m_formatRow.ButtonRect(separator), 0, -1);
-        bounds.left += gap;
+        bounds.right -= kComboGap;
         combo.SetFont(GetInterfaceFont());
         combo.SetBounds(bounds);
         combo.Show();
     };
-    place(m_fontName, kFontNamePlace, 0);
-    place(m_fontSize, kFontSizePlace, kComboGap);
+    place(m_fontName, kFontNamePlace);
+    place(m_fontSize, kFontSizePlace);
 }
 
 void CDesignerToolbarWnd::PlaceRows() const
