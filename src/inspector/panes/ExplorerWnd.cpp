@@ -82,10 +82,9 @@ MessageResult CExplorerWnd::OnMessage(const Message& message)
 
 void CExplorerWnd::OnSelectionChanged()
 {
-    if (!m_designer.HasOption(qvdoAutoExpandReportTree) || m_selectingFromTree)
-        return;
-    m_selectionStale = true;
-    ScheduleUpdate();
+    m_selectionStale = m_designer.HasOption(qvdoAutoExpandReportTree) && !m_selectingFromTree;
+    if (m_selectionStale)
+        ScheduleUpdate();
 }
 
 void CExplorerWnd::OnObjectsModified()

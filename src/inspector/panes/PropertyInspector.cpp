@@ -75,7 +75,7 @@ void CPropertyInspector::OnCreate()
     m_toolbar.Create(Handle(), kSortButtons, kToolbarId);
     ShowSortMode();
     m_toolbar.Show();
-    m_grid->Create(Handle(), {}, nullptr, kChildWindowStyle | WS_VSCROLL | WS_TABSTOP);
+    m_grid->Create(Handle(), {}, nullptr, kChildWindowStyle | WS_VSCROLL | WS_TABSTOP, WS_EX_CONTROLPARENT);
     if (m_hasDescription)
     {
         m_titleFont = CreateInterfaceFont(FW_SEMIBOLD);
@@ -163,7 +163,7 @@ void CPropertyInspector::OnCommand(int id, int code)
     if (committed && picked)
         picked->Select();
     ShowSortMode();
-    // While the list is open or stepped through, an item that selects nothing must stay passable.
+    // Only a refusal puts the picker back: the arrow keys must get past an item that selects nothing.
     if (!committed)
         ScheduleUpdate();
 }

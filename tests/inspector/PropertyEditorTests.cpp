@@ -1,0 +1,272 @@
+// Editing each kind of value, and what follows a refusal.
+#include <colordlg.h>
+#include <dlgs.h>
+
+#include "InspectorFixture.h"
+#include "controls/base/DSTextBox.h"
+#include "model/data/DSParameter.h"
+#include "model/properties/PropertyTable.h"
+#include "resources/strings/PropertyNames.h"
+#include "support/util/QVException.h"
+
+namespace QVTest
+{
+namespace
+{
+// Adds rows to the static box for the length of a test, with callbacks that the test can steer.
+class PropertyEditorTest : public InspectorTest
+{
+public:
+    ~PropertyEditorTest() override
+    {
+        ThrowIfFailed(Control().put_Options(kLayoutOnly));
+        ClearPropertyRegistry();
+        InitPropertyRegistry();
+    }
+
+    const PropertyTable<CDSControl> Table{ClassId::StaticBox};
+};
+
+TEST_F(PropertyEditorTest, AnEditReachesAllSelectedObjectsAsOneStep)
+{
+    UseEnglish();
+    const GridUser grid = Grid();
+    const auto chooseInDialog = [](int item, const wchar_t* text) {
+        ExpectDialog([=](OpenDialog dialog) {
+            dialog.Type(item, text);
+            dialog.Click(IDOK);
+        });
+    };
+    const std::tuple<const wchar_t*, const wchar_t*, std::function<void()>> edits[] = {
+        {L"Size", L"2.50,1.00", [&] { grid.Enter(L"Size", L"2.5,1"); }},
+        {L"TextAngle", L"2.50", [&] { grid.Enter(L"TextFormatGroup.TextAngle", L"2.5"); }},
+        {L"PaddingLeft", L"12", [&] { grid.Enter(L"Padding.PaddingLeft", L"12abc"); }},
+        {L"Visible", L"false", [&] { grid.Choose(L"Visible", L"false"); }},
+        {L"Visible", L"false", [&] { grid.DoubleClick(L"Visible"); }},
+        {L"Dock", L"Top", [&] { grid.Choose(L"Dock", L"Top"); }},
+        {L"Parameter", L"P2", [&] { grid.Choose(L"Parameter", L"P2"); }},
+        {L"Anchor", L"[Right,Bottom]", [&] { grid.Enter(L"Anchor", L"Right;Bottom"); }},
+        {L"Text", L"typed", [&] { grid.Type(L"Text", L"typed"), grid.Open(L"Tag"); }},
+        {L"ForeColor", nullptr, [&] { grid.Choose(L"ForeColor", L"Navy"); }},
+        {L"ForeColor", nullptr, [&] { grid.Enter(L"ForeColor", L"RGB(1,2,3)"); }},
+        {L"ForeColor", nullptr, [&] { chooseInDialog(COLOR_BLUE, L"77"), grid.Choose(L"ForeColor", L"自定义颜色..."); }},
+        {L"Font", nullptr, [&] { chooseInDialog(cmb3, L"18"), grid.PressButton(L"Font"); }},
+    };
+    const std::string before = Saved();
+    for (const auto& [name, expected, edit] : edits)
+    {
+        SCOPED_TRACE(ToUtf8(name));
+        Select({L"A", L"B"});
+        edit();
+        ASSERT_TRUE(Designer().CommitPendingEdit());
+
+        CPropertyBase& property = *FindProperty(Find(L"A"), name);
+        property.LoadFromSelection({&Find(L"A"), &Find(L"B")});
+        EXPECT_TRUE(property.Uniform);
+        if (expected)
+        {
+            EXPECT_EQ(property.GetValueText(false), expected);
+        }
+        ASSERT_NE(Saved(), before);
+        Undo();
+        EXPECT_EQ(Saved(), before);
+        EXPECT_FALSE(History().CanUndo());
+    }
+}
+
+TEST_F(PropertyEditorTest, AnEditRepaintsTheLayout)
+{
+    Select({L"A"});
+    Grid().Enter(L"ForeColor", L"Lime");
+    Grid().Enter(L"Border.Styles", L"DrawTop");
+    Grid().Enter(L"Border.Pen.PenColor", L"Lime");
+    PumpMessages();
+    EXPECT_GT(Screenshot(Find(L"A")).Count(RGB(0, 255, 0)), 50);
+}
+
+TEST_F(PropertyEditorTest, OneBitOrHalfLeavesTheRestOfEachObjectAlone)
+{
+    UseEnglish();
+    Select({L"A", L"B"});
+    Grid().Choose(L"Border.Styles.DrawTop", L"true");
+    EXPECT_EQ(ValueOf(L"A", L"Border.Styles"), L"[DrawLeft,DrawTop]");
+    EXPECT_EQ(ValueOf(L"B", L"Border.Styles"), L"[DrawTop,DrawRight]");
+
+    Grid().Enter(L"Location.Top", L"2");
+    EXPECT_EQ(ValueOf(L"A", L"Location"), L"1.00,2.00");
+    EXPECT_EQ(ValueOf(L"B", L"Location"), L"5.00,2.00");
+}
+
+TEST_F(PropertyEditorTest, LookingAtEveryRowOfAMixedSelectionStoresNothing)
+{
+    Select({L"A", L"B"});
+    Grid().Reveal(L"Border.Styles.DrawTop");
+    Grid()->Focus();
+    for (int row = 0; row <= Grid()->Rows().Count(); ++row)
+        PressKey(VK_DOWN);
+    EXPECT_TRUE(Designer().CommitPendingEdit());
+    EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(PropertyEditorTest, ArrowKeysStepAndLeavingCommitsButEscapeDoesNot)
+{
+    Select({L"A"});
+    Grid().Open(L"Visible");
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(GetActiveTextEditor().Text(), L"否");
+    EXPECT_EQ(ValueOf(L"A", L"Visible"), L"true");
+    Grid().Type(L"Tag", L"dropped");
+    EXPECT_EQ(ValueOf(L"A", L"Visible"), L"false");
+
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(GetActiveTextEditor());
+    EXPECT_EQ(Find(L"A").Tag, L"");
+
+    Grid().Type(L"Tag", L"kept");
+    Host().Focus();
+    EXPECT_EQ(Find(L"A").Tag, L"kept");
+}
+
+TEST_F(PropertyEditorTest, OkReturnsToARefusedTextAndCancelRestoresIt)
+{
+    Select({L"A"});
+    ExpectRefusal(IDOK, L"'B' Name属性值重名");
+    Grid().Enter(L"Name", L"B");
+    PumpMessages();
+    EXPECT_EQ(GetFocus(), GetActiveTextEditor());
+    EXPECT_EQ(GetActiveTextEditor().Text(), L"B");
+
+    ExpectRefusal(IDOK);
+    EXPECT_FALSE(Designer().CommitPendingEdit());
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(Grid().Open(L"Name").Text(), L"A");
+
+    ExpectRefusal(IDCANCEL);
+    Grid().Enter(L"Name", L"B");
+    EXPECT_FALSE(GetActiveTextEditor());
+    EXPECT_EQ(Grid().Open(L"Name").Text(), L"A");
+    EXPECT_TRUE(Designer().CommitPendingEdit());
+    EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(PropertyEditorTest, ObjectsBeforeARefusingOneKeepTheDialogsValue)
+{
+    Table.CommandString(L"Note", &CDSControl::Tag, IDS_TAG, 0)
+        .Edit([](CDSControl&, const std::wstring&) { return std::wstring(L"chosen"); })
+        .Check([](CDSControl& box, const std::wstring&) {
+            if (box.Name == L"B")
+                throw CQVException(L"not for B");
+        });
+    Select({L"A", L"B"});
+    ExpectRefusal(IDCANCEL, L"not for B");
+    Grid().PressButton(L"Note");
+    EXPECT_EQ(Find(L"A").Tag, L"chosen");
+    EXPECT_EQ(Find(L"B").Tag, L"");
+    EXPECT_EQ(Grid().ValueInk(L"Note"), 0);
+}
+
+TEST_F(PropertyEditorTest, ADialogsResultGoesToTheObjectsItWasOpenedFor)
+{
+    std::function<void()> meanwhile = [] {};
+    Table.CommandString(L"Note", &CDSControl::Tag, IDS_TAG, 0).Edit([&](CDSControl&, const std::wstring& text) {
+        meanwhile();
+        PumpMessages();
+        return text + L"!";
+    });
+    Select({L"A"});
+    Grid().Enter(L"Note", L"typed");
+    EXPECT_EQ(Find(L"A").Tag, L"typed!") << "Enter commits and then opens the dialog";
+
+    Grid().Type(L"Note", L"left over");
+    Grid().PressButton(L"Note");
+    EXPECT_TRUE(Designer().CommitPendingEdit());
+    EXPECT_EQ(Find(L"A").Tag, L"typed!!");
+
+    meanwhile = [&] { Select({L"Rule"}); };
+    Grid().PressButton(L"Note");
+    EXPECT_EQ(Find(L"A").Tag, L"typed!!!");
+    EXPECT_EQ(Find(L"Rule").Tag, L"");
+
+    Select({L"A"});
+    meanwhile = [&] { Load(kInspectedDesign), ThrowIfFailed(Control().put_Options(kLayoutOnly)); };
+    Grid().PressButton(L"Note");
+    EXPECT_EQ(Find(L"A").Tag, L"");
+}
+
+TEST_F(PropertyEditorTest, ACommandItemIsNeverSteppedOntoOrStored)
+{
+    std::optional<std::wstring> answer;
+    Table.ListStringEx(L"Source", &CDSControl::Tag, IDS_TAG, 0)
+        .List([](CDSControl&) { return Texts{L"<more>", L"b", L"1"}; })
+        .OnSelect([&](CDSControl&, int index, const std::wstring&) { return ListChoice{index == 0, answer}; });
+    Select({L"A"});
+    Grid().Open(L"Source");
+    PressKey(VK_DOWN);
+    PressKey(VK_UP);
+    EXPECT_EQ(GetActiveTextEditor().Text(), L"1");
+
+    Grid().Choose(L"Source", L"b");
+    Grid().Choose(L"Source", L"<more>");
+    EXPECT_EQ(GetActiveTextEditor().Text(), L"b");
+    answer = L"built";
+    Grid().Choose(L"Source", L"<more>");
+    EXPECT_TRUE(Designer().CommitPendingEdit());
+    EXPECT_EQ(Find(L"A").Tag, L"built");
+}
+
+TEST_F(PropertyEditorTest, SeveralObjectsAreChosenAndOrderedInADialog)
+{
+    Table.Relation(L"Related", &CDSControl::Tag, IDS_TAG, 0).List([](CDSControl& box) {
+        return ObjectList(box.Report().Parameters.begin(), box.Report().Parameters.end());
+    });
+    Find(L"A").Tag = L"P1;;Gone";
+    Select({L"A"});
+    ExpectDialog([](OpenDialog dialog) { dialog.Click(IDOK); });
+    Grid().Choose(L"Related", L"<多选...>");
+    EXPECT_EQ(GetActiveTextEditor().Text(), L"P1;;Gone");
+    EXPECT_FALSE(History().CanUndo());
+
+    ExpectDialog([&](OpenDialog dialog) {
+        EXPECT_FALSE(Host().IsEnabled());
+        EXPECT_EQ(dialog.ItemTexts(IDC_AVAILABLE_OBJECTS), (Texts{L"P2", L"P3"}));
+        dialog.Choose(IDC_AVAILABLE_OBJECTS, L"P3");
+        dialog.Click(IDC_CHOOSE_OBJECT);
+        dialog.Choose(IDC_CHOSEN_OBJECTS, L"P3");
+        for (int click = 0; click < 3; ++click)
+            dialog.Click(IDC_ITEM_UP);
+        dialog.Choose(IDC_CHOSEN_OBJECTS, L"P1");
+        dialog.Click(IDC_GIVE_BACK_OBJECT);
+        EXPECT_EQ(dialog.ItemTexts(IDC_AVAILABLE_OBJECTS), (Texts{L"P1", L"P2"}));
+        Image::OfWindow(dialog).Keep(L"multi-select");
+        dialog.Click(IDOK);
+    });
+    Grid().Choose(L"Related", L"<多选...>");
+    EXPECT_EQ(Find(L"A").Tag, L"P3;Gone");
+}
+
+TEST_F(PropertyEditorTest, TypedTextDoesNotFollowTheSelectionOrALoad)
+{
+    Select({L"A"});
+    Grid().Type(L"Tag", L"for A");
+    Select({L"B"});
+    EXPECT_TRUE(Designer().CommitPendingEdit());
+    EXPECT_EQ(Find(L"B").Tag, L"");
+
+    Grid().Type(L"Tag", L"for B");
+    Load(kInspectedDesign);
+    EXPECT_FALSE(GetActiveTextEditor());
+    EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(PropertyEditorTest, OnlyLayoutOpensNoEditor)
+{
+    ThrowIfFailed(Control().put_OnlyLayout(VARIANT_TRUE));
+    Select({L"A"});
+    EXPECT_FALSE(Grid().Open(L"Tag"));
+    Grid().DoubleClick(L"Visible");
+    Grid().DoubleClick(L"Font");
+    EXPECT_FALSE(History().CanUndo());
+}
+}
+}
