@@ -26,7 +26,8 @@ public:
     {
         const ObjectTree& tree = Tree();
         Texts texts;
-        for (auto item = TreeView_GetChild(tree, tree.FindItem(&object)); item; item = TreeView_GetNextSibling(tree, item))
+        for (auto item = TreeView_GetChild(tree, tree.FindItem(&object)); item;
+             item = TreeView_GetNextSibling(tree, item))
         {
             wchar_t text[100]{};
             const TVITEMW request{.mask = TVIF_TEXT, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};

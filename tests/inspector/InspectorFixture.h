@@ -55,7 +55,8 @@ public:
     {
         const size_t dot = path.find(L'.');
         const Texts names = Names();
-        const auto row = static_cast<int>(std::find(names.begin() + start, names.end(), path.substr(0, dot)) - names.begin());
+        const auto row =
+            static_cast<int>(std::find(names.begin() + start, names.end(), path.substr(0, dot)) - names.begin());
         if (row == m_grid.Rows().Count())
             throw std::runtime_error("The grid has no row " + ToUtf8(path));
         m_grid.ScrollBy(m_grid.RowRect(row).top / RectHeight(m_grid.RowRect(row)));

@@ -49,7 +49,8 @@ TEST_F(PropertyEditorTest, AnEditReachesAllSelectedObjectsAsOneStep)
         {L"Text", L"typed", [&] { grid.Type(L"Text", L"typed"), grid.Open(L"Tag"); }},
         {L"ForeColor", nullptr, [&] { grid.Choose(L"ForeColor", L"Navy"); }},
         {L"ForeColor", nullptr, [&] { grid.Enter(L"ForeColor", L"RGB(1,2,3)"); }},
-        {L"ForeColor", nullptr, [&] { chooseInDialog(COLOR_BLUE, L"77"), grid.Choose(L"ForeColor", L"自定义颜色..."); }},
+        {L"ForeColor", nullptr,
+         [&] { chooseInDialog(COLOR_BLUE, L"77"), grid.Choose(L"ForeColor", L"自定义颜色..."); }},
         {L"Font", nullptr, [&] { chooseInDialog(cmb3, L"18"), grid.PressButton(L"Font"); }},
     };
     const std::string before = Saved();
