@@ -88,6 +88,19 @@ TEST_F(LayoutSurface, PaintingInPiecesGivesTheSamePictureAndLeaksNothing)
     ExpectNoLeaks([&] { Load(kEveryBand), Screenshot(); });
 }
 
+TEST_F(LayoutSurface, NoGridLineIsLostAtASmallZoom)
+{
+    Report().ShowGrid = false;
+    for (const int percent : {25, 33, 40, 50, 75, 90})
+    {
+        Designer().SetZoom(percent / 100.0);
+        const Image band = Screenshot(Grid().ColumnContent());
+        const int columnsEnd = Designer().Zoomed(289);
+        EXPECT_EQ(band.Count(kBlack, {0, 2, columnsEnd + 1, 3}), 4) << percent;
+        EXPECT_GE(band.Count(kBlack, {0, band.Height() - 1, columnsEnd, band.Height()}), columnsEnd - 3) << percent;
+    }
+}
+
 TEST_F(LayoutSurface, ScrollingMovesTheContainerWithinItsRange)
 {
     ShowPage();

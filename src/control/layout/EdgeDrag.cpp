@@ -90,13 +90,25 @@ const wchar_t* EdgeDrag::CursorAt(POINT point) const
 
 bool EdgeDrag::Begin(POINT point)
 {
-    m_band = HitTestBandSplitter(point);
-    m_margin = m_band ? MarginLinePart::None : HitTestMarginLine(point);
-    if (!m_band && m_margin == MarginLinePart::None)
-        return false;
+    if (CDSSectionBase* const band = HitTestBandSplitter(point))
+        BeginBandResize(*band);
+    else if (const MarginLinePart part = HitTestMarginLine(point); part != MarginLinePart::None)
+        BeginMarginDrag(part);
+    return IsRunning();
+}
+
+void EdgeDrag::BeginBandResize(CDSSectionBase& band)
+{
     SetCapture(m_container);
-    MoveLine(m_band ? MovingEdge(*m_band) : MarginLinePosition(*m_designer.Report(), m_margin));
-    return true;
+    m_band = &band;
+    MoveLine(MovingEdge(band));
+}
+
+void EdgeDrag::BeginMarginDrag(MarginLinePart part)
+{
+    SetCapture(m_container);
+    m_margin = part;
+    MoveLine(MarginLinePosition(*m_designer.Report(), part));
 }
 
 void EdgeDrag::OnMouseMove(POINT point)

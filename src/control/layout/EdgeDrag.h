@@ -46,6 +46,8 @@ public:
     void Cancel();
 
 private:
+    void BeginBandResize(CDSSectionBase& band);
+    void BeginMarginDrag(MarginLinePart part);
     void TrackBandResize(int y);
     void TrackMarginDrag(POINT point);
     void EndBandResize(CDSSectionBase& band, int line);

@@ -122,6 +122,8 @@ private:
     RECT Shifted(const RECT& rect) const { return Offset(rect, m_origin.x, m_origin.y); }
     void StrokeLine(POINT from, POINT to, const PenRecord& pen);
     bool FillsBorderLines(const PenRecord& pen) const;
+    int KeepBeforeEnd(int start, const PenRecord& pen, LONG POINT::* axis) const;
+    void DrawBorderStrip(POINT from, POINT to, bool horizontal, const PenRecord& pen);
     void SelectTopClip();
 
     HDC m_dc;

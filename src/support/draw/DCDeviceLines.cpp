@@ -76,35 +76,58 @@ bool CDCDevice::FillsBorderLines(const PenRecord& pen) const
     return m_zoomPercent >= 100 && pen.Style == QVPenStyle::Solid;
 }
 
-void CDCDevice::DrawHBorderLine(int y, int x1, int x2, const PenRecord& pen)
+// Below 100 % a line can round onto the first pixel of what follows it, and be painted over or cut off there.
+// This answers the nearest position that stays before that pixel.
+int CDCDevice::KeepBeforeEnd(int start, const PenRecord& pen, LONG POINT::* axis) const
+{
+    const auto pixel = [&](int position) {
+        POINT point = Shifted(position, position);
+        LPtoDP(m_dc, &point, 1);
+        return point.*axis;
+    };
+    if (m_zoomPercent >= 100)
+        return start;
+    const int width = BorderLineWidth(pen);
+    const LONG end = pixel(start + width);
+    int moved = start;
+    while (moved > 0 && pixel(moved + width / 2) >= end)
+        --moved;
+    return moved;
+}
+
+void CDCDevice::DrawBorderStrip(POINT from, POINT to, bool horizontal, const PenRecord& pen)
 {
     const int width = BorderLineWidth(pen);
     if (width == 0)
         return;
-    if (FillsBorderLines(pen))
-        FillSolidRect({x1, y, x2, y + width}, pen.Color);
+    const auto across = [&](POINT point, int distance) {
+        return horizontal ? POINT{point.x, point.y + distance} : POINT{point.x + distance, point.y};
+    };
+    if (const POINT corner = across(to, width); FillsBorderLines(pen))
+        FillSolidRect({from.x, from.y, corner.x, corner.y}, pen.Color);
     else
-        StrokeLine({x1, y + width / 2}, {x2, y + width / 2}, pen);
+        StrokeLine(across(from, width / 2), across(to, width / 2), pen);
+}
+
+void CDCDevice::DrawHBorderLine(int y, int x1, int x2, const PenRecord& pen)
+{
+    y = KeepBeforeEnd(y, pen, &POINT::y);
+    DrawBorderStrip({x1, y}, {x2, y}, true, pen);
 }
 
 void CDCDevice::DrawVBorderLine(int x, int y1, int y2, const PenRecord& pen)
 {
-    const int width = BorderLineWidth(pen);
-    if (width == 0)
-        return;
-    if (FillsBorderLines(pen))
-        FillSolidRect({x, y1, x + width, y2}, pen.Color);
-    else
-        StrokeLine({x + width / 2, y1}, {x + width / 2, y2}, pen);
+    x = KeepBeforeEnd(x, pen, &POINT::x);
+    DrawBorderStrip({x, y1}, {x, y2}, false, pen);
 }
 
 void CDCDevice::DrawBorders(const RECT& rect, int sides, const PenRecord& pen)
 {
     const int width = BorderLineWidth(pen);
     if (sides & kBorderLeft)
-        DrawVBorderLine(rect.left, rect.top, rect.bottom, pen);
+        DrawBorderStrip({rect.left, rect.top}, {rect.left, rect.bottom}, false, pen);
     if (sides & kBorderTop)
-        DrawHBorderLine(rect.top, rect.left, rect.right, pen);
+        DrawBorderStrip({rect.left, rect.top}, {rect.right, rect.top}, true, pen);
     if (sides & kBorderRight)
         DrawVBorderLine(rect.right - width, rect.top, rect.bottom, pen);
     if (sides & kBorderBottom)
