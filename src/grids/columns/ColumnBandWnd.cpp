@@ -2,6 +2,7 @@
 #include "grids/columns/ColumnBandWnd.h"
 
 #include "control/layout/BandContainerWnd.h"
+#include "control/layout/FeedbackPen.h"
 #include "control/rulers/FrameRulers.h"
 #include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
@@ -10,7 +11,6 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "model/report/DSReport.h"
-#include "platform/Handles.h"
 
 namespace QVDesign
 {
@@ -104,15 +104,8 @@ CDSColumn* CColumnBandWnd::DraggedColumn() const
 void CColumnBandWnd::DrawDragFeedback() const
 {
     constexpr int kLineWidth = 2;
-    constexpr COLORREF kLineColor = RGB(64, 64, 64);
     const RECT cell = m_columnBand.Designer().Zoomed(m_dragCell->CellRect());
-
-    const ClientDC dc(Handle());
-    const UniquePen pen(CreatePen(PS_SOLID, kLineWidth, kLineColor));
-    const SelectScope selection(dc, pen.get());
-    SetROP2(dc, R2_NOTXORPEN);
-    MoveToEx(dc, m_dragX, cell.top, nullptr);
-    LineTo(dc, m_dragX, cell.bottom);
+    FeedbackPen(Handle(), kLineWidth).Line({m_dragX, cell.top}, {m_dragX, cell.bottom});
     ShowExtentOnRuler(*m_dragCell, m_dragX);
 }
 

@@ -60,14 +60,12 @@ std::optional<std::wstring> EditFormat(ContentCell& cell, const std::wstring& fo
     return cell.BoundField() ? EditFormatForDataType(format, cell.BoundField()->Type) : std::nullopt;
 }
 
-// One format can only serve fields of one type, and strings and binary data have none.
 PropertyVisibility FormatState(const ObjectList& selection)
 {
-    const CDSField* const first = static_cast<ContentCell*>(selection.front())->BoundField();
-    if (!first || first->Type < QVFieldType::Integer || first->Type > QVFieldType::DateTime)
-        return PropertyVisibility::NotApplicable;
-    return NotApplicableIf<ContentCell>(
-        [&](ContentCell& cell) { return !cell.BoundField() || cell.BoundField()->Type != first->Type; })(selection);
+    ObjectList fields;
+    for (CDSObject* cell : selection)
+        fields.push_back(static_cast<ContentCell*>(cell)->BoundField());
+    return std::ranges::count(fields, nullptr) > 0 ? PropertyVisibility::NotApplicable : FieldFormatState(fields);
 }
 
 PropertyVisibility GroupTitleState(const ObjectList& selection)
@@ -108,7 +106,8 @@ void BuildColumnSectionPropertyTable()
         .In(qvpcAppearance).DefaultFrom([](Band& band) { return band.Grid().BackColor; })
         .Record([](Band& band) { band.History().Push<CBandColorsMemento>(band); })
         .Store(&Band::SetBackColor);
-    AddFontProperty(table).DefaultIf([](CDSObject& band) { return IsSameFont(band.GetFont(), band.Parent()->GetFont()); });
+    AddFontProperty(table)
+        .DefaultIf([](CDSObject& band) { return IsSameFont(band.GetFont(), band.Parent()->GetFont()); });
     table.Enum(L"Cursor", &Band::Cursor, FillCursorTable, IDS_CURSOR, IDS_CURSOR_HELP).Default(QVCursor::Default);
 }
 

@@ -6,24 +6,23 @@
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "grids/groups/DSGroup.h"
-#include "inspector/property/CollectionDialog.h"
 #include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
-#include "model/properties/PropertyKinds.h"
-#include "model/properties/PropertyRegistry.h"
+#include "model/data/DataCommands.h"
 #include "model/report/DSReport.h"
 
 namespace QVDesign
 {
 namespace
 {
-// Runs `insert` as one step, and answers its object if that has survived the host's handler.
+// Records the grid and runs `insert`. Answers its object if that has survived the host's handler.
 template <typename T>
 T* InsertAsStep(CDSDetailGrid& grid, auto insert)
 {
     ObjectRef<T> inserted;
     {
         const UndoGroup step(grid.History());
+        grid.History().Push<CDetailGridMemento>(grid);
         inserted = &insert();
     }
     return inserted.Get();
@@ -42,7 +41,6 @@ void ChangeCell(CDSCellBase& cell, auto change)
 CDSColumn* InsertDetailColumn(CDSDetailGrid& grid)
 {
     return InsertAsStep<CDSColumn>(grid, [&]() -> CDSColumn& {
-        grid.History().Push<CDetailGridMemento>(grid);
         CDSColumn& column = grid.AddDetailColumn(true);
         column.Select();
         grid.ScrollToColumn(column);
@@ -52,20 +50,12 @@ CDSColumn* InsertDetailColumn(CDSDetailGrid& grid)
 
 CDSGroup* InsertDetailGroup(CDSDetailGrid& grid)
 {
-    return InsertAsStep<CDSGroup>(grid, [&]() -> CDSGroup& {
-        CDSGroup& group = grid.AddGroup();
-        grid.History().Push<CAddObjectMemento>(group);
-        group.Select();
-        return group;
-    });
+    return static_cast<CDSGroup*>(AddObjectWithUndo(grid, [&]() -> CDSObject& { return grid.AddGroup(); }));
 }
 
 CDSColumnTitleCell* InsertGroupTitleCell(CDSDetailGrid& grid)
 {
-    return InsertAsStep<CDSColumnTitleCell>(grid, [&]() -> CDSColumnTitleCell& {
-        grid.History().Push<CDetailGridMemento>(grid);
-        return grid.AddGroupTitleCell();
-    });
+    return InsertAsStep<CDSColumnTitleCell>(grid, [&]() -> CDSColumnTitleCell& { return grid.AddGroupTitleCell(); });
 }
 
 void DeleteDetailColumn(CDSColumn& column)
@@ -119,11 +109,11 @@ void SetContentCellDataField(CDSColumnContentCell& cell, const std::wstring& fie
 
 void CDSDetailGrid::ShowColumnCollectionDlg()
 {
-    EditCollectionInDialog(dynamic_cast<CCollectionProperty&>(*FindProperty(*this, L"Columns")), *this);
+    EditCollection(*this, L"Columns");
 }
 
 void CDSDetailGrid::ShowGroupCollectionDlg()
 {
-    EditCollectionInDialog(dynamic_cast<CCollectionProperty&>(*FindProperty(*this, L"Groups")), *this);
+    EditCollection(*this, L"Groups");
 }
 }

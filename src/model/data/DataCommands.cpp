@@ -94,11 +94,11 @@ void EditQuery(Owner& owner, std::wstring inheritedConnection)
     owner.QuerySQL = dialog.QuerySQL();
     owner.Controller().NotifyObservers(kEventValuesChanged, &owner);
 }
+}
 
 void EditCollection(CDSObject& owner, std::wstring_view name)
 {
     EditCollectionInDialog(dynamic_cast<CCollectionProperty&>(*FindProperty(owner, name)), owner);
-}
 }
 
 CDSObject* InsertReportParameter(CDSReport& report)

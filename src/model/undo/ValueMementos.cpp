@@ -2,15 +2,9 @@
 #include "model/undo/ValueMementos.h"
 
 #include "control/controller/DesignerController.h"
-#include "platform/ScopeExit.h"
 
 namespace QVUndoRedo
 {
-namespace
-{
-bool g_savingSingleCell = false;
-}
-
 ComPtr<IFont> CObjectFontMemento::Swap(CDSObject& object, const ComPtr<IFont>& font)
 {
     const ComPtr<IFont> previous = object.GetOwnFont();
@@ -35,17 +29,6 @@ void CObjectOrderMemento::Undo(UndoContext& context)
     context.SelectIfUnselected(*object);
 }
 
-bool CFreeCellMemento::IsSavingSingleCell()
-{
-    return g_savingSingleCell;
-}
-
-void CFreeCellMemento::CaptureCell(CDSCellBase& cell)
-{
-    const ScopedValue saving(g_savingSingleCell, true);
-    Capture(cell);
-}
-
 void CFreeCellMemento::Undo(UndoContext& context)
 {
     auto* const cell = dynamic_cast<CDSCellBase*>(context.Resolve(m_path));
@@ -53,7 +36,7 @@ void CFreeCellMemento::Undo(UndoContext& context)
         return;
     const ObjectStateBlob state = std::move(m_state);
     const std::vector<ObjectRelationGroup> relations = std::move(m_relations);
-    CaptureCell(*cell);
+    Capture(*cell);
 
     cell->Selection().RemoveDescendantsOf(*cell);
     {

@@ -43,14 +43,8 @@ private:
 class CFreeCellMemento final : public CSubtreeMemento
 {
 public:
-    explicit CFreeCellMemento(CDSCellBase& cell) : CSubtreeMemento(cell) { CaptureCell(cell); }
+    explicit CFreeCellMemento(CDSCellBase& cell) : CSubtreeMemento(cell) { Capture(cell); }
 
     void Undo(UndoContext& context) override;
-
-    // True while such a record saves its cell: a title cell then leaves out the title cells nested in it.
-    static bool IsSavingSingleCell();
-
-private:
-    void CaptureCell(CDSCellBase& cell);
 };
 }

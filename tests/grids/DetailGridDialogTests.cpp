@@ -1,0 +1,208 @@
+// Generating columns from fields, and arranging them in the title layout dialog.
+#include "controls/base/DSTextBox.h"
+#include "grids/DetailGridFixture.h"
+#include "kit/Modal.h"
+#include "resources/dialogs/DetailGrid.h"
+
+namespace QVTest
+{
+namespace
+{
+using ColumnGeneration = DetailGridTest;
+
+const std::string kFields =
+    R"("Recordset": {"Fields": [{"Name": "ID", "Type": 2}, {"Name": "Title"}, {"Name": "Price", "Type": 4}]})";
+
+TEST_F(ColumnGeneration, AsksNothingOfAnEmptyGridAndNeedsFields)
+{
+    LoadGrid(kFields);
+    DoAction(qvdaAutoGenColumn);
+    EXPECT_EQ(Tree(), "ID Title Price");
+    EXPECT_EQ(Title(L"Price").GetText(), L"Price");
+    EXPECT_EQ(Column(L"Price").ContentCell->GetDataField(), L"Price");
+    EXPECT_EQ(Column(L"Price").ContentCell->TextBox().TextFormat.TextAlign, QVTextAlign::MiddleRight);
+    EXPECT_EQ(Column(L"Title").ContentCell->TextBox().TextFormat.TextAlign, QVTextAlign::MiddleLeft);
+
+    LoadGrid("");
+    ExpectMessageBox(L"没有定义字段");
+    EXPECT_FALSE(Grid().AutoGenerateColumns());
+    EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(ColumnGeneration, UpdatesRegeneratesOrSupplements)
+{
+    const std::string bound = R"("ContentCell": {"Controls": [{"ControlType": 4, "DataField": "id"}]})";
+    const std::pair<int, const char*> cases[] = {
+        {IDC_AUTO_GEN_UPDATE, "G(ID) Again Title Price"},
+        {IDC_AUTO_GEN_REGENERATE, "ID Title Price"},
+        {IDC_AUTO_GEN_SUPPLEMENT, "G(ID price) Again Title Price1"},
+        {IDCANCEL, "G(Key price) Again"},
+    };
+    for (const auto& [choice, tree] : cases)
+    {
+        LoadGrid(kFields + R"(, "Columns": [{"Name": "Key", )" + bound + R"(}, {"Name": "price"}, {"Name": "Again", )" +
+                 bound + R"(}],
+            "ColumnTitle": {"TitleCells": [{"Name": "G", "TitleCells": [{"Column": "Key"}, {"Column": "price"}]}]})");
+        const std::string first = Saved();
+        ExpectDialog([choice](OpenDialog dialog) {
+            EXPECT_EQ(dialog.ItemText(IDC_AUTO_GEN_SUPPLEMENT_HINT), L"保留原有的列，补充新增的列");
+            Image::OfWindow(dialog).Keep(L"AutoGenOption");
+            dialog.Click(choice);
+            if (choice != IDCANCEL)
+                dialog.Click(IDOK);
+        });
+        DoAction(qvdaAutoGenColumn);
+        EXPECT_EQ(Tree(), tree);
+        EXPECT_EQ(History().CanUndo(), choice != IDCANCEL);
+        ExpectUndoAllGives(first);
+    }
+}
+
+class TitleLayoutDialog : public DetailGridTest
+{
+public:
+    TitleLayoutDialog()
+    {
+        LoadGrid(R"("Columns": [{"Name": "A"}, {"Name": "B"}, {"Name": "C"}, {"Name": "D"}],
+            "ColumnTitle": {"TitleCells": [{"Name": "G", "TitleCells": [{"Column": "A"}, {"Column": "B"}]}]})");
+    }
+
+    void Run(const std::function<void(OpenDialog)>& script)
+    {
+        ExpectDialog([&](OpenDialog dialog) {
+            m_tree = dialog.Item(IDC_TITLE_TREE);
+            script(dialog);
+            dialog.Click(IDOK);
+        });
+        DoAction(qvdaReportColumnTitleLayout);
+    }
+
+    // The node with that label; null when there is none.
+    HTREEITEM Node(std::wstring_view label) const
+    {
+        for (HTREEITEM node = TreeView_GetRoot(m_tree); node; node = TreeView_GetNextVisible(m_tree, node))
+        {
+            wchar_t text[MAX_PATH]{};
+            TVITEMW item{.mask = TVIF_TEXT, .hItem = node, .pszText = text, .cchTextMax = MAX_PATH};
+            if (TreeView_GetItem(m_tree, &item) && text == label)
+                return node;
+        }
+        return nullptr;
+    }
+
+    void SelectNode(std::wstring_view label) const { TreeView_SelectItem(m_tree, Node(label)); }
+
+    POINT LabelOf(std::wstring_view label) const
+    {
+        RECT rect{};
+        TreeView_GetItemRect(m_tree, Node(label), &rect, TRUE);
+        return RectCenter(rect);
+    }
+
+    POINT IndentOf(std::wstring_view label) const { return {2, LabelOf(label).y}; }
+
+    // The tree view waits for the start of a drag in a message loop of its own, so the first move is posted ahead.
+    void Drag(std::wstring_view label, POINT to) const
+    {
+        const POINT from = LabelOf(label);
+        PumpMessages();
+        PostMessageW(m_tree, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + 20, from.y));
+        m_tree.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        Mouse(m_tree).Move(to);
+        Mouse(m_tree).Up(to);
+    }
+
+private:
+    WindowRef m_tree;
+};
+
+TEST_F(TitleLayoutDialog, ButtonsRearrangeTheGridOneStepAtATime)
+{
+    const std::string first = Saved();
+    const struct
+    {
+        const wchar_t* Node;
+        int Button;
+        const char* Tree;
+    } steps[] = {
+        {L"G", IDC_TITLE_MOVE_UP, "G(A B) C D"},   {L"B", IDC_TITLE_DEMOTE, "G(A B) C D"},
+        {L"C", IDC_TITLE_PROMOTE, "G(A B) C D"},   {L"D", IDC_TITLE_DEMOTE, "G(A B D) C"},
+        {L"D", IDC_TITLE_MOVE_UP, "G(A D B) C"},   {L"A", IDC_TITLE_PROMOTE, "G(D B) A C"},
+        {L"G", IDC_TITLE_MOVE_DOWN, "A G(D B) C"}, {L"G", IDC_TITLE_REMOVE, "A D B C"},
+        {L"B", IDC_TITLE_REMOVE, "A D C"},
+    };
+    Run([&](OpenDialog dialog) {
+        for (const auto& [node, button, tree] : steps)
+        {
+            SelectNode(node);
+            dialog.Click(button);
+            EXPECT_EQ(Tree(), tree);
+            EXPECT_TRUE(button == IDC_TITLE_REMOVE ? !Node(node) : Title(node).IsSelected());
+        }
+        for (const UINT command : {ID_TITLE_ADD_GROUP, ID_TITLE_ADD_COLUMN})
+        {
+            ExpectMenuChoice(command);
+            dialog.Click(IDC_TITLE_ADD);
+            PumpMessages();
+        }
+        EXPECT_TRUE(Title(L"Column2").IsSelected());
+        SetProperty(Title(L"Column1"), L"Name", L"Extra");
+        EXPECT_TRUE(Node(L"Extra"));
+    });
+    EXPECT_EQ(Tree(), "A D C Extra() Column2");
+    Undo();
+    Undo();
+    EXPECT_EQ(Tree(), "A D C Column1()");
+    Redo();
+    Redo();
+    ExpectUndoAllGives(first);
+}
+
+TEST_F(TitleLayoutDialog, NodesAreDraggedIntoGroupsAndAfterOthers)
+{
+    Run([&](OpenDialog) {
+        Drag(L"C", LabelOf(L"D"));
+        Drag(L"G", IndentOf(L"A"));
+        EXPECT_FALSE(History().CanUndo());
+
+        Drag(L"D", LabelOf(L"G"));
+        EXPECT_EQ(Tree(), "G(A B D) C");
+        Drag(L"C", IndentOf(L"A"));
+        EXPECT_EQ(Tree(), "G(A C B D)");
+        Drag(L"B", {30, -10});
+        EXPECT_EQ(Tree(), "B G(A C D)");
+        Drag(L"A", {30, LabelOf(L"D").y + 50});
+        EXPECT_EQ(Tree(), "B G(C D) A");
+        EXPECT_TRUE(Title(L"A").IsSelected());
+    });
+}
+
+TEST_F(TitleLayoutDialog, ShowsWhatTheColumnCollectionHasChanged)
+{
+    Run([&](OpenDialog dialog) {
+        ExpectDialog([&](OpenDialog) { DeleteDetailColumn(Column(L"C")); });
+        dialog.Click(IDC_TITLE_COLUMNS);
+        EXPECT_FALSE(Node(L"C"));
+        EXPECT_TRUE(Title(L"G").IsSelected());
+    });
+}
+
+TEST_F(TitleLayoutDialog, GrowsAndClosesWhenTheHostReplacesTheReport)
+{
+    LoadFile(kSample);
+    ExpectDialog([&](OpenDialog dialog) {
+        PumpMessages();
+        Image::OfWindow(dialog).Keep(L"TitleLayout");
+        const RECT inspector = dialog.Item(IDC_TITLE_INSPECTOR).Bounds();
+        const RECT client = dialog.ClientRect();
+        dialog.SetClientSize(client.right + 100, client.bottom + 50);
+        EXPECT_EQ(RectSize(dialog.Item(IDC_TITLE_INSPECTOR).Bounds()),
+                  (SIZE{RectWidth(inspector) + 100, RectHeight(inspector) + 50}));
+
+        Load("{}");
+        EXPECT_TRUE(dialog.IsClosed());
+    });
+    DoAction(qvdaReportColumnTitleLayout);
+}
+}
+}

@@ -1,0 +1,179 @@
+// Where the cells of the detail grid lie, how it scrolls, what its bands draw, and resizing columns with the mouse.
+#include "controls/base/DSControl.h"
+#include "grids/DetailGridFixture.h"
+#include "grids/detail/DSCrossTab.h"
+#include "inspector/panes/ExplorerWnd.h"
+
+namespace QVTest
+{
+namespace
+{
+using DetailGridLayout = DetailGridTest;
+
+// A design width of 240 pixels, and columns of 96.
+const std::string kNarrowPage = R"("AlignToGrid": false,
+    "Printer": {"PaperSize": 256, "PaperWidth": 2.5, "PaperLength": 11, "LeftMargin": 0, "RightMargin": 0})";
+const std::string kThreeColumns = R"("Border": {"Styles": 0},
+    "Columns": [{"Name": "A", "Width": 1}, {"Name": "B", "Width": 1}, {"Name": "C", "Width": 1}])";
+
+TEST_F(DetailGridLayout, TitleCellsSpanTheColumnsBelowThem)
+{
+    LoadGrid(kThreeColumns + R"(, "ColLine": {"Width": 1.4}, "ColumnTitle": {"Height": 0.635, "TitleCells": [
+        {"Column": "A"}, {"Name": "G", "Height": 0.3125, "TitleCells": [
+            {"Name": "H", "TitleCells": [{"Column": "B"}]}, {"Column": "C"}]}]})");
+    const std::string first = Saved();
+    ASSERT_EQ(Grid().ColumnTitle().Height.Pixels, 61);
+    SetProperty(Grid().ColumnTitle(), L"Height", L"0.645");
+    EXPECT_EQ(Grid().ColumnTitle().Height.Pixels, 60);
+
+    EXPECT_EQ(Title(L"A").CellRect(), (RECT{0, 0, 94, 59}));
+    EXPECT_EQ(Title(L"G").CellRect(), (RECT{96, 0, 286, 29}));
+    EXPECT_EQ(Title(L"H").CellRect(), (RECT{96, 30, 190, 49}));
+    EXPECT_EQ(Title(L"B").CellRect(), (RECT{96, 50, 190, 59}));
+    EXPECT_EQ(Title(L"C").CellRect(), (RECT{192, 30, 286, 59}));
+    EXPECT_EQ(Column(L"C").ContentCell->CellRect().left, 192);
+    ExpectUndoAllGives(first);
+}
+
+TEST_F(DetailGridLayout, GroupBandsMaySpanThePageColumns)
+{
+    for (const bool spanning : {false, true})
+    {
+        LoadGrid(kThreeColumns + R"(, "Groups": [{}], "PageColumnSpacing": 0.25, "PageColumnGroupNA": )" +
+                     (spanning ? "true" : "false"),
+                 kNarrowPage);
+        SetProperty(Grid(), L"PageColumn.PageColumnCount", L"3");
+        EXPECT_EQ(RectWidth(Grid().ColumnContent().BandWindow().Bounds()), 64);
+        EXPECT_EQ(RectWidth(Grid().Groups[0].Header().BandWindow().Bounds()), spanning ? 240 : 64);
+        EXPECT_EQ(Grid().Groups[0].Header().Cell().CellRect().right, spanning ? 240 : 287);
+    }
+}
+
+TEST_F(DetailGridLayout, ScrollsByWholeColumnsToTheSelectedCell)
+{
+    ThrowIfFailed(Control().put_AsDetailGridWidth(VARIANT_FALSE));
+    LoadGrid(kThreeColumns, kNarrowPage);
+    Column(L"A").ContentCell->SelectPrevCell();
+    EXPECT_TRUE(Column(L"C").ContentCell->IsSelected());
+    EXPECT_EQ(Grid().CurrentColumn(), 1);
+    EXPECT_EQ(Title(L"B").CellRect().left, 0);
+    Column(L"C").ContentCell->SelectNextCell();
+    EXPECT_EQ(Grid().CurrentColumn(), 0);
+
+    SetColumnWidth(Column(L"B"), 1000);
+    EXPECT_EQ(Column(L"B").Width.Pixels, 240);
+    Title(L"B").Select();
+    EXPECT_EQ(Grid().CurrentColumn(), 1);
+
+    Grid().SetCurrentColumn(99);
+    for (const int expected : {1, 0, 0})
+    {
+        DeleteDetailColumn(Grid().Columns[0]);
+        EXPECT_EQ(Grid().CurrentColumn(), expected);
+    }
+}
+
+TEST_F(DetailGridLayout, AColumnIsResizedOnItsEdgeAndOnTheRuler)
+{
+    LoadGrid(kThreeColumns + R"(, "ColumnContent": {"Height": 0.25},
+        "ColumnTitle": {"Height": 0.5, "TitleCells": [
+            {"Name": "G", "TitleCells": [{"Column": "A"}, {"Column": "B"}]}]})",
+             R"("AlignToGrid": false,
+        "PageFooter": {"Controls": [{"ControlType": 1, "Name": "Box", "AlignColumn": "C"}]})");
+    const std::string first = Saved();
+    for (const auto& [x, hits] : {std::pair{91, false}, {92, true}, {97, true}, {98, false}})
+        EXPECT_EQ(Grid().ColumnContent().HitTestColumnEdge({x, 10}) != nullptr, hits) << x;
+
+    Designer().SetZoom(1.5);
+    MouseOn(Grid().ColumnContent()).Drag({95, 10}, {120, 10});
+    EXPECT_EQ(Column(L"A").Width.Pixels, 120);
+    MouseOn(Grid().ColumnTitle()).Drag({215, 10}, {180, 10});
+    EXPECT_EQ(Column(L"B").Width.Pixels, 60);
+    EXPECT_EQ(Find<CDSControl>(L"Box").Left.Pixels, 180);
+
+    Designer().SetZoom(1);
+    Mouse(Grid().ColumnRuler).Drag({119, 12}, {100, 12});
+    EXPECT_EQ(Column(L"A").Width.Pixels, 100);
+
+    const BandMouse mouse = MouseOn(Grid().ColumnContent());
+    mouse.Down({159, 10});
+    mouse.Move({200, 10});
+    ReleaseCapture();
+    mouse.Up({200, 10});
+    EXPECT_EQ(Column(L"B").Width.Pixels, 60);
+    mouse.Drag({159, 10}, {20, 10});
+    EXPECT_EQ(Column(L"B").Width.Pixels, 0);
+    ExpectUndoAllGives(first);
+}
+
+TEST_F(DetailGridLayout, GroupBandsDrawTheirLinesTheBorderAndTheOccupiedColumns)
+{
+    LoadGrid(R"("Columns": [{"Name": "A", "Width": 1}, {"Name": "B", "Width": 1}], "ColLine": {"Color": "#FF0000"},
+        "RowLine": {"Color": "#00FF00"}, "Border": {"InnerStyles": 4, "InnerPen": {"Color": "#0000FF"}},
+        "Groups": [{"Header": {"Height": 0.25, "BackColor": "#FFFF00", "OccupyColumn": true, "SameAsColumn": false,
+                               "OccupiedColumns": "B"}}])",
+             kNarrowPage + R"(, "ShowGrid": false)");
+    CDSGroupHeader& header = Grid().Groups[0].Header();
+    const Image image = Screenshot(header);
+    EXPECT_EQ(image.BoundsOf(RGB(255, 0, 0)), (RECT{192, 0, 193, 23}));
+    EXPECT_EQ(image.BoundsOf(RGB(0, 255, 0)), (RECT{1, 23, 193, 24}));
+    EXPECT_EQ(image.BoundsOf(RGB(0, 0, 255)), (RECT{236, 0, 237, 24}));
+    EXPECT_EQ(image.BoundsOf(RGB(255, 255, 0)), (RECT{97, 0, 192, 23}));
+    EXPECT_EQ(image.At(50, 10), GetSysColor(COLOR_GRAYTEXT));
+    EXPECT_EQ(image.At(0, 10), RGB(0, 0, 0));
+    EXPECT_EQ(image.At(239, 10), RGB(0, 0, 0));
+
+    SetProperty(Grid().Groups[0], L"PageGroup", L"true");
+    EXPECT_EQ(Screenshot(header).At(50, 10), RGB(255, 255, 0));
+}
+
+class DetailGridPanes : public DetailGridTest
+{
+public:
+    DetailGridPanes() : DetailGridTest(kAllBits) {}
+};
+
+TEST_F(DetailGridPanes, EveryCellOfTheSampleShowsItsText)
+{
+    LoadFile(kSample);
+    SetProperty(Report(), L"ShowGrid", L"false");
+    for (CDSColumnSection* band :
+         std::initializer_list<CDSColumnSection*>{&Grid().ColumnTitle(), &Grid().ColumnContent()})
+    {
+        const Image image = Screenshot(*band);
+        for (const CDSCellRoot* cell : band->Cells)
+        {
+            const RECT shown = Intersection(cell->CellRect(), Inflated(image.Bounds(), -1, 0));
+            EXPECT_GT(image.CountInk(shown, cell->BackColor), 0) << ToUtf8(cell->GetName());
+        }
+    }
+    Title(L"Sales").Select();
+    PumpMessages();
+    Screenshot().Keep(L"DetailGrid");
+    Designer().SetViewMode(qvvmInPageDesign);
+    PumpMessages();
+    Screenshot().Keep(L"DetailGridPage");
+}
+
+TEST_F(DetailGridPanes, TheExplorerShowsWhatIsInserted)
+{
+    const auto shownInExplorer = [&](CDSObject& object) {
+        object.Select();
+        PumpMessages();
+        return Designer().Explorer()->GetSelectedObject() == &object;
+    };
+    DoAction(qvdaInsertDetailGrid);
+    EXPECT_TRUE(shownInExplorer(Grid()));
+    DoAction(qvdaInsertColumn);
+    EXPECT_TRUE(shownInExplorer(Column(L"Column1")));
+    EXPECT_TRUE(shownInExplorer(Title(L"Column1")));
+    DoAction(qvdaInsertGroup);
+    EXPECT_TRUE(shownInExplorer(Grid().Groups[0].Footer()));
+
+    SetProperty(Grid(), L"IsCrossTab", L"true");
+    EXPECT_TRUE(shownInExplorer(Grid().CrossTab()));
+    Undo();
+    EXPECT_FALSE(shownInExplorer(Grid().CrossTab()));
+}
+}
+}
