@@ -21,6 +21,4 @@ void MoveFreeGridRow(CDSFreeGridRow& row, int index);
 // Both hold the size between 0 and what the page leaves between its margins.
 void SetFreeGridColumnWidth(CDSFreeGridColumn& column, int pixels);
 void SetFreeGridRowHeight(CDSFreeGridRow& row, int pixels);
-
-void SetFreeGridCellText(CDSFreeGridCell& cell, const std::wstring& text);
 }

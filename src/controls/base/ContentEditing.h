@@ -10,7 +10,7 @@
 namespace QVDesign
 {
 // Runs `store` as an undo step and shows the result. When it throws, nothing is recorded.
-void ChangeContent(CDSControl& control, auto store)
+void ChangeContent(CDSObject& control, auto store)
 {
     const UndoGroup step(control.History());
     PushPropertyMementoFlags(control, kRefreshRepaint);

@@ -59,7 +59,7 @@ void CDSControl::EditContentOnDoubleClick()
 
 void CDSControl::RecordBackColor()
 {
-    PushPropertyMementoFlags(*this, kRefreshRepaint, m_controlType == QVControlType::FreeGrid);
+    PushPropertyMementoFlags(*this, kRefreshRepaint);
 }
 
 void CDSControl::SetBackColor(COLORREF color)

@@ -129,7 +129,7 @@ public:
     // Opens the editor of the control's content, if the host allows quick editing. The control may be gone afterwards.
     void EditContentOnDoubleClick();
     // Records the control for undo before its colour changes, with the parts that follow that colour.
-    void RecordBackColor();
+    virtual void RecordBackColor();
     // Stores the colour and lets the control's parts follow it. Records nothing.
     void SetBackColor(COLORREF color);
     // Resolves what the control knows of the other controls of its cell.
@@ -156,6 +156,8 @@ protected:
     virtual void DrawContent(CDrawDevice&, [[maybe_unused]] const RECT& content) const {}
     // Runs a dialog, during which the control may be destroyed.
     virtual void EditContent() {}
+    // The control has been moved or sized.
+    virtual void OnPlaced() {}
     virtual void OnBackColorChanged([[maybe_unused]] COLORREF previous) {}
 
     ObjectPathElement GetPathElement() const override;

@@ -55,6 +55,7 @@ void CDSControl::RelayoutControl()
     }
     else if (!IsPlacedByCell())
     {
+        OnPlaced();
         Cell().InvalidateCell();
     }
     else
@@ -116,6 +117,7 @@ void CDSControl::ApplyAlignDetailColumn()
     if (AlignColumnSide == QVAlignColumnSide::Both)
         Width.SetPixelsX(right - left, Scale());
     Left.SetPixelsX(AlignColumnSide == QVAlignColumnSide::Right ? right - Width.Pixels : left, Scale());
+    OnPlaced();
     Cell().InvalidateCell();
 }
 }

@@ -15,9 +15,10 @@ constexpr int kMaxColumns = 1000;
 constexpr int kMaxRows = 32768;
 constexpr int kMaxCells = 1'000'000;
 
+// The counts are taken as a designer will hold them.
 void CheckCellCount(int columns, int rows)
 {
-    if (columns * rows > kMaxCells)
+    if (std::clamp(columns, 1, kMaxColumns) * std::clamp(rows, 1, kMaxRows) > kMaxCells)
         Refuse(IDS_ENGINE_TOO_MANY_CELLS, kMaxCells);
 }
 
@@ -36,8 +37,8 @@ const ObjectClass& FreeGridClass()
 {
     static const ObjectClass table(L"FreeGrid", ControlBaseClass(), {
         ControlTypeRow(QVControlType::FreeGrid),
-        Integer(L"ColumnCount", 5).Range(1, kMaxColumns).OnChange(CheckColumnCount),
-        Integer(L"RowCount", 5).Range(1, kMaxRows).OnChange(CheckRowCount),
+        Integer(L"ColumnCount", 5).OnChange(CheckColumnCount),
+        Integer(L"RowCount", 5).OnChange(CheckRowCount),
         Boolean(L"ShowColLine", true),
         Boolean(L"ShowRowLine", true),
         Boolean(L"GrowToBottom"),

@@ -13,6 +13,7 @@
 #include "controls/text/DSStaticBox.h"
 #include "controls/text/DSSummaryBox.h"
 #include "controls/text/DSSystemVarBox.h"
+#include "grids/free/DSFreeGrid.h"
 
 namespace QVDesign
 {
@@ -44,6 +45,7 @@ constexpr ControlClass kControlClasses[] = {
     {QVControlType::Line, Make<CDSLine>},
     {QVControlType::Chart, Make<CDSChart>},
     {QVControlType::Barcode, Make<CDSBarcode>},
+    {QVControlType::FreeGrid, Make<CDSFreeGrid>},
 };
 // clang-format on
 }

@@ -163,14 +163,18 @@ void CDSCellBase::DrawGridLines(CDrawDevice& device) const
 
 void CDSCellBase::DrawSelectionFrame(CDrawDevice& device) const
 {
+    if (IsSelected())
+        DrawThickFocusFrame(device.Dc(), CellRect());
+}
+
+void DrawThickFocusFrame(HDC dc, const RECT& outside)
+{
     constexpr int kThickness = 7;
-    if (!IsSelected())
-        return;
     for (int inset = 0; inset < kThickness; ++inset)
     {
-        const RECT frame = Inflated(CellRect(), -inset, -inset);
-        FrameRect(device.Dc(), &frame, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        DrawFocusRect(device.Dc(), &frame);
+        const RECT frame = Inflated(outside, -inset, -inset);
+        FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        DrawFocusRect(dc, &frame);
     }
 }
 

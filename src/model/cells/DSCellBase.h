@@ -76,4 +76,7 @@ private:
     bool HasTextBox() const;
     void RepairPlainCell();
 };
+
+// The dotted frame, seven pixels thick, that marks a selected cell or grid.
+void DrawThickFocusFrame(HDC dc, const RECT& outside);
 }

@@ -59,6 +59,10 @@ constexpr void (*kTableBuilders[])() = {
     BuildGroupHeaderPropertyTable,
     BuildGroupFooterPropertyTable,
     BuildCrossTabPropertyTable,
+    BuildFreeGridPropertyTable,
+    BuildFreeGridColumnPropertyTable,
+    BuildFreeGridRowPropertyTable,
+    BuildFreeGridCellPropertyTable,
 };
 // clang-format on
 }

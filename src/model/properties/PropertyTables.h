@@ -43,6 +43,11 @@ void BuildLinePropertyTable();
 void BuildPictureBoxPropertyTable();
 void BuildRichTextBoxPropertyTable();
 void BuildSubReportPropertyTable();
+void BuildFreeGridPropertyTable();
+void BuildFreeGridCellPropertyTable();
+void BuildFreeGridColumnPropertyTable();
+void BuildFreeGridRowPropertyTable();
+
 void BuildBarcodePropertyTable();
 void BuildChartPropertyTable();
 void BuildChartAxisPropertyTable();

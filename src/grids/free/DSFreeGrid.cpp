@@ -1,0 +1,205 @@
+// A free grid's parts: making, moving and deleting them, and finding them again.
+#include "grids/free/DSFreeGrid.h"
+
+#include "control/controller/DesignerController.h"
+#include "grids/free/FreeGridMementos.h"
+#include "resources/strings/TypeNames.h"
+
+namespace QVDesign
+{
+CDSFreeGrid::CDSFreeGrid(CDSCellRoot& cell) : CDSFontControl(cell, QVControlType::FreeGrid)
+{
+    Border.Styles = kBorderAll;
+    CreateMissingTracks();
+}
+
+CDSFreeGrid::~CDSFreeGrid() = default;
+
+ObjectType CDSFreeGrid::GetType() const
+{
+    return {ClassId::FreeGrid, L"FreeGrid", IDS_TYPE_FREE_GRID};
+}
+
+bool CDSFreeGrid::AllowsCount(Axis direction, int count) const
+{
+    const bool columns = direction == Axis::X;
+    return count >= 1 && count <= (columns ? kMaxColumns : kMaxRows) &&
+           count * (columns ? RowCount : ColumnCount) <= kMaxCells;
+}
+
+void CDSFreeGrid::CreateMissingTracks()
+{
+    while (m_columns.Count() < ColumnCount)
+        m_columns.Add(std::make_unique<CDSFreeGridColumn>(*this));
+    while (m_rows.Count() < RowCount)
+        m_rows.Add(std::make_unique<CDSFreeGridRow>(*this));
+
+    for (const Axis direction : {Axis::X, Axis::Y})
+    {
+        for (int index = 0; CDSFreeGridTrack * track : Tracks(direction))
+            track->Index = ++index;
+    }
+}
+
+CDSFreeGridCell& CDSFreeGrid::CreateCell(FreeGridCellKey key)
+{
+    return *m_cells.insert_or_assign(key, std::make_unique<CDSFreeGridCell>(*this, key)).first->second;
+}
+
+CDSFreeGridCell& CDSFreeGrid::GetOrCreateCellAt(int row, int column)
+{
+    if (CDSFreeGridCell* const cell = FindCell(row, column))
+        return *cell;
+    CDSFreeGridCell& cell = CreateCell({row, column});
+    PlaceCell(cell);
+    return cell;
+}
+
+CDSFreeGridCell* CDSFreeGrid::FindCell(int row, int column) const
+{
+    const auto found = m_cells.find({row, column});
+    return found != m_cells.end() && IsInside(found->first) ? found->second.get() : nullptr;
+}
+
+void CDSFreeGrid::SetCount(Axis direction, int count)
+{
+    if (count < Count(direction))
+        Selection().RemoveDescendantsOf(*this);
+    (direction == Axis::X ? ColumnCount : RowCount) = count;
+    CreateMissingTracks();
+    OnStructureChanged();
+}
+
+void CDSFreeGrid::RenumberCells(Axis direction, const std::function<int(int)>& renumber)
+{
+    for (auto& [key, cell] : std::exchange(m_cells, {}))
+    {
+        int& index = direction == Axis::X ? cell->Key.Column : cell->Key.Row;
+        index = renumber(index);
+        cell->CoveringCell = nullptr;
+        if (index != 0)
+            m_cells.emplace(FreeGridCellKey(cell->Key), std::move(cell));
+    }
+}
+
+void CDSFreeGrid::MoveTrack(Axis direction, int from, int to)
+{
+    if (from == to)
+        return;
+    Tracks(direction).Move(Track(direction, from), to - 1);
+    CreateMissingTracks();
+    RenumberCells(direction, [=](int index) {
+        if (index == from)
+            return to;
+        const bool between = index >= std::min(from, to) && index <= std::max(from, to);
+        return !between ? index : index < from ? index + 1 : index - 1;
+    });
+    OnStructureChanged();
+    Track(direction, to).Select();
+}
+
+void CDSFreeGrid::DeleteTrack(Axis direction, int index)
+{
+    Selection().SelectReport();
+    --(direction == Axis::X ? ColumnCount : RowCount);
+    RenumberCells(direction, [=](int other) { return other == index ? 0 : other > index ? other - 1 : other; });
+    Tracks(direction).Remove(Track(direction, index));
+    CreateMissingTracks();
+    OnStructureChanged();
+}
+
+bool CDSFreeGrid::InsertTrack(Axis direction, int index)
+{
+    const int last = Count(direction) + 1;
+    if (!AllowsCount(direction, last))
+        return false;
+
+    const UndoGroup step(History());
+    History().Push<CFreeGridMemento>(*this);
+    // The layout waits until the track is in its place: a docked grid would fit its last column to the width.
+    (direction == Axis::X ? ColumnCount : RowCount) = last;
+    CreateMissingTracks();
+    if (index == last)
+        OnStructureChanged();
+    MoveTrack(direction, last, index);
+    Track(direction, index).Select();
+    return true;
+}
+
+void CDSFreeGrid::OnStructureChanged()
+{
+    RecalcLayout();
+    Controller().NotifyObservers(kEventObjectListChanged, this);
+}
+
+void CDSFreeGrid::RecordBackColor()
+{
+    History().Push<CFreeGridMemento>(*this);
+}
+
+void CDSFreeGrid::OnBackColorChanged(COLORREF previous)
+{
+    for (const auto& [key, cell] : m_cells)
+    {
+        if (cell->BackColor == previous)
+            cell->BackColor = BackColor;
+    }
+}
+
+CDSObject* CDSFreeGrid::FindChild(const ObjectPathElement& step)
+{
+    switch (step.Kind)
+    {
+    case ObjectPathKind::FreeGridColumn: return step.Index <= ColumnCount ? m_columns.At(step.Index - 1) : nullptr;
+    case ObjectPathKind::FreeGridRow: return step.Index <= RowCount ? m_rows.At(step.Index - 1) : nullptr;
+    case ObjectPathKind::FreeGridCell: {
+        const FreeGridCellKey key = FreeGridCellKey::Unpack(step.Index);
+        return IsInside(key) ? &GetOrCreateCellAt(key.Row, key.Column) : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+CDSObject* CDSFreeGrid::GetChild(const ObjectPathElement& step)
+{
+    if (step.Kind != ObjectPathKind::FreeGridColumn && step.Kind != ObjectPathKind::FreeGridRow)
+        return nullptr;
+    const Axis direction = step.Kind == ObjectPathKind::FreeGridColumn ? Axis::X : Axis::Y;
+    return Tracks(direction).At(std::min<std::int64_t>(step.Index, Count(direction)) - 1);
+}
+
+void CDSFreeGrid::ForEachChild(const ObjectVisitor& visit)
+{
+    for (const Axis direction : {Axis::X, Axis::Y})
+    {
+        for (CDSFreeGridTrack* track : Tracks(direction))
+            visit(*track);
+    }
+    for (const auto& [key, cell] : m_cells)
+        visit(*cell);
+}
+
+void CDSFreeGrid::ForEachObject(const ObjectVisitor& visit)
+{
+    visit(*this);
+    for (const auto& [key, cell] : m_cells)
+    {
+        if (IsInside(key))
+            cell->ForEachObject(visit);
+    }
+}
+
+void CDSFreeGrid::AddChildrenToExplorer(ObjectList& children)
+{
+    for (const Axis direction : {Axis::X, Axis::Y})
+        std::ranges::copy_n(Tracks(direction).begin(), Count(direction), std::back_inserter(children));
+}
+
+void CDSFreeGrid::AddChildrenToInspectorList(ObjectList& list)
+{
+    ObjectList tracks;
+    AddChildrenToExplorer(tracks);
+    for (CDSObject* track : tracks)
+        track->AddToInspectorList(list);
+}
+}

@@ -1,0 +1,172 @@
+// What part of a free grid lies under the mouse, and what a click there selects.
+#include <span>
+
+#include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
+#include "grids/free/DSFreeGrid.h"
+#include "support/ui/ResourceImages.h"
+#include "support/util/Keyboard.h"
+
+namespace QVDesign
+{
+namespace
+{
+// How near the mouse has to come to a line, and how deep the strips along the top and the left edge are.
+constexpr int kReach = 3;
+constexpr int kMoveHandleSize = 16;
+}
+
+bool CDSFreeGrid::IsEditedInFreeGridState() const
+{
+    return Controller().EditedFreeGrid() == this;
+}
+
+RECT CDSFreeGrid::GetMoveHandleRect() const
+{
+    const RECT grid = GetBandRect();
+    const RECT& cell = Cell().CellRect();
+    return RectAt(std::max(std::min(grid.left, cell.right - kMoveHandleSize), cell.left),
+                  std::max(std::min(grid.top - kHandleSize, cell.bottom - kMoveHandleSize), cell.top), kMoveHandleSize,
+                  kMoveHandleSize);
+}
+
+bool CDSFreeGrid::ContainsZoomedPoint(POINT point) const
+{
+    const POINT inBand = Designer().Unzoomed(point);
+    return Contains(GetMoveHandleRect(), inBand) || Contains(GetBandRect(), inBand);
+}
+
+CDSFreeGridTrack* CDSFreeGrid::TrackAt(Axis direction, int position, int reach) const
+{
+    const std::span tracks(Tracks(direction).begin(), Count(direction));
+    const auto found = std::ranges::partition_point(
+        tracks, [&](const CDSFreeGridTrack* track) { return track->End() + reach < position; });
+    return found == tracks.end() ? nullptr : *found;
+}
+
+CDSFreeGridCell* CDSFreeGrid::CellAtPoint(POINT point)
+{
+    const CDSFreeGridTrack* const column = TrackAt(Axis::X, point.x);
+    const CDSFreeGridTrack* const row = TrackAt(Axis::Y, point.y);
+    if (!Contains(GetBandRect(), point) || !column || !row)
+        return nullptr;
+    CDSFreeGridCell& cell = GetOrCreateCellAt(row->Index, column->Index);
+    return cell.CoveringCell ? cell.CoveringCell : &cell;
+}
+
+CDSCellRoot* CDSFreeGrid::GetCellAtPoint(POINT point)
+{
+    return CellAtPoint(Designer().Unzoomed(point));
+}
+
+// A line counts only where it is drawn, which is not inside a spanning cell.
+FreeGridHit CDSFreeGrid::HitTestGridLine(POINT point)
+{
+    // Of several tracks that end in one place the last is taken, so that one without a size can be opened again.
+    const auto trackBefore = [&](Axis direction, int position) {
+        CDSFreeGridTrack* track = TrackAt(direction, position, kReach);
+        while (track && track->Index < Count(direction) && Track(direction, track->Index + 1).Size.Pixels <= 0)
+            track = &Track(direction, track->Index + 1);
+        return track;
+    };
+    const RECT border = GetBorderInsets(Border);
+    const auto isOnLineAfter = [&](const CDSFreeGridTrack& track, int position) {
+        const Axis direction = track.Direction;
+        const int line = BorderLineWidth(direction == Axis::X ? ColLine : RowLine);
+        const int edge = track.Index < Count(direction) ? line : direction == Axis::X ? border.right : border.bottom;
+        return !track.Locked && position > track.End() + edge - line - std::max(edge, kReach);
+    };
+
+    CDSFreeGridTrack* const column = trackBefore(Axis::X, point.x);
+    CDSFreeGridTrack* const row = trackBefore(Axis::Y, point.y);
+    if (Locked || !column || !row)
+        return {};
+    const CDSFreeGridCell& cell = GetOrCreateCellAt(row->Index, column->Index);
+    const FreeGridCellKey last = (cell.CoveringCell ? *cell.CoveringCell : cell).LastKey();
+
+    if (isOnLineAfter(*column, point.x))
+        return last.Column == column->Index ? FreeGridHit{FreeGridHitPart::ColumnLine, column} : FreeGridHit{};
+    if (isOnLineAfter(*row, point.y) && last.Row == row->Index)
+        return {FreeGridHitPart::RowLine, row};
+    return {};
+}
+
+FreeGridHit CDSFreeGrid::HitTestFreeGrid(POINT zoomedPoint)
+{
+    const POINT point = Designer().Unzoomed(zoomedPoint);
+    if (IsEditedInFreeGridState() && Contains(GetMoveHandleRect(), point))
+        return {FreeGridHitPart::MoveHandle, this};
+    if (!Contains(GetBandRect(), point))
+        return {};
+    if (const FreeGridHit line = HitTestGridLine(point); line.Object)
+        return line;
+    if (CDSObject* const column = TrackAt(Axis::X, point.x); column && point.y < Row(1).Start + kReach)
+        return {FreeGridHitPart::ColumnStrip, column};
+    if (CDSObject* const row = TrackAt(Axis::Y, point.y); row && point.x < Column(1).Start + kReach)
+        return {FreeGridHitPart::RowStrip, row};
+
+    CDSFreeGridCell* const cell = CellAtPoint(point);
+    if (!cell)
+        return {};
+    if (CDSControl* const control = cell->ControlFromPoint(zoomedPoint))
+        return {FreeGridHitPart::Control, control};
+    return {FreeGridHitPart::Cell, cell};
+}
+
+void CDSFreeGrid::SetMoveCursor(POINT point)
+{
+    switch (HitTestFreeGrid(point).Part)
+    {
+    case FreeGridHitPart::MoveHandle:
+    case FreeGridHitPart::Control: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
+    case FreeGridHitPart::ColumnLine: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
+    case FreeGridHitPart::RowLine: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
+    case FreeGridHitPart::ColumnStrip: SetCursor(LoadResourceCursor(IDC_SELECT_COLUMN)); break;
+    case FreeGridHitPart::RowStrip: SetCursor(LoadResourceCursor(IDC_SELECT_ROW)); break;
+    case FreeGridHitPart::Cell: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
+    case FreeGridHitPart::Nothing: break;
+    }
+}
+
+void CDSFreeGrid::SelectAtPoint(UINT flags, POINT point)
+{
+    const bool extend = (flags & (kModifierShift | kModifierCtrl)) != 0;
+    const auto [part, object] = HitTestFreeGrid(point);
+    switch (part)
+    {
+    case FreeGridHitPart::MoveHandle:
+    case FreeGridHitPart::ColumnLine:
+    case FreeGridHitPart::RowLine: Select(); break;
+    case FreeGridHitPart::ColumnStrip:
+    case FreeGridHitPart::RowStrip: SelectStrip(static_cast<CDSFreeGridTrack&>(*object), flags); break;
+    case FreeGridHitPart::Control:
+        if (!object->IsSelected())
+            object->Select(extend);
+        break;
+    case FreeGridHitPart::Cell: object->Select(extend); break;
+    case FreeGridHitPart::Nothing: break;
+    }
+}
+
+// With Shift the selection runs from the track that was selected first to this one.
+void CDSFreeGrid::SelectStrip(CDSFreeGridTrack& track, UINT flags)
+{
+    const auto* const anchor = dynamic_cast<CDSFreeGridTrack*>(Selection().First());
+    if (!(flags & kModifierShift) || !anchor || anchor->Parent() != this || anchor->Direction != track.Direction)
+    {
+        track.Select((flags & (kModifierShift | kModifierCtrl)) != 0);
+        return;
+    }
+
+    const SelectionUpdate update(Selection());
+    const int first = std::min(anchor->Index, track.Index);
+    for (int index = first, last = std::max(anchor->Index, track.Index); index <= last; ++index)
+        Track(track.Direction, index).Select(index != first);
+}
+
+bool CDSFreeGrid::DropItem(CDSObject& item, POINT point, bool testOnly)
+{
+    CDSFreeGridCell* const cell = CellAtPoint(point);
+    return cell && cell->DropItem(item, point, testOnly);
+}
+}
