@@ -98,7 +98,10 @@ TEST_F(Hosting, AHostSeesAllNineEventsAndCancelsThree)
     const RECT area = host.ClientRect();
     mouse.Click({area.right / 3, area.bottom / 2}, VK_RBUTTON);
     mouse.Click({area.right - 50, area.bottom - 50}, VK_RBUTTON);
-    Mouse(FindChild(host, WC_TREEVIEWW)).Click({50, 8}, VK_RBUTTON);
+    // A tree view waits inside the press for the release.
+    const WindowRef tree = FindChild(host, WC_TREEVIEWW);
+    PostMessageW(tree, WM_RBUTTONUP, 0, MAKELPARAM(50, 8));
+    tree.Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 8));
     designer->put_ViewMode(qvvmInPrint);
 
     const std::vector<DISPID> ids = events.Take();
