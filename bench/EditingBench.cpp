@@ -5,6 +5,7 @@
 #include "Measure.h"
 #include "control/layout/BandContainerWnd.h"
 #include "kit/Designer.h"
+#include "support/ui/UiGlobals.h"
 
 using namespace QVBench;
 using namespace QVTest;
@@ -62,6 +63,8 @@ int main()
 {
     constexpr double kLimit = 15;
     Require(SUCCEEDED(OleInitialize(nullptr)), "OLE starts");
+    InitUiGlobals();
+    const EngineServer engine;
     const Times few = Measure(500);
     const Times many = Measure(5000);
     Scorecard card;

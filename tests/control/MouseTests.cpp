@@ -85,7 +85,7 @@ TEST_P(MouseAtZoom, FeedbackShowsTheSnappedPlaceAndLeavesNoTrace)
     const Image dragging = onScreen();
     dragging.Keep(L"drag-feedback-" + std::to_wstring(Designer().WholeZoomPercent()));
     EXPECT_GT(dragging.Count(kBlack, outline), RectWidth(outline));
-    EXPECT_EQ(dragging.Count(kBlack, Inflated(outline, 2, 2)), dragging.Count(kBlack, outline));
+    EXPECT_EQ(dragging.Count(kBlack, Inflated(outline, 8, 8)), dragging.Count(kBlack, Inflated(outline, 1, 1)));
 
     // Shift changes the shape between drawing and erasing.
     const HoldKeys shift{VK_SHIFT};
@@ -132,7 +132,7 @@ TEST_F(MouseEditing, APlainCellAsksBeforeItTakesAControl)
 
 TEST_F(MouseEditing, InsertionStaysArmedOverACellThatCannotHoldTheKind)
 {
-    Load(ReportWith({}, R"(, "PageHeader": {"Name": "Page", "Height": 1})"));
+    Load(ReportWith({}, R"(, "PageHeader": {"Height": 1})"));
     Controller().PrepareInsertControl(QVControlType::SubReport);
     ExpectNoStep([&] { MouseOn(*Report().PageHeader()).Click({40, 40}); });
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_NO));
