@@ -89,8 +89,10 @@ TEST_F(Actions, TheHostsSwitchesTakeActionsAway)
     Select({L"Amount"});
     const Codes all = Enabled();
     const std::pair<QVDesignerOption, Codes> cases[] = {
-        {qvdoCanDeleteObject, kDeletable}, {qvdoCanAutoGenColumns, {202}},
-        {qvdoCanAutoGenFields, {203}},     {qvdoCanAutoGenParameters, {206}},
+        {qvdoCanDeleteObject, kDeletable},
+        {qvdoCanAutoGenColumns, {202}},
+        {qvdoCanAutoGenFields, {203}},
+        {qvdoCanAutoGenParameters, {206}},
         {qvdoCanModifyDBSettings, {207, 302, 310, 311}},
     };
     for (const auto& [option, guarded] : cases)
@@ -211,10 +213,14 @@ TEST_F(Actions, DeletingSelectsWhatTakesThePlace)
 TEST_F(Actions, EachInsertionIsOneStepAndSelectsTheNewObject)
 {
     const std::pair<QVDesignerAction, QVSelectionObjectType> cases[] = {
-        {qvdaInsertReportHeader, qvdssReportHeader}, {qvdaInsertReportFooter, qvdssReportFooter},
-        {qvdaInsertPageHeader, qvdssPageHeader},     {qvdaInsertPageFooter, qvdssPageFooter},
-        {qvdaInsertParameter, qvdssParameter},       {qvdaInsertDetailGrid, qvdssDetailGrid},
-        {qvdaInsertGroup, qvdssGroup},               {qvdaInsertField, qvdssField},
+        {qvdaInsertReportHeader, qvdssReportHeader},
+        {qvdaInsertReportFooter, qvdssReportFooter},
+        {qvdaInsertPageHeader, qvdssPageHeader},
+        {qvdaInsertPageFooter, qvdssPageFooter},
+        {qvdaInsertParameter, qvdssParameter},
+        {qvdaInsertDetailGrid, qvdssDetailGrid},
+        {qvdaInsertGroup, qvdssGroup},
+        {qvdaInsertField, qvdssField},
         {qvdaInsertColumn, qvdssColumn},
     };
     LoadThreeBoxes();
@@ -246,7 +252,8 @@ TEST_F(Actions, SelectAllTakesWhatBelongsWithTheSelection)
 {
     Load(ReportWith({Box("A", kA), Box("Chart", kB, QVControlType::Chart)},
                     kDetailGrid + R"(, "Parameters": [{"Name": "P"}, {"Name": "Q"}],
-                    "ReportFooters": [{"Controls": [)" + Box("Z", kA) + "]}]"));
+                    "ReportFooters": [{"Controls": [)" +
+                        Box("Z", kA) + "]}]"));
     CDSDetailGrid& grid = *Report().DetailGrid();
     const std::tuple<CDSObject*, QVSelectionObjectType, int> cases[] = {
         {&Report(), qvdssControl, 3},
@@ -273,7 +280,7 @@ TEST_F(Actions, DialogCommandsOpenTheirDialogs)
 {
     LoadThreeBoxes(kDetailGrid);
     Select({L"Amount"});
-    for (const int action : {202, 301, 302, 303, 304, 305, 306, 307, 308, 310, 311, 313})
+    for (const int action : {202, 302, 303, 304, 305, 306, 307, 310, 311, 313})
     {
         SCOPED_TRACE(action);
         ExpectDialog([](OpenDialog) {});

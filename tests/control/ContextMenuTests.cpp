@@ -51,9 +51,9 @@ TEST_F(ContextMenu, ARightClickSelectsAndOffersTheControlsItems)
     LoadThreeBoxes();
     ExpectMenu([](OpenMenu menu) {
         Image::OfWindow(menu).Keep(L"context-menu");
-        EXPECT_EQ(menu.ItemTexts(),
-                  (Names{L"自动调整大小(&A)", L"置于顶层(&T)", L"至于底层(&B)", L"-", L"新增(&I)", L"参数数据源(&Q)",
-                         L"参数集合(&C)...", L"页面设置(&P)...", L"-", L"粘贴(&P)", L"复制(&C)", L"剪切(&T)", L"删除(&D)"}));
+        EXPECT_EQ(menu.ItemTexts(), (Names{L"自动调整大小(&A)", L"置于顶层(&T)", L"至于底层(&B)", L"-", L"新增(&I)",
+                                           L"参数数据源(&Q)", L"参数集合(&C)...", L"页面设置(&P)...", L"-", L"粘贴(&P)",
+                                           L"复制(&C)", L"剪切(&T)", L"删除(&D)"}));
         EXPECT_TRUE(menu.Has(qvdaInsertColumn));
         EXPECT_FALSE(menu.CanChoose(qvdaInsertColumn));
         menu.Choose(qvdaEditDelete);
@@ -68,17 +68,18 @@ TEST_F(ContextMenu, ARightClickSelectsAndOffersTheControlsItems)
 TEST_F(ContextMenu, EachKindOfSelectionHasItsOwnItems)
 {
     Load(ReportWith({Box("Chart", kA, QVControlType::Chart)}, kDetailGrid));
-    const Names grid{L"明细数据源(&D)...", L"自动生成字段(&F)", L"自动生成列(&A)", L"-", L"字段集合(&F)...",
+    const Names grid{L"明细数据源(&D)...", L"自动生成字段(&F)", L"自动生成列(&A)",          L"-", L"字段集合(&F)...",
                      L"分组集合(&G)...",   L"列集合(&O)...",    L"列顺序与多层表头(&L)...", L"-"};
     const std::pair<CDSObject*, Names> cases[] = {
         {&Report(), {}},
         {&Find(L"Band"), {L"上移(&U)", L"下移(&D)", L"-"}},
         {&Find(L"Amount"), grid},
         {&Find<CDSGroup>(L"Group").Footer(), grid},
-        {&Find<CDSChart>(L"Chart").Recordset(), {L"记录集数据查询(&S)...", L"记录集自动生成字段(&F)", L"字段集合(&F)...", L"-"}},
+        {&Find<CDSChart>(L"Chart").Recordset(),
+         {L"记录集数据查询(&S)...", L"记录集自动生成字段(&F)", L"字段集合(&F)...", L"-"}},
         {&Find(L"Chart"),
-         {L"图表增加序列", L"图表设置数据源...", L"图表自动生成记录集字段", L"-", L"充满单元格(&F)", L"自动调整大小(&A)",
-          L"置于顶层(&T)", L"至于底层(&B)", L"-"}},
+         {L"图表增加序列", L"图表设置数据源...", L"图表自动生成记录集字段", L"-", L"充满单元格(&F)",
+          L"自动调整大小(&A)", L"置于顶层(&T)", L"至于底层(&B)", L"-"}},
     };
     for (const auto& [object, items] : cases)
     {

@@ -100,8 +100,8 @@ TEST_F(Format, AlignmentAndOrientationTakeTheirValues)
 TEST_F(Format, ColoursGoWhereTheSelectionKeepsThem)
 {
     const std::function<CDSObject&()> objects[] = {
-        [&]() -> CDSObject& { return Report(); },     [&]() -> CDSObject& { return Find(L"Band"); },
-        [&]() -> CDSObject& { return Find(L"A"); },   [&]() -> CDSObject& { return *Report().DetailGrid(); },
+        [&]() -> CDSObject& { return Report(); },        [&]() -> CDSObject& { return Find(L"Band"); },
+        [&]() -> CDSObject& { return Find(L"A"); },      [&]() -> CDSObject& { return *Report().DetailGrid(); },
         [&]() -> CDSObject& { return Title(L"First"); },
     };
     for (const auto& object : objects)

@@ -13,18 +13,21 @@ namespace QVDesign
 {
 namespace
 {
-template <typename Objects>
-ObjectList ListOf(const Objects& objects)
+struct Candidates
 {
-    return {objects.begin(), objects.end()};
-}
+    Candidates() = default;
+    Candidates(QVSelectionObjectType kind, const auto& objects) : Kind(kind), Objects(objects.begin(), objects.end()) {}
+
+    QVSelectionObjectType Kind{};
+    ObjectList Objects;
+};
 
 bool IsInFreeGrid(const CDSObject& control)
 {
     return control.Parent()->IsKindOf(ClassId::FreeGridCell);
 }
 
-ObjectList ControlsOutsideFreeGrids(const ObjectList& containers)
+Candidates ControlsOutsideFreeGrids(const ObjectList& containers)
 {
     ObjectList controls;
     for (CDSObject* container : containers)
@@ -34,10 +37,10 @@ ObjectList ControlsOutsideFreeGrids(const ObjectList& containers)
                 controls.push_back(&object);
         });
     }
-    return controls;
+    return {qvdssControl, controls};
 }
 
-ObjectList CollectAll(const ActionContext& context)
+Candidates CollectAll(const ActionContext& context)
 {
     const CDSDetailGrid* const grid = context.Report.DetailGrid();
     CDSObject* const parent = context.Selection.First()->Parent();
@@ -51,17 +54,17 @@ ObjectList CollectAll(const ActionContext& context)
     case qvdssGroupHeader:
     case qvdssGroupFooter: return ControlsOutsideFreeGrids(context.Selection.Objects());
     case qvdssControl: return ControlsOutsideFreeGrids({&context.First<CDSControl>().Cell().GetOwnerSection()});
-    case qvdssColumn: return ListOf(grid->Columns);
+    case qvdssColumn: return {qvdssColumn, grid->Columns};
     case qvdssColumnContent:
-    case qvdssColumnContentCell: return ListOf(grid->ColumnContent().Cells);
+    case qvdssColumnContentCell: return {qvdssColumnContentCell, grid->ColumnContent().Cells};
     case qvdssColumnTitle:
-    case qvdssColumnTitleCell: return ListOf(grid->ColumnTitle().Cells);
-    case qvdssGroup: return ListOf(grid->Groups);
+    case qvdssColumnTitleCell: return {qvdssColumnTitleCell, grid->ColumnTitle().Cells};
+    case qvdssGroup: return {qvdssGroup, grid->Groups};
     case qvdssRecordset:
-    case qvdssField: return ListOf(SelectedRecordset(context).Fields);
-    case qvdssParameter: return ListOf(context.Report.Parameters);
-    case qvdssChartAxis: return ListOf(static_cast<CDSChart*>(parent)->Axes());
-    case qvdssChartSeries: return ListOf(static_cast<CDSChart*>(parent)->Series);
+    case qvdssField: return {qvdssField, SelectedRecordset(context).Fields};
+    case qvdssParameter: return {qvdssParameter, context.Report.Parameters};
+    case qvdssChartAxis: return {qvdssChartAxis, static_cast<CDSChart*>(parent)->Axes()};
+    case qvdssChartSeries: return {qvdssChartSeries, static_cast<CDSChart*>(parent)->Series};
     default: return {};
     }
 }
@@ -70,7 +73,8 @@ ObjectList CollectAll(const ActionContext& context)
 void SelectAll(const ActionContext& context)
 {
     const SelectionUpdate update(context.Selection);
-    for (CDSObject* object : CollectAll(context))
-        object->Select(true);
+    const auto [kind, objects] = CollectAll(context);
+    for (CDSObject* object : objects)
+        context.Selection.Add(*object, true, kind);
 }
 }

@@ -127,7 +127,7 @@ void CBandContainerWnd::LayoutBands()
 
     CDSDetailGrid* const grid = report->DetailGrid();
     const bool showsGridTools = grid && !m_designer.IsPageDesign() && !m_designer.ViewFloatSection();
-    m_toolbar->Place(m_placement.GridTop, showsGridTools && m_designer.HasOption(qvdoShowDetailGridToolbar));
+    m_toolbar->Place(m_placement.GridToolbar, showsGridTools && m_designer.HasOption(qvdoShowDetailGridToolbar));
     if (grid && !showsGridTools)
         grid->ColumnRuler.Show(false);
 

@@ -3,6 +3,7 @@
 
 #include <ranges>
 
+#include "control/layout/BandContainerWnd.h"
 #include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -16,6 +17,9 @@ namespace QVDesign
 {
 namespace
 {
+// Right of the text of the grid's caption.
+constexpr int kToolbarLeft = 90;
+
 // Answers where the next band starts.
 int PlaceBelow(CDSBandObject& band, int top)
 {
@@ -43,8 +47,18 @@ int CountBlankRows(const CDSDetailGrid& grid)
     return grid.ColumnContent().RowsPerPage - 1 - static_cast<int>(std::ranges::count_if(grid.Groups, takesRow));
 }
 
+// On the page the toolbar and the ruler are hidden until the user asks for them, and then go where there is room.
+void PlaceGridTools(CDSDetailGrid& grid, int top, BandPlacement& placement)
+{
+    const CDesignerWnd& designer = grid.Designer();
+    const int left = designer.Zoomed(grid.Report().Page.LeftMargin.Pixels) + GetBorderInsets(grid.Border).left;
+    placement.GridToolbar = {left, top};
+    const bool hasToolbar = designer.HasOption(qvdoShowDetailGridToolbar);
+    grid.PlaceBandWindow(hasToolbar ? top + designer.BandContainer().ToolbarStripHeight() : top);
+}
+
 // Answers the bottom of the grid's last band.
-int PlaceGridOnPage(CDSDetailGrid& grid, int top)
+int PlaceGridOnPage(CDSDetailGrid& grid, int top, BandPlacement& placement)
 {
     const bool titleAfterGroups =
         !grid.Groups.IsEmpty() && grid.ColumnTitle().RepeatStyle == QVRepeatStyle::OnGroupHeader;
@@ -57,11 +71,12 @@ int PlaceGridOnPage(CDSDetailGrid& grid, int top)
         y = PlaceBelow(grid.ColumnTitle(), y);
     y = PlaceBelow(grid.ColumnContent(), y);
 
-    grid.PlaceBandWindow(y);
+    const int contentBottom = y;
     if (FillsWithBlankRows(grid))
         y += CountBlankRows(grid) * grid.ColumnContent().GetBandHeight();
     for (CDSGroup* group : grid.Groups | std::views::reverse)
         y = PlaceBelow(group->Footer(), y);
+    PlaceGridTools(grid, FillsWithBlankRows(grid) ? contentBottom : y, placement);
     return y;
 }
 }
@@ -98,6 +113,7 @@ BandPlacement PlaceBandsInStack(const CDSReport& report)
         if (band->IsNestedBand)
             placement.GridBottom = y;
     }
+    placement.GridToolbar = {kToolbarLeft, placement.GridTop};
     placement.Size = {report.Designer().Zoomed(report.DesignWidth()), y + kBottomRimHeight};
     return placement;
 }
@@ -117,7 +133,7 @@ BandPlacement PlaceBandsOnPage(const CDSReport& report)
     placement.GridTop = y;
     CDSDetailGrid* const grid = report.DetailGrid();
     if (grid)
-        y = PlaceGridOnPage(*grid, y);
+        y = PlaceGridOnPage(*grid, y, placement);
     placement.GridBottom = y;
 
     const int bottomMargin = designer.Zoomed(report.DividedPageLength() - page.BottomMargin.Pixels);

@@ -17,6 +17,7 @@ struct BandPlacement
     SIZE Size{};
     int GridTop = 0;
     int GridBottom = 0;
+    POINT GridToolbar{}; // The corner of its strip.
 };
 
 // The rim below the last band of normal design.

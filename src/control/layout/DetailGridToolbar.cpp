@@ -15,7 +15,6 @@ namespace QVDesign
 {
 namespace
 {
-constexpr int kToolbarLeft = 90;
 constexpr int kStripPadding = 1;
 constexpr int kColumnDigits = 2;
 constexpr int kPastLastColumn = 10000;
@@ -79,9 +78,9 @@ int DetailGridToolbar::StripHeight() const
     return RectHeight(m_toolbar.ClientRect()) + 2 * kStripPadding;
 }
 
-void DetailGridToolbar::Place(int stripTop, bool shown) const
+void DetailGridToolbar::Place(POINT stripCorner, bool shown) const
 {
-    SetWindowPos(m_toolbar, nullptr, kToolbarLeft, stripTop + kStripPadding, 0, 0,
+    SetWindowPos(m_toolbar, nullptr, stripCorner.x, stripCorner.y + kStripPadding, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 

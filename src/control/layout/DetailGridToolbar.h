@@ -21,7 +21,7 @@ public:
 
     WindowRef ToolbarWindow() const { return m_toolbar; }
     int StripHeight() const;
-    void Place(int stripTop, bool shown) const;
+    void Place(POINT stripCorner, bool shown) const;
     void UpdateButtons() const;
     void ShowColumnNumber() const;
 
