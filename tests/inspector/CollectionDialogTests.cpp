@@ -1,5 +1,6 @@
 // The dialog of a collection.
 #include "InspectorFixture.h"
+#include "grids/detail/DSDetailGrid.h"
 #include "inspector/property/CollectionDialog.h"
 #include "model/properties/PropertyKinds.h"
 
@@ -90,6 +91,25 @@ TEST_F(CollectionDialogTest, SurvivesARebuiltTreeAndAnEmptyList)
     });
     Grid().PressButton(L"Parameters");
     EXPECT_TRUE(Report().Parameters.IsEmpty());
+}
+
+TEST_F(CollectionDialogTest, KeepsToItsItemsWhileTheyChangeTheDesignersSelection)
+{
+    Load(R"({"FormatVersion": 1, "DetailGrid": {"Columns": [{"Name": "C1"}], "Groups": [{"Name": "G1"}]}})");
+    for (const std::wstring collection : {L"Columns", L"Groups"})
+    {
+        const std::wstring first = collection.substr(0, 1) + L"1";
+        const std::wstring added = L"New" + collection;
+        Report().DetailGrid()->Select();
+        ExpectDialog([&](OpenDialog dialog) {
+            dialog.Click(IDC_COLLECTION_ADD);
+            GridUser(dialog).Enter(L"Name", added);
+            EXPECT_EQ(dialog.ItemTexts(IDC_COLLECTION_ITEMS), (Texts{first, added}));
+            dialog.Click(IDC_COLLECTION_REMOVE);
+            EXPECT_EQ(GridUser(dialog).Open(L"Name").Text(), first);
+        });
+        Grid().PressButton(collection);
+    }
 }
 }
 }

@@ -4,6 +4,7 @@
 
 #include "InspectorFixture.h"
 #include "controls/base/DSTextBox.h"
+#include "kit/Leaks.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyTable.h"
 #include "resources/strings/PropertyNames.h"
@@ -268,6 +269,64 @@ TEST_F(PropertyEditorTest, OnlyLayoutOpensNoEditor)
     Grid().DoubleClick(L"Visible");
     Grid().DoubleClick(L"Font");
     EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(PropertyEditorTest, WhatADialogStoresItselfIsNotReplacedByTypedText)
+{
+    const auto store = [&](CDSControl& box) { SetProperty(box, L"Tag", box.Tag + L"+"); };
+    Table.Custom(L"Stamp", store, IDS_TAG, 0);
+    Table.CommandString(L"Note", &CDSControl::Tag, IDS_TAG, 0).Edit([&](CDSControl& box, const std::wstring&) {
+        store(box);
+        return std::nullopt;
+    });
+    Select({L"A"});
+    Grid().DoubleClick(L"Stamp");
+    Grid().Type(L"Note", L"left over");
+    Grid().PressButton(L"Note");
+    EXPECT_TRUE(Designer().CommitPendingEdit());
+    EXPECT_EQ(Find(L"A").Tag, L"++");
+}
+
+TEST_F(PropertyEditorTest, AHostMayTakeEverythingAwayDuringACommit)
+{
+    const DWORD options = Designer().Settings().Options;
+    const std::function<void()> commits[] = {
+        [&] { Grid().Enter(L"Name", L"C"); },
+        [&] { Grid().Choose(L"Visible", L"否"); },
+        [&] { Grid().DoubleClick(L"Visible"); },
+        [&] { Grid().Type(L"Name", L"C"), Grid().Open(L"Tag"); },
+        [&] { Grid().Type(L"Name", L"C"), Host().Focus(); },
+    };
+    for (const auto& commit : commits)
+    {
+        ThrowIfFailed(Control().put_Options(options));
+        Select({L"A"});
+        Events().Handler = [&](const Event& event) {
+            if (event.Id != EventId::DataChange)
+                return;
+            ThrowIfFailed(Control().put_Options(kLayoutOnly));
+            ThrowIfFailed(Control().Reload());
+        };
+        commit();
+        Events().Handler = {};
+        PumpMessages();
+        EXPECT_EQ(Designer().Inspector(), nullptr);
+        EXPECT_FALSE(GetActiveTextEditor());
+        Load(kInspectedDesign);
+    }
+}
+
+TEST(PropertyEditor, ADesignerClosesCleanlyOverATextThatWouldBeRefused)
+{
+    ExpectNoLeaks([] {
+        TestDesigner designer(kAllBits);
+        designer.Load(kInspectedDesign);
+        designer.Select({L"A"});
+        const GridUser grid(designer.Designer().Inspector()->Grid());
+        grid.Choose(L"ForeColor", L"Navy");
+        grid.Type(L"Name", L"B");
+    });
+    EXPECT_FALSE(GetActiveTextEditor());
 }
 }
 }

@@ -1,4 +1,6 @@
 // What the inspector lists and shows, and how one moves about in it.
+#include <set>
+
 #include "InspectorFixture.h"
 #include "inspector/panes/ObjectPicker.h"
 #include "platform/com/Bstr.h"
@@ -199,6 +201,41 @@ TEST_F(PropertyGridTest, ThePickerSelectsAndFollows)
     pick(picker.Find(L"Rule:Line"));
     EXPECT_EQ(Selection().Count(), 2) << "the item has outlived its object";
     EXPECT_EQ(picker.Find(L"Rule:Line"), ComboBoxRef::kNone);
+}
+
+TEST_F(PropertyGridTest, EveryRowOfEveryKindOfObjectOpensAndChangesNothing)
+{
+    std::string controls = R"({"ControlType": 1})";
+    for (int type = 2; type <= static_cast<int>(QVControlType::Barcode); ++type)
+        controls += R"(, {"ControlType": )" + std::to_string(type) + "}";
+    Load(R"({"FormatVersion": 1, "Parameters": [{"Name": "P"}], "PageHeader": {},
+        "DetailGrid": {"Recordset": {"Fields": [{"Name": "F"}]}, "Columns": [{"Name": "C"}], "Groups": [{"Name": "G"}]},
+        "ReportFooters": [{"Height": 3, "Controls": [)" +
+         controls + "]}]}");
+    for (const auto& property : GetPropertyRegistry())
+        property->Expanded = true;
+
+    const std::string before = Saved();
+    std::set<const CPropertyBase*> opened;
+    ObjectList objects;
+    Report().AddToInspectorList(objects);
+    const GridUser grid = Grid();
+    for (CDSObject* object : objects)
+    {
+        object->Select();
+        grid->Update();
+        for (int row = 0; row < grid->Rows().Count(); ++row)
+        {
+            if (!opened.insert(grid->Rows()[row].Property).second)
+                continue;
+            ASSERT_TRUE(grid->SelectRow(row));
+            EXPECT_NE(grid->Rows()[row].GetName(true), L"") << ToUtf8(grid->Rows()[row].GetName(false));
+        }
+        PumpMessages();
+    }
+    EXPECT_TRUE(Designer().CommitPendingEdit());
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_EQ(Saved(), before);
 }
 }
 }
