@@ -279,10 +279,10 @@ TEST_F(Actions, SelectAllTakesWhatBelongsWithTheSelection)
 TEST_F(Actions, DialogCommandsOpenTheirDialogs)
 {
     LoadThreeBoxes(kDetailGrid);
-    Select({L"Amount"});
     for (const int action : {202, 302, 303, 304, 305, 306, 307, 310, 311, 313})
     {
         SCOPED_TRACE(action);
+        Select({L"Amount"});
         ExpectDialog([](OpenDialog) {});
         ExpectNoStep([&] { DoAction(static_cast<QVDesignerAction>(action)); });
     }

@@ -16,6 +16,7 @@ public:
 
 INSTANTIATE_TEST_SUITE_P(Zooms, MouseAtZoom, testing::Values(0.5, 1.0, 2.0));
 
+// All but the free grid, which takes its size from its columns and rows.
 TEST_P(MouseAtZoom, CreatesMovesAndSizesEveryKind)
 {
     for (int number = 1; number <= static_cast<int>(QVControlType::Barcode); ++number)

@@ -10,6 +10,7 @@
 #include "grids/columns/DSColumnCell.h"
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "grids/free/DSFreeGrid.h"
 #include "inspector/panes/ExplorerWnd.h"
 #include "model/data/DSRecordset.h"
 
@@ -126,6 +127,20 @@ void GenerateChartFields(const ActionContext& context)
     context.First<CDSChart>().Recordset().GenerateFieldsFromQuery();
 }
 
+void SelectFreeGrid(const ActionContext& context)
+{
+    context.Selection.First()->Parent()->Select();
+}
+
+template <Axis Direction>
+void SelectTracksOfCells(const ActionContext& context)
+{
+    const SelectionUpdate update(context.Selection);
+    for (const CDSFreeGridCell* cell : context.Selection.As<CDSFreeGridCell>())
+        cell->Grid().Track(Direction, Direction == Axis::X ? cell->Key.Column : cell->Key.Row).Select(true);
+}
+
+constexpr ActionRule FreeGridPartSelected = Selected<qvdssFreeGridColumn, qvdssFreeGridRow, qvdssFreeGridCell>;
 constexpr ActionRule GroupBandSelected = Selected<qvdssGroupHeader, qvdssGroupFooter>;
 constexpr ActionRule CanEditChartQuery = AllOf<ChartSelected, Allowed<qvdoCanModifyDBSettings>>;
 
@@ -142,6 +157,9 @@ constexpr MenuCommand kCommands[] = {
     {kMenuAddChartSeries,          ChartSelected,                        AddSeries},
     {kMenuChartDataSource,         CanEditChartQuery,                    EditChartQuery},
     {kMenuGenerateChartFields,     CanEditChartQuery,                    GenerateChartFields},
+    {kMenuSelectFreeGrid,          FreeGridPartSelected,                 SelectFreeGrid},
+    {kMenuSelectFreeGridColumns,   Selected<qvdssFreeGridCell>,          SelectTracksOfCells<Axis::X>},
+    {kMenuSelectFreeGridRows,      Selected<qvdssFreeGridCell>,          SelectTracksOfCells<Axis::Y>},
 };
 // clang-format on
 }

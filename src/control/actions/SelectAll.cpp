@@ -1,9 +1,11 @@
 // What "select all" means for each kind of selection.
 #include "control/actions/Action.h"
+#include "control/actions/FreeGridOperations.h"
 #include "controls/chart/DSChart.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "grids/free/DSFreeGrid.h"
 #include "grids/groups/DSGroup.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
@@ -40,6 +42,36 @@ Candidates ControlsOutsideFreeGrids(const ObjectList& containers)
     return {qvdssControl, controls};
 }
 
+Candidates ControlsBeside(const CDSControl& control)
+{
+    if (!IsInFreeGrid(control))
+        return ControlsOutsideFreeGrids({&control.Cell().GetOwnerSection()});
+    const CDSFreeGrid& grid = static_cast<CDSFreeGridCell&>(control.Cell()).Grid();
+    ObjectList controls;
+    for (int row = 1; row <= grid.RowCount; ++row)
+    {
+        for (int column = 1; column <= grid.ColumnCount; ++column)
+        {
+            if (const auto* const cell = grid.FindCell(row, column); cell && cell->FreeCell && !cell->CoveringCell)
+                controls.insert(controls.end(), cell->Controls.begin(), cell->Controls.end());
+        }
+    }
+    return {qvdssControl, controls};
+}
+
+ObjectList TracksBeside(const CDSFreeGridTrack& track)
+{
+    ObjectList tracks;
+    for (int index = 1; index <= track.Grid().Count(track.Direction); ++index)
+        tracks.push_back(&track.Grid().Track(track.Direction, index));
+    return tracks;
+}
+
+ObjectList AllCellsOf(CDSFreeGrid& grid)
+{
+    return GetCellsInRange(grid, {{1, 1}, {grid.RowCount, grid.ColumnCount}});
+}
+
 Candidates CollectAll(const ActionContext& context)
 {
     const CDSDetailGrid* const grid = context.Report.DetailGrid();
@@ -53,7 +85,7 @@ Candidates CollectAll(const ActionContext& context)
     case qvdssReportFooter:
     case qvdssGroupHeader:
     case qvdssGroupFooter: return ControlsOutsideFreeGrids(context.Selection.Objects());
-    case qvdssControl: return ControlsOutsideFreeGrids({&context.First<CDSControl>().Cell().GetOwnerSection()});
+    case qvdssControl: return ControlsBeside(context.First<CDSControl>());
     case qvdssColumn: return {qvdssColumn, grid->Columns};
     case qvdssColumnContent:
     case qvdssColumnContentCell: return {qvdssColumnContentCell, grid->ColumnContent().Cells};
@@ -65,6 +97,9 @@ Candidates CollectAll(const ActionContext& context)
     case qvdssParameter: return {qvdssParameter, context.Report.Parameters};
     case qvdssChartAxis: return {qvdssChartAxis, static_cast<CDSChart*>(parent)->Axes()};
     case qvdssChartSeries: return {qvdssChartSeries, static_cast<CDSChart*>(parent)->Series};
+    case qvdssFreeGridColumn:
+    case qvdssFreeGridRow: return {context.Selection.Kind(), TracksBeside(context.First<CDSFreeGridTrack>())};
+    case qvdssFreeGridCell: return {qvdssFreeGridCell, AllCellsOf(context.First<CDSFreeGridCell>().Grid())};
     default: return {};
     }
 }

@@ -8,7 +8,8 @@ namespace
 {
 const Action* FindAction(QVDesignerAction code)
 {
-    for (const auto family : {GetEditActions(), GetReportActions(), GetArrangeActions(), GetFormatActions()})
+    for (const auto family :
+         {GetEditActions(), GetReportActions(), GetArrangeActions(), GetFormatActions(), GetFreeGridActions()})
     {
         if (const auto found = std::ranges::find(family, code, &Action::Code); found != family.end())
             return &*found;

@@ -26,7 +26,12 @@ void CDesignerController::SetCurrentState(InterfaceLayoutState& state)
         return;
     if (IsDragging())
         ReleaseMouse();
-    m_currentState = &state;
+    std::exchange(m_currentState, &state)->OnLeave();
+}
+
+CDSFreeGrid* CDesignerController::EditedFreeGrid() const
+{
+    return m_states->FreeGrid.Grid();
 }
 
 void CDesignerController::PrepareInsertControl(QVControlType type)

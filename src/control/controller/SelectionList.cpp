@@ -4,6 +4,7 @@
 #include "control/controller/DesignerController.h"
 #include "control/states/LayoutStates.h"
 #include "control/window/DesignerWnd.h"
+#include "grids/free/DSFreeGrid.h"
 #include "model/report/DSReport.h"
 
 namespace QVDesign
@@ -69,6 +70,7 @@ void CSelectionList::AfterRemoval()
         return;
     }
     Primary()->SetSelectState(IsSingle() ? SelectState::Selected : SelectState::Primary);
+    SetKind(m_kind); // What remains may be a free grid alone.
     Notify();
 }
 
@@ -108,7 +110,13 @@ void CSelectionList::UpdateLayoutState()
 {
     CDesignerController& controller = m_owner.Controller();
     LayoutStates& states = controller.States();
-    if (m_kind == qvdssControl && !IsEmpty())
+    CDSObject* const grid = HoldsFreeGridParts() && !IsEmpty() ? First()->Parent() : Single();
+    if (grid && grid->IsKindOf(ClassId::FreeGrid))
+    {
+        controller.SetCurrentState(states.FreeGrid);
+        states.FreeGrid.SetGrid(static_cast<CDSFreeGrid*>(grid));
+    }
+    else if (m_kind == qvdssControl && !IsEmpty())
     {
         controller.SetCurrentState(states.Selected);
     }

@@ -7,6 +7,7 @@
 #include "controls/text/DSStaticBox.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridCommands.h"
+#include "grids/free/DSFreeGridCell.h"
 #include "model/bands/DSSectionBase.h"
 
 namespace QVDesign
@@ -45,6 +46,8 @@ using CMemoBoxQuickEditor =
     TextEditorOf<CDSMemoBox, &CDSMemoBox::Text, SetMemoBoxText, &CDSControl::EditContentOnDoubleClick>;
 using CTitleCellQuickEditor = TextEditorOf<CDSColumnTitleCell, &CDSColumnTitleCell::GetText, SetTitleCellText,
                                            &CDSColumnTitleCell::OpenTextDialog>;
+using CFreeGridCellQuickEditor =
+    TextEditorOf<CDSFreeGridCell, &CDSFreeGridCell::GetCellText, SetFreeGridCellText, &CDSFreeGridCell::OpenTextDialog>;
 using CFieldBoxQuickEditor = FieldEditorOf<CDSFieldBox, SetFieldBoxDataField>;
 using CContentCellQuickEditor = FieldEditorOf<CDSColumnContentCell, SetContentCellDataField>;
 
@@ -57,6 +60,7 @@ std::shared_ptr<CBaseObjectQuickEditor> MakeEditor(CDSObject& object)
     case ClassId::FieldBox: return std::make_shared<CFieldBoxQuickEditor>(object);
     case ClassId::ColumnTitleCell: return std::make_shared<CTitleCellQuickEditor>(object);
     case ClassId::ColumnContentCell: return std::make_shared<CContentCellQuickEditor>(object);
+    case ClassId::FreeGridCell: return std::make_shared<CFreeGridCellQuickEditor>(object);
     default: return nullptr;
     }
 }

@@ -61,6 +61,22 @@ bool IsParameterFolderSelected(const ActionContext& context)
            explorer->GetSelectedObject() == &context.Report.ParametersNode;
 }
 
+void AppendColumnItems(HMENU menu)
+{
+    AppendMenuItems(menu, {{qvdaFreeGridColumnInsertLeft, IDS_MENU_INSERT_COLUMN_LEFT},
+                           {qvdaFreeGridColumnInsertRight, IDS_MENU_INSERT_COLUMN_RIGHT},
+                           {qvdaFreeGridColumnDelete, IDS_MENU_DELETE_COLUMN},
+                           kSeparator});
+}
+
+void AppendRowItems(HMENU menu)
+{
+    AppendMenuItems(menu, {{qvdaFreeGridRowInsertUp, IDS_MENU_INSERT_ROW_ABOVE},
+                           {qvdaFreeGridRowInsertDown, IDS_MENU_INSERT_ROW_BELOW},
+                           {qvdaFreeGridRowDelete, IDS_MENU_DELETE_ROW},
+                           kSeparator});
+}
+
 // clang-format off
 void AppendDetailGridItems(HMENU menu)
 {
@@ -165,6 +181,40 @@ void CSelectedState::BuildContextMenu(HMENU menu, HWND) const
                            {qvdaFormatOrderBringToFront, IDS_MENU_BRING_TO_FRONT},
                            {qvdaFormatOrderSendToBack, IDS_MENU_SEND_TO_BACK},
                            kSeparator});
+}
+
+void CFreeGridState::BuildContextMenu(HMENU menu, HWND) const
+{
+    const QVSelectionObjectType kind = Selection().Kind();
+    if (kind == qvdssFreeGridCell)
+    {
+        AppendMenuItems(
+            menu,
+            {{qvdaFreeGridCellMerge, IDS_MENU_MERGE_CELLS}, {qvdaFreeGridCellSplit, IDS_MENU_SPLIT_CELL}, kSeparator});
+        AppendRowItems(menu);
+        AppendColumnItems(menu);
+    }
+    else if (kind == qvdssFreeGridColumn)
+    {
+        AppendMenuItems(menu, {{qvdaFreeGridColumnMoveLeft, IDS_MENU_MOVE_COLUMN_LEFT},
+                               {qvdaFreeGridColumnMoveRight, IDS_MENU_MOVE_COLUMN_RIGHT}});
+        AppendColumnItems(menu);
+    }
+    else if (kind == qvdssFreeGridRow)
+    {
+        AppendMenuItems(
+            menu, {{qvdaFreeGridRowMoveUp, IDS_MENU_MOVE_ROW_UP}, {qvdaFreeGridRowMoveDown, IDS_MENU_MOVE_ROW_DOWN}});
+        AppendRowItems(menu);
+    }
+
+    if (kind != qvdssControl)
+        AppendMenuItems(menu, {{kMenuSelectFreeGrid, IDS_MENU_SELECT_FREE_GRID}});
+    if (kind == qvdssFreeGridCell)
+    {
+        AppendMenuItems(menu, {{kMenuSelectFreeGridColumns, IDS_MENU_SELECT_FREE_GRID_COLUMNS},
+                               {kMenuSelectFreeGridRows, IDS_MENU_SELECT_FREE_GRID_ROWS}});
+    }
+    AppendMenuItems(menu, {{qvdaFreeGridSectionAutoHeight, IDS_MENU_FIT_SECTION_HEIGHT}, kSeparator});
 }
 
 void BuildLayoutContextMenu(const CDesignerWnd& designer, HMENU menu)

@@ -14,6 +14,8 @@ class InterfaceLayoutState
 public:
     virtual ~InterfaceLayoutState() = default;
 
+    // Another state becomes current.
+    virtual void OnLeave() = 0;
     virtual void OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point) = 0;
     // The left button was released without a drag.
     virtual void OnButtonUp() = 0;
@@ -35,6 +37,7 @@ class CLayoutStateBase : public InterfaceLayoutState
 public:
     explicit CLayoutStateBase(CDesignerWnd& designer) : m_designer(designer) {}
 
+    void OnLeave() override { m_quickEditArmed = false; }
     // Opens the quick editor if the press has armed it.
     void OnButtonUp() override;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "control/states/CreatingState.h"
+#include "control/states/FreeGridState.h"
 #include "control/states/SelectedState.h"
 #include "control/states/UsualState.h"
 
@@ -9,10 +10,14 @@ namespace QVDesign
 {
 struct LayoutStates
 {
-    explicit LayoutStates(CDesignerWnd& designer) : Usual(designer), Selected(designer), Creating(designer) {}
+    explicit LayoutStates(CDesignerWnd& designer)
+        : Usual(designer), Selected(designer), Creating(designer), FreeGrid(designer)
+    {
+    }
 
     CUsualState Usual;
     CSelectedState Selected;
     CCreatingState Creating;
+    CFreeGridState FreeGrid;
 };
 }
