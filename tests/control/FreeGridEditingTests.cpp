@@ -68,7 +68,11 @@ TEST_P(FreeGridAtZoom, DragsMoveTheGridItsLinesAndItsTracks)
     const auto lineOf = [&](int column) { return POINT{Grid().Column(column).End(), In(2, 1).y}; };
     ExpectOneStep([&] { OnBand().Drag(lineOf(1), {lineOf(1).x - 30, 150}); });
     EXPECT_NEAR(Grid().Column(1).Size.Pixels, 66, 1);
-    ExpectOneStep([&] { OnBand().Drag({In(1, 2).x, Grid().Row(2).End()}, {20, 5000}); });
+    ExpectOneStep([&] {
+        OnBand().Down({In(1, 2).x, Grid().Row(2).End()});
+        OnBand().Move({20, 150});
+        OnBand().Up({20, 5000});
+    });
     EXPECT_EQ(Grid().Row(2).Size.Pixels, 9 * 96);
     Undo();
 
