@@ -276,6 +276,17 @@ TEST_F(Actions, SelectAllTakesWhatBelongsWithTheSelection)
     }
 }
 
+TEST_F(Actions, ADoubleClickEntersASubReportAndAnActionLeavesIt)
+{
+    Load(ReportWith({Box("Sub", kA, QVControlType::SubReport)}));
+    OnBand().DoubleClick(RectCenter(kA));
+    PumpMessages();
+    ASSERT_TRUE(IsEnabled(qvdaExitSubReportDesign));
+    EXPECT_FALSE(TryFind(L"Sub"));
+    DoAction(qvdaExitSubReportDesign);
+    EXPECT_TRUE(TryFind(L"Sub"));
+}
+
 TEST_F(Actions, DialogCommandsOpenTheirDialogs)
 {
     LoadThreeBoxes(kDetailGrid);

@@ -28,6 +28,20 @@ public:
     const PropertyTable<CDSControl> Table{ClassId::StaticBox};
 };
 
+TEST_F(PropertyEditorTest, TheEditActionsGoToTheOpenEditorAndOthersCommitIt)
+{
+    UseEnglish();
+    Select({L"A"});
+    Grid().Open(L"Tag");
+    TypeText(L"ab");
+    for (const auto action : {qvdaEditSelectAll, qvdaEditCut, qvdaEditPaste, qvdaEditPaste})
+        DoAction(action);
+    EXPECT_TRUE(Selection().IsSingle());
+    EXPECT_EQ(Find(L"A").Tag, L"");
+    DoAction(qvdaFormatFontBold);
+    EXPECT_EQ(Find(L"A").Tag, L"abab");
+}
+
 TEST_F(PropertyEditorTest, AnEditReachesAllSelectedObjectsAsOneStep)
 {
     UseEnglish();
