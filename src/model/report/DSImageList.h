@@ -22,6 +22,8 @@ public:
     ObjectType GetType() const override { return {ClassId::ImageList}; }
     // Selects the report: the list is never selected itself.
     void Select(bool extend = false) override;
+    // Repaints every band, since any box may show one of the pictures.
+    void Invalidate() override { Parent()->Invalidate(); }
 
     // The engine object of the list is a report, of which only the pictures are read or written.
     EngineObject GetEngineObject() const override;

@@ -5,6 +5,9 @@
 
 namespace ZERudov
 {
+// How many items the lists of the dialogs show when they are dropped down.
+inline constexpr int kDroppedItemCount = 12;
+
 // Makes the drop-down list show that many items. A null window is ignored.
 void SetComboDropDownHeight(HWND combo, int itemCount);
 }

@@ -1,0 +1,19 @@
+// What the picture dialog and the image collection dialog both do with a picture.
+#pragma once
+
+#include "inspector/dialogs/EditingDialogs.h"
+
+namespace QVDesign
+{
+// Also the extension of its files. Empty for an unknown type.
+std::wstring GetPictureTypeName(PictureType type);
+
+// False for a null picture too.
+bool HasSize(const EnginePicture& picture);
+
+// Asks for a file and writes the picture's stored bytes there, whatever its name. Throws when that fails.
+void SavePictureAs(const EnginePicture& picture, const CDesignerWnd& designer);
+
+// Paints an owner-drawn item as a sunken frame with the whole picture, which may be null, in its middle.
+void DrawPicturePreview(const DRAWITEMSTRUCT& item, const EnginePicture& picture, QVBackStyle backStyle);
+}
