@@ -1,10 +1,13 @@
-// Copies, cuts and pastes the selected objects through the clipboard.
+// Copies, cuts and pastes the selected objects through the clipboard. What that means for each kind of selection is
+// left to the states.
 #pragma once
 
 #include "model/core/DSObject.h"
 
 namespace QVCopyCutPaste
 {
+class CCopyCutPasteStateBase;
+
 class CCopyCutPasteManager
 {
 public:
@@ -14,13 +17,18 @@ public:
     bool CanCut() const;
     bool CanPaste() const;
 
-    void Copy();
+    void Copy() { CopySelection(); }
+    // Deletes nothing but what has reached the clipboard.
     void Cut();
+    // One undo step at most. A block that cannot be read changes nothing.
     void Paste();
 
 private:
-    // Whether the selection can take the block that is on the clipboard.
-    bool CanPasteBlock() const;
+    // Null for a number that is no kind of selection.
+    std::unique_ptr<CCopyCutPasteStateBase> GetState(std::uint32_t kind) const;
+    // Answers the selected objects that are on the clipboard now.
+    ObjectList CopySelection();
+    bool CanTake(const CCopyCutPasteStateBase* state) const;
 
     CDesignerWnd& m_designer;
     const UINT m_format;

@@ -126,6 +126,20 @@ bool CDSFreeGrid::InsertTrack(Axis direction, int index)
     return true;
 }
 
+void CDSFreeGrid::InsertBlankTracks(Axis direction, int index, int count)
+{
+    for (int added = 0; added < count; ++added)
+    {
+        if (direction == Axis::X)
+            m_columns.Move(m_columns.Add(std::make_unique<CDSFreeGridColumn>(*this)), index - 1 + added);
+        else
+            m_rows.Move(m_rows.Add(std::make_unique<CDSFreeGridRow>(*this)), index - 1 + added);
+    }
+    (direction == Axis::X ? ColumnCount : RowCount) += count;
+    CreateMissingTracks();
+    RenumberCells(direction, [=](int other) { return other >= index ? other + count : other; });
+}
+
 void CDSFreeGrid::OnStructureChanged()
 {
     RecalcLayout();

@@ -74,6 +74,9 @@ public:
     void DeleteTrack(Axis direction, int index);
     // Inserts a column or row at that index as an undo step, and selects it. False when the grid is full.
     bool InsertTrack(Axis direction, int index);
+    // Inserts so many new columns or rows from that index on, within what AllowsCount accepts. The caller has pushed a
+    // CFreeGridMemento, fills them, and then calls OnStructureChanged.
+    void InsertBlankTracks(Axis direction, int index, int count);
 
     // Sizes the control by its tracks, and places the tracks and the cells.
     void RecalcGridLayout();

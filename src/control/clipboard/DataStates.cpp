@@ -1,0 +1,80 @@
+// Pasting recordsets, fields and parameters.
+#include "control/clipboard/CopyCutPasteStates.h"
+#include "controls/chart/DSChart.h"
+#include "grids/detail/DetailGridMementos.h"
+#include "model/data/DSField.h"
+#include "model/data/DSParameter.h"
+#include "model/data/DSRecordset.h"
+#include "resources/strings/Messages.h"
+
+namespace QVCopyCutPaste
+{
+CDSRecordset* CStateCCPRecordset::TargetRecordset() const
+{
+    if (Selection().Kind() == qvdssDetailGrid)
+        return Report().DetailRecordset();
+    if (const auto* const chart = dynamic_cast<CDSChart*>(Selection().Single()))
+        return &chart->Recordset();
+    return SelectedOrOwner<CDSRecordset>();
+}
+
+bool CStateCCPRecordset::CanPasteInto() const
+{
+    return TargetRecordset() != nullptr;
+}
+
+bool CStateCCPRecordset::ConfirmPaste() const
+{
+    return ConfirmOverwrite(!TargetRecordset()->Fields.IsEmpty(), IDS_ASK_REPLACE_FIELDS);
+}
+
+void CStateCCPRecordset::RecordPasteUndo() const
+{
+    if (TargetRecordset()->BelongsToDetailGrid())
+        History().Push<CDetailGridMemento>(*Report().DetailGrid());
+}
+
+void CStateCCPRecordset::BuildPastedObjects(const ScratchList& pasted) const
+{
+    CDSRecordset& recordset = *TargetRecordset();
+    Designer().SetDirty(true);
+    recordset.Clear();
+    LoadPasted(recordset, pasted.front());
+    Report().Invalidate();
+    Controller().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &recordset);
+}
+
+bool CStateCCPField::CanPasteInto() const
+{
+    return SelectedOrOwner<CDSRecordset>() != nullptr;
+}
+
+void CStateCCPField::BuildPastedObjects(const ScratchList& pasted) const
+{
+    CDSRecordset& recordset = *SelectedOrOwner<CDSRecordset>();
+    const SelectionUpdate update(Selection());
+    for (const EngineObject& scratch : pasted)
+    {
+        CDSField& field = recordset.AddField();
+        const auto name = scratch.Get<std::wstring>(L"Name");
+        const bool unique = !name.empty() && recordset.IsFieldNameUnique(name);
+        BuildAdded(field, scratch);
+        field.Rename(unique ? name : recordset.MakeUniqueFieldName());
+        field.Select();
+    }
+}
+
+void CStateCCPParameter::BuildPastedObjects(const ScratchList& pasted) const
+{
+    const SelectionUpdate update(Selection());
+    for (const EngineObject& scratch : pasted)
+    {
+        const auto name = scratch.Get<std::wstring>(L"Name");
+        const bool unique = !name.empty() && Report().IsParameterNameUnique(name);
+        CDSParameter& parameter = Report().AddParameter();
+        BuildAdded(parameter, scratch);
+        parameter.Rename(unique ? name : Report().MakeUniqueParameterName());
+        parameter.Select(true);
+    }
+}
+}
