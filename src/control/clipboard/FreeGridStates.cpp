@@ -1,6 +1,5 @@
 // Copying and pasting the columns, rows and cells of a free grid.
-#include <ranges>
-
+#include "control/actions/FreeGridOperations.h"
 #include "control/clipboard/CopyCutPasteStates.h"
 #include "control/clipboard/PastedNames.h"
 #include "grids/free/FreeGridMementos.h"
@@ -132,13 +131,13 @@ void CStateCCPFreeGridTrack::BuildPastedObjects(const ScratchList& pasted) const
 
 ScratchList CStateCCPFreeGridCell::StoreSelection() const
 {
-    // The cells fill a rectangle, so the least and the greatest key are its corners.
-    const std::vector<CDSFreeGridCell*> cells = Selection().As<CDSFreeGridCell>();
-    const auto [first, last] = std::ranges::minmax(cells | std::views::transform(&CDSFreeGridCell::Key));
-    const EngineObject scratch = MakeScratchGrid(last.Row - first.Row + 1, last.Column - first.Column + 1);
-    for (CDSFreeGridCell* cell : cells)
-        cell->SaveToEngine(scratch.InsertCell(cell->Key.Row - first.Row + 1, cell->Key.Column - first.Column + 1),
-                           true);
+    const FreeGridCellRange range = GetSelectedCellRange(Selection());
+    const EngineObject scratch = MakeScratchGrid(range.RowCount(), range.ColumnCount());
+    for (CDSFreeGridCell* cell : Selection().As<CDSFreeGridCell>())
+    {
+        const FreeGridCellKey key{cell->Key.Row - range.First.Row + 1, cell->Key.Column - range.First.Column + 1};
+        cell->SaveToEngine(scratch.InsertCell(key.Row, key.Column), true);
+    }
     return {scratch};
 }
 

@@ -78,7 +78,8 @@ void CDSControl::OnContainerResized(RECT& freeArea, int dx, int dy)
     if (Dock != QVDockStyle::Fill)
     {
         const SIZE cell = RectSize(Cell().CellRect());
-        ApplyAnchorToRect(rect, Anchor, Dock, dx, dy);
+        // A control that follows columns stays with them, whatever its anchor says.
+        ApplyAnchorToRect(rect, Anchor, Dock, IsColumnAligned() ? 0 : dx, dy);
         ApplyCenterToRect(rect, Center, Dock, RectAt(0, 0, cell.cx, cell.cy));
     }
 
