@@ -70,6 +70,15 @@ TEST_F(Toolbars, ButtonsFollowTheSelectionAndRunTheirActions)
     EXPECT_TRUE(Selection().First()->IsKindOf(ClassId::Line));
 }
 
+TEST_F(Toolbars, ACopyEnablesThePasteButton)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr) && EmptyClipboard() && CloseClipboard());
+    Select({L"Caption"});
+    EXPECT_FALSE(IsEnabled(IDS_TIP_PASTE));
+    Press(IDS_TIP_COPY);
+    EXPECT_TRUE(IsEnabled(IDS_TIP_PASTE));
+}
+
 TEST_F(Toolbars, SaveThenOpenRestoresTheDesign)
 {
     SetProperty(L"Head", L"Height", L"2");

@@ -4,6 +4,7 @@
 #include "control/actions/FreeGridOperations.h"
 #include "control/clipboard/ClipboardBlock.h"
 #include "control/clipboard/CopyCutPasteStates.h"
+#include "control/toolbar/DesignerToolbarWnd.h"
 #include "resources/strings/Designer.h"
 #include "support/util/ResourceStrings.h"
 
@@ -78,7 +79,11 @@ ObjectList CCopyCutPasteManager::CopySelection()
     if (copied.empty())
         return {};
     const ClipboardReportBlock block{kind, state->GetDesignerBlock(), state->MarkSelection(state->StoreSelection())};
-    return WriteClipboardBlock(m_format, block) ? copied : ObjectList();
+    const bool written = WriteClipboardBlock(m_format, block);
+    // Otherwise the paste button would stay as it is until the selection changes.
+    if (CDesignerToolbarWnd* const toolbar = m_designer.Toolbar())
+        toolbar->RefreshButtons();
+    return written ? copied : ObjectList();
 }
 
 void CCopyCutPasteManager::Cut()
