@@ -290,7 +290,7 @@ TEST_F(Actions, ADoubleClickEntersASubReportAndAnActionLeavesIt)
 TEST_F(Actions, DialogCommandsOpenTheirDialogs)
 {
     LoadThreeBoxes(kDetailGrid);
-    for (const int action : {202, 302, 303, 304, 305, 306, 307, 310, 311, 313})
+    for (const int action : {202, 301, 302, 303, 304, 305, 306, 307, 308, 310, 311, 313})
     {
         SCOPED_TRACE(action);
         Select({L"Amount"});

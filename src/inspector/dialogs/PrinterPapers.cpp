@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 #include <span>
 
 #include "platform/Handles.h"
@@ -105,11 +107,14 @@ PrinterPapers GetPrinterPapers(std::wstring printerName)
         return {};
     const auto& printer = *reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data());
     PrinterPapers papers{GetOwnPapers(printer)};
-    if (const DEVMODEW* const mode = printer.pDevMode)
+    if (const void* const stored = printer.pDevMode)
     {
+        // It may lie unaligned among the texts, and an old driver's is shorter than today's.
+        DEVMODEW mode{};
+        std::memcpy(&mode, stored, offsetof(DEVMODEW, dmScale));
         papers.Current = PaperEntry{.Code = kPrinterCurrentPaper,
-                                    .Width = mode->dmPaperWidth * kMicrometresPerTenthMillimetre,
-                                    .Height = mode->dmPaperLength * kMicrometresPerTenthMillimetre};
+                                    .Width = mode.dmPaperWidth * kMicrometresPerTenthMillimetre,
+                                    .Height = mode.dmPaperLength * kMicrometresPerTenthMillimetre};
     }
     return papers;
 }

@@ -1,0 +1,131 @@
+// The picture dialog and the image collection dialog, with real files.
+#include "controls/graphic/DSPictureBox.h"
+#include "inspector/InspectorFixture.h"
+#include "inspector/dialogs/EditingDialogs.h"
+#include "resources/dialogs/Editing.h"
+
+using namespace QVTest;
+
+namespace
+{
+constexpr COLORREF kRed = RGB(200, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 200);
+
+struct PngFile : TemplateFile
+{
+    explicit PngFile(COLORREF color) { Canvas(60, 40, color).Snapshot().SavePng(Path()); }
+};
+
+class PictureDialogs : public InspectorTest
+{
+public:
+    static void ClickAndChoose(OpenDialog dialog, int button, const std::wstring& path)
+    {
+        ExpectFileDialog(path);
+        dialog.Click(button);
+    }
+
+    static int Previewed(OpenDialog dialog, COLORREF color)
+    {
+        PumpMessages();
+        return Image::OfWindow(dialog.Item(IDC_PICTURE_PREVIEW)).Count(color);
+    }
+};
+}
+
+TEST_F(PictureDialogs, ALoadedPictureIsPreviewedAndSavedBackByteForByte)
+{
+    Load(R"({"ReportHeaders": [{"Height": 3, "Controls": [
+        {"ControlType": 7, "Name": "Logo", "Left": 0, "Top": 0, "Width": 3, "Height": 2}]}]})");
+    const PngFile png(kRed);
+    const TemplateFile copy;
+    DeleteFileW(copy.Path().c_str());
+    ExpectDialog([&](OpenDialog dialog) {
+        EXPECT_FALSE(dialog.Item(IDC_PICTURE_SAVE_AS).IsEnabled());
+        ClickAndChoose(dialog, IDC_PICTURE_LOAD, png.Path());
+        EXPECT_EQ(dialog.ItemText(IDC_PICTURE_TYPE), L"png");
+        EXPECT_EQ(dialog.ItemText(IDC_PICTURE_SIZE), L"60 * 40");
+        EXPECT_GE(Previewed(dialog, kRed), 60 * 40);
+        Image::OfWindow(dialog).Keep(L"picture");
+        ClickAndChoose(dialog, IDC_PICTURE_SAVE_AS, copy.Path());
+
+        ExpectFileDialog(L"Z:\\proc\\picture.png");
+        ExpectMessageBox(L"picture.png");
+        dialog.Click(IDC_PICTURE_SAVE_AS);
+        dialog.Click(IDOK);
+    });
+    MouseOn(Find(L"Logo")).DoubleClick({30, 30});
+    EXPECT_EQ(copy.Content(), png.Content());
+    EXPECT_GT(Screenshot(Find(L"Logo")).Count(kRed), 0);
+    Undo();
+    EXPECT_FALSE(Find<CDSPictureBox>(L"Logo").Picture);
+}
+
+TEST_F(PictureDialogs, ClearingOrLoadingSomethingElseLeavesNoPicture)
+{
+    const EnginePicture picture = Designer().LoadPicture(PngFile(kRed).Path());
+    ExpectDialog([](OpenDialog dialog) { dialog.Click(IDOK); });
+    EXPECT_FALSE(EditPictureInDialog(Designer(), picture));
+
+    const TemplateFile text("no picture");
+    for (const bool clear : {true, false})
+    {
+        ExpectDialog([&](OpenDialog dialog) {
+            if (clear)
+                dialog.Click(IDC_PICTURE_CLEAR);
+            else
+                ClickAndChoose(dialog, IDC_PICTURE_LOAD, text.Path());
+            EXPECT_EQ(dialog.ItemText(IDC_PICTURE_TYPE) + dialog.ItemText(IDC_PICTURE_SIZE), L"");
+            EXPECT_FALSE(dialog.Item(IDC_PICTURE_SAVE_AS).IsEnabled());
+            EXPECT_EQ(Previewed(dialog, kRed), 0);
+            dialog.Click(IDOK);
+        });
+        EXPECT_EQ(EditPictureInDialog(Designer(), picture), std::optional(EnginePicture()));
+    }
+}
+
+TEST_F(PictureDialogs, TheImageListChangesInOneStepAndOnlyOnOk)
+{
+    Load(R"({"ReportHeaders": [{"Height": 3, "Controls": [
+        {"ControlType": 7, "Name": "Logo", "Width": 3, "Height": 2, "ImageIndex": 1}]}]})");
+    UseEnglish();
+    const PngFile red(kRed), green(kGreen), blue(kBlue);
+    const TemplateFile text("no picture");
+    ExpectDialog([&](OpenDialog dialog) {
+        for (const std::wstring& path : {red.Path(), green.Path(), text.Path(), blue.Path()})
+            ClickAndChoose(dialog, IDC_IMAGES_ADD, path);
+        EXPECT_EQ(dialog.ItemText(IDC_IMAGES_INFORMATION), L"大小: 60*40 类型: png");
+        dialog.Choose(IDC_IMAGES_LIST, 1);
+        EXPECT_GT(Previewed(dialog, kGreen), 0);
+        Image::OfWindow(dialog).Keep(L"image-list");
+        dialog.Click(IDC_IMAGES_REMOVE);
+        EXPECT_EQ(dialog.ItemTexts(IDC_IMAGES_LIST), (Texts{L"1", L"2"}));
+        EXPECT_GT(Previewed(dialog, kBlue), 0);
+        dialog.Click(IDC_IMAGES_UP);
+        dialog.Click(IDOK);
+    });
+    Grid().PressButton(L"ImageList");
+    EXPECT_EQ(Report().ImageList.Images.size(), 2u);
+    EXPECT_GT(Screenshot(Find(L"Logo")).Count(kBlue), 0);
+
+    const std::string saved = Saved();
+    ExpectDialog([](OpenDialog dialog) {
+        dialog.Click(IDC_IMAGES_UP);
+        dialog.Choose(IDC_IMAGES_LIST, 1);
+        dialog.Click(IDC_IMAGES_DOWN);
+        dialog.Click(IDOK);
+    });
+    EditImageListInDialog(Report().ImageList);
+    ExpectDialog([](OpenDialog dialog) {
+        for (int click = 0; click < 3; ++click)
+            dialog.Click(IDC_IMAGES_REMOVE);
+        EXPECT_EQ(dialog.ItemText(IDC_IMAGES_INFORMATION), L"");
+    });
+    EditImageListInDialog(Report().ImageList);
+    EXPECT_EQ(Saved(), saved);
+
+    Undo();
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_EQ(Screenshot(Find(L"Logo")).Count(kBlue), 0);
+}
