@@ -24,6 +24,9 @@ TEST_F(Printers, APrinterAddsItsOwnPapersAndTakesThemAway)
         ASSERT_EQ(dialog.ItemTexts(IDC_PAPER_PRINTER).size(), 4u) << "run this through scripts/with-print-server";
         dialog.Choose(IDC_PAPER_PRINTER, L"Labels");
         EXPECT_EQ(dialog.ItemText(IDC_PAPER_LIST), L"A4");
+        // Wine numbers a printer's own papers from the code of the custom size.
+        dialog.Choose(IDC_PAPER_LIST, L"Tag");
+        EXPECT_NEAR(std::stod(dialog.ItemText(IDC_PAPER_WIDTH)), 7.62, 0.011);
         dialog.Choose(IDC_PAPER_LIST, L"Ticket");
         EXPECT_NEAR(std::stod(dialog.ItemText(IDC_PAPER_WIDTH)), 5.08, 0.011);
         EXPECT_NEAR(std::stod(dialog.ItemText(IDC_PAPER_HEIGHT)), 12.7, 0.011);

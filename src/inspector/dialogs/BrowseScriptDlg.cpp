@@ -38,9 +38,10 @@ public:
 
 private:
     void OnInitDialog() override;
-    void OnSize(int width, int height) override;
+    void OnSize(int width, int height) override { LayoutControls(width, height); }
     MessageResult OnMessage(const Message& message) override;
 
+    void LayoutControls(int width, int height) const;
     void CollectScripts();
     void OnScriptSelChange() const;
     void OnEditScript();
@@ -70,7 +71,7 @@ void CBrowseScriptDlg::OnInitDialog()
     });
 }
 
-void CBrowseScriptDlg::OnSize(int width, int height)
+void CBrowseScriptDlg::LayoutControls(int width, int height) const
 {
     const WindowRef list = Item(IDC_BROWSER_LIST);
     const int rowBottom = kRowMargin + RectHeight(list.Bounds());
@@ -138,16 +139,15 @@ void CBrowseScriptDlg::OnEditScriptAtCaret()
 
 void CBrowseScriptDlg::EditScriptItem(ScriptItem item)
 {
+    std::optional<std::wstring> script;
     if (item.Owner)
-    {
-        const auto script = EditEventScript(*item.Owner, item.Event->ScriptOf(*item.Owner), item.Event->DisplayNameId);
-        if (script && item.Owner)
-            StoreScript(*item.Owner, *item.Event, *script);
-        // A second browser, opened from the script dialog, may have changed scripts even when this one has not.
-        else if (item.Owner && ListScripts(item.Owner->Report()).Text == m_fullText.Text())
-            return;
-    }
-    CollectScripts();
+        script = EditEventScript(*item.Owner, item.Event->ScriptOf(*item.Owner), item.Event->DisplayNameId);
+    if (script && item.Owner)
+        StoreScript(*item.Owner, *item.Event, *script);
+
+    // A second browser, opened from the script dialog, may have changed scripts even when this one has not.
+    if (script || !item.Owner || ListScripts(item.Owner->Report()).Text != m_fullText.Text())
+        CollectScripts();
 }
 }
 

@@ -98,6 +98,8 @@ private:
     // Empty for the default printer.
     std::wstring SelectedPrinter() const;
     const PaperEntry& SelectedPaper() const { return m_papers.at(Combo(IDC_PAPER_LIST).Selection()); }
+    // Not told by the code: a printer may give that to a paper of a fixed size.
+    bool IsCustomSelected() const { return &SelectedPaper() == &m_papers.back(); }
     double ToUnits(int micrometres) const;
     int ToMicrometres(double units) const;
 
@@ -244,7 +246,7 @@ void CPaperSettingsDlg::FillPaperList(PaperEntry wanted)
 void CPaperSettingsDlg::ShowPaperSize() const
 {
     const PaperEntry& paper = SelectedPaper();
-    const bool custom = paper.Code == kCustomPaper;
+    const bool custom = IsCustomSelected();
     for (const int id : {IDC_PAPER_WIDTH, IDC_PAPER_HEIGHT})
         Edit(id).SetReadOnly(!custom);
     SetValue(WidthField(), custom ? m_stored.PaperWidth.Units : ToUnits(paper.Width));
@@ -304,11 +306,11 @@ std::optional<UINT> CPaperSettingsDlg::FindMistake() const
 PageSettings CPaperSettingsDlg::ReadSettings() const
 {
     const PaperEntry& paper = SelectedPaper();
-    const bool custom = paper.Code == kCustomPaper;
+    const bool custom = IsCustomSelected();
     PageSettings page = m_stored;
     page.PrinterName = SelectedPrinter();
     page.PaperSize = paper.Code;
-    page.PaperName = custom || paper.Code == kPrinterCurrentPaper ? std::wstring() : paper.Name;
+    page.PaperName = paper.Code == kCustomPaper || paper.Code == kPrinterCurrentPaper ? std::wstring() : paper.Name;
     page.PaperWidth.SetUnitsX(custom ? Value(WidthField()) : ToUnits(paper.Width), m_scale);
     page.PaperLength.SetUnitsY(custom ? Value(LengthField()) : ToUnits(paper.Height), m_scale);
     for (const auto& field : kLengthFields)
