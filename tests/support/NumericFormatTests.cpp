@@ -183,7 +183,7 @@ TEST(NumericFormat, WritesItselfBack)
 {
     for (const std::wstring text :
          {L"#,##0.00", L"000,000.000##", L"#,###0", L"$(#,##0.00)", L"(#,##0.00$)", L"(#,##0)", L"e+0.00%", L"0.0 -$",
-          L"第0页", L"0.00;;#", L"0;rgb(255,0,0)0;#", L"$$", L"$$0.00", L"$$$0", L"{-1=a,2=b}"})
+          L"第0页", L"Page 0", L"0.0 kg", L"0.00;;#", L"0;rgb(255,0,0)0;#", L"$$", L"$$0.00", L"$$$0", L"{-1=a,2=b}"})
         EXPECT_EQ(NumericFormatToText(ParseNumericFormat(text)), text);
 
     const std::pair<const wchar_t*, const wchar_t*> tidied[] = {

@@ -170,7 +170,8 @@ std::wstring NumericSectionToText(const CNumericFormatSection& section)
 
     if (section.ShowCurrency)
         signSide.insert(section.CurrencyFirst ? 0 : signSide.size(), L"$");
-    if (section.Blank)
+    // A blank in the literal texts already sets the flag, and one more would be read back as part of them.
+    if (section.Blank && !Contains(section.Prefix + section.Suffix, L' '))
         signSide.insert(section.SignFirst ? signSide.size() : 0, L" ");
     if (section.Scientific)
         before.insert(0, L"e");
