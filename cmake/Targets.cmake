@@ -1,7 +1,8 @@
 # What every target of this project has in common: warnings, definitions and the precompiled header.
 
 # When it optimises, GCC 12 sees faults that are none inside the standard library's strings, vectors and optionals.
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-array-bounds -Wno-restrict -Wno-stringop-overread -Wno-maybe-uninitialized")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -Wno-array-bounds -Wno-restrict -Wno-maybe-uninitialized")
+string(APPEND CMAKE_CXX_FLAGS_RELEASE " -Wno-stringop-overread -Wno-stringop-overflow")
 set(CMAKE_CXX_FLAGS_CHECKED
     "-Og -gdwarf-4 -g1 -DQV_CHECKED -D_GLIBCXX_ASSERTIONS -fsanitize=undefined -fsanitize-undefined-trap-on-error")
 # The check of virtual tables needs the sanitizer's runtime, which this target lacks.

@@ -1,0 +1,114 @@
+// The chart and the barcode as controls. What they draw is tested with their renderers.
+#include "controls/chart/DSChart.h"
+#include "kit/Designer.h"
+#include "kit/EveryObject.h"
+#include "kit/Modal.h"
+#include "model/properties/PropertyBase.h"
+#include "resources/dialogs/ChartData.h"
+
+using namespace QVTest;
+
+namespace
+{
+class ChartAndBarcode : public DesignerTest
+{
+protected:
+    ChartAndBarcode() { Load(kEveryObject); }
+
+    CDSChart& Chart() const { return Find<CDSChart>(L"Chart"); }
+
+    static bool Applies(CDSObject& object, std::wstring_view path)
+    {
+        CPropertyBase& property = Property(object, path);
+        (property.ParentGroup ? *property.ParentGroup : property).ComputeVisibility({&object});
+        return property.GetVisibility() != PropertyVisibility::NotApplicable;
+    }
+};
+}
+
+TEST_F(ChartAndBarcode, PaintingSampleDataLeavesTheTemplateAlone)
+{
+    const std::string before = Saved();
+    const Image bars = Screenshot(Chart());
+    SetProperty(Chart().Series[0], L"ChartType", L"PieChart");
+    EXPECT_NE(Screenshot(Chart()), bars);
+    Undo();
+    Selection().SelectReport();
+    EXPECT_EQ(Screenshot(Chart()), bars);
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ChartAndBarcode, SeriesAreAddedMovedAndDeletedButTheLastStays)
+{
+    const std::string before = Saved();
+    SetProperty(*AddChartSeries(Chart()), L"SeriesName", L"利润");
+    MoveObjectToIndex(Chart().Series[2], 0);
+    EXPECT_EQ(Chart().Series[0].GetDisplayName(), L"序列[0](利润)");
+    DeleteObject(Chart().Series[1]);
+    DeleteObject(Chart().Series[1]);
+    ExpectMessageBox(L"不能直接删除");
+    DeleteObject(Chart().Series[0]);
+
+    while (History().CanUndo())
+        Undo();
+    EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(ChartAndBarcode, TypedDataAreDrawnSavedAndUndone)
+{
+    SetProperty(Chart(), L"GroupCount", L"3");
+    const std::string before = Saved();
+    const Image samples = Screenshot(Chart());
+    ExpectDialog([](OpenDialog dialog) {
+        EXPECT_EQ(dialog.ItemText(IDC_CHART_DATA_TEXT), L"~组标签0;~组标签1;~组标签2\r\n~序列标签0;~序列标签1\r\n0;0;0\r\n0;0;0\r\n");
+        Image::OfWindow(dialog).Keep(L"chart-data");
+        dialog.Type(IDC_CHART_DATA_TEXT, L";二月; 三月\r\n收入;支出\r\n1.5;2x;3;9\r\n4");
+        dialog.Click(IDOK);
+    });
+    EditChartData(Chart());
+    EXPECT_NE(Screenshot(Chart()), samples);
+
+    const std::string after = Saved();
+    Undo();
+    EXPECT_EQ(Saved(), before);
+    Load(after);
+    ExpectDialog([](OpenDialog dialog) {
+        EXPECT_EQ(dialog.ItemText(IDC_CHART_DATA_TEXT), L";二月;三月\r\n收入;支出\r\n1.5;2;3\r\n4;0;0\r\n");
+        dialog.Click(IDOK);
+    });
+    EditChartData(Chart());
+    EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(ChartAndBarcode, ALargeChartPassesThroughTheDataDialogWhole)
+{
+    Load(R"({"ReportHeaders": [{"Controls": [{"ControlType": 11, "Name": "Chart", "GroupCount": 2000000000, "SeriesCount": 40}]}]})");
+    ASSERT_EQ(Chart().GroupCount, 1000);
+    Chart().SetGroupValue(39, 999, 7);
+    ExpectDialog([](OpenDialog dialog) {
+        const EditRef edit = dialog.Item(IDC_CHART_DATA_TEXT).Handle();
+        edit.Select(0, 0);
+        edit.ReplaceSelection(L"首");
+        dialog.Click(IDOK);
+    });
+    EditChartData(Chart());
+    EXPECT_TRUE(Chart().GetGroupLabel(0).starts_with(L"首"));
+    EXPECT_EQ(Chart().LookupGroupValue(39, 999), 7);
+}
+
+TEST_F(ChartAndBarcode, RowsApplyByType)
+{
+    EXPECT_FALSE(Applies(Chart().XAxis, L"Max"));
+    EXPECT_TRUE(Applies(Chart().YAxis, L"Max"));
+    EXPECT_FALSE(Applies(Chart().Series[0], L"PointMarker.MarkerSize"));
+    SetProperty(Chart().Series[0], L"ChartType", L"Bubble");
+    EXPECT_TRUE(Applies(Chart().XAxis, L"Max"));
+    EXPECT_TRUE(Applies(Chart().Series[0], L"ZValueField"));
+    EXPECT_FALSE(Applies(Chart(), L"Chart Data"));
+
+    const Image linear = Screenshot(Find(L"Barcode"));
+    SetProperty(L"Barcode", L"BarcodeType", L"QRCode");
+    EXPECT_NE(Screenshot(Find(L"Barcode")), linear);
+    EXPECT_TRUE(Applies(Find(L"Barcode"), L"QRCode.QRCodeMask"));
+    EXPECT_FALSE(Applies(Find(L"Barcode"), L"PDF417.PDF417Rows"));
+}
