@@ -60,7 +60,8 @@ TEST_F(ChartAndBarcode, TypedDataAreDrawnSavedAndUndone)
     const std::string before = Saved();
     const Image samples = Screenshot(Chart());
     ExpectDialog([](OpenDialog dialog) {
-        EXPECT_EQ(dialog.ItemText(IDC_CHART_DATA_TEXT), L"~组标签0;~组标签1;~组标签2\r\n~序列标签0;~序列标签1\r\n0;0;0\r\n0;0;0\r\n");
+        EXPECT_EQ(dialog.ItemText(IDC_CHART_DATA_TEXT),
+                  L"~组标签0;~组标签1;~组标签2\r\n~序列标签0;~序列标签1\r\n0;0;0\r\n0;0;0\r\n");
         Image::OfWindow(dialog).Keep(L"chart-data");
         dialog.Type(IDC_CHART_DATA_TEXT, L";二月; 三月\r\n收入;支出\r\n1.5;2x;3;9\r\n4");
         dialog.Click(IDOK);
@@ -82,7 +83,8 @@ TEST_F(ChartAndBarcode, TypedDataAreDrawnSavedAndUndone)
 
 TEST_F(ChartAndBarcode, ALargeChartPassesThroughTheDataDialogWhole)
 {
-    Load(R"({"ReportHeaders": [{"Controls": [{"ControlType": 11, "Name": "Chart", "GroupCount": 2000000000, "SeriesCount": 40}]}]})");
+    Load(
+        R"({"ReportHeaders": [{"Controls": [{"ControlType": 11, "Name": "Chart", "GroupCount": 2000000000, "SeriesCount": 40}]}]})");
     ASSERT_EQ(Chart().GroupCount, 1000);
     Chart().SetGroupValue(39, 999, 7);
     ExpectDialog([](OpenDialog dialog) {

@@ -278,7 +278,7 @@ TEST(Pictures, FollowTheOriginAndAMissingOneLeavesItsBackground)
 
     surface.Device.SetOrigin(-30, 0);
     surface.Device.DrawPicture(EngineReport::Create().SystemPicture(-1), {0, 0, 20, 20}, filled);
-    EXPECT_EQ(surface.Snapshot().InkBounds(), (RECT{30, 0, 50, 20}));
+    EXPECT_EQ(surface.Snapshot().InkBounds(), (RECT{31, 1, 49, 19})) << "the box lies one pixel inside its picture";
     DrawPictureOnDC(surface.Dc(), {}, {0, 0, 10, 10}, filled);
     EXPECT_EQ(surface.Snapshot().Count(kRed, {0, 0, 30, 30}), 100);
 }

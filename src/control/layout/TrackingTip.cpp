@@ -19,7 +19,7 @@ void TrackingTip::Create(HWND owner)
     m_tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0,
                                 0, 0, owner, nullptr, ThisModule(), nullptr);
     // The shorter record is the one that every version of the common controls takes.
-    m_tool = {.cbSize = TTTOOLINFOW_V2_SIZE,
+    m_tool = {.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
               .uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT,
               .hwnd = owner,
               .uId = kToolId,

@@ -35,7 +35,7 @@ std::vector<Node> ItemsOf(const auto& collection)
 
     std::vector<Node> items;
     for (Node item; collection->nextNode(&item) == S_OK && item;)
-        items.push_back(std::move(item));
+        items.push_back(item);
     return items;
 }
 

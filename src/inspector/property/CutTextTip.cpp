@@ -37,7 +37,7 @@ void CutTextTip::Destroy()
 TOOLINFOW CutTextTip::Tool()
 {
     // The shorter record is the one that hosts without visual styles accept too.
-    return {.cbSize = TTTOOLINFOW_V2_SIZE,
+    return {.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
             .uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_TRANSPARENT,
             .hwnd = m_owner,
             .uId = kToolId,
