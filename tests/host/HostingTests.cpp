@@ -7,6 +7,7 @@
 #include "kit/Input.h"
 #include "kit/Modal.h"
 #include "platform/Text.h"
+#include "platform/com/Bstr.h"
 
 namespace QVTest
 {
@@ -28,6 +29,34 @@ void PressToolbarButton(WindowRef designer, int command)
             return Mouse(toolbar).Click({button.left + 4, button.top + 4});
     }
     FAIL() << "no button " << command;
+}
+
+TEST_F(Hosting, RegistersTheControlItsPageAndItsTypeLibrary)
+{
+    const RegisteredLibrary library(kDesignerLibrary, CLSID_QVDesigner);
+    const std::wstring control = L"CLSID\\" + RegistryText(L"qvdes.QVDesigner\\CLSID");
+    const std::wstring page = L"CLSID\\" + RegistryText(L"qvdes.DesignerProps\\CLSID");
+    const std::wstring libraryId = RegistryText(L"AppID\\qvdes6.DLL", L"AppID");
+    const std::pair<std::wstring, std::wstring> entries[] = {
+        {L"AppID\\" + libraryId, L"qvdes6"},
+        {L"qvdes.QVDesigner\\CurVer", L"qvdes.QVDesigner.6"},
+        {L"qvdes.QVDesigner.6\\Insertable", L""},
+        {control + L"\\Control", L""},
+        {control + L"\\ToolboxBitmap32", RegistryText(control + L"\\InprocServer32") + L", 102"},
+        {control + L"\\Version", L"6.0"},
+        {page + L"\\ProgID", L"qvdes.DesignerProps.60"},
+        {page + L"\\TypeLib", libraryId},
+    };
+    for (const auto& [key, value] : entries)
+        EXPECT_EQ(RegistryText(key), value) << ToUtf8(key);
+    EXPECT_EQ(QueryPathOfRegTypeLib(LIBID_qvdes6Lib, 6, 0, 0, Bstr().Put()), S_OK);
+    ComPtr<IPropertyPage> created;
+    EXPECT_EQ(CoCreateInstance(CLSID_DesignerProps, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&created)), S_OK);
+
+    ASSERT_EQ(CallLibrary(kDesignerLibrary, "DllUnregisterServer"), S_OK);
+    for (const auto& [key, value] : entries)
+        EXPECT_EQ(RegistryText(key), L"(none)") << ToUtf8(key);
+    EXPECT_NE(QueryPathOfRegTypeLib(LIBID_qvdes6Lib, 6, 0, 0, Bstr().Put()), S_OK);
 }
 
 TEST_F(Hosting, AScriptCallsEveryMemberBeforeThereIsAWindow)
