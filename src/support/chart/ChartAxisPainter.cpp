@@ -96,7 +96,8 @@ void DrawHorizontalAxisLabel(CDrawDevice& device, const CChartAxisImpl& settings
 
     const SIZE extent = MeasureLabel(tick.Text);
     const double angle = DegreesToRadians(settings.TextAngle);
-    const double shift = std::abs(std::sin(angle) * (extent.cy / 2)) - std::abs(std::cos(angle) * (extent.cx / 2));
+    const SIZE half{extent.cx / 2, extent.cy / 2};
+    const double shift = std::abs(std::sin(angle) * half.cy) - std::abs(std::cos(angle) * half.cx);
     if (above)
         y -= extent.cy;
     if (!below)

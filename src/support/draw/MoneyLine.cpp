@@ -74,7 +74,8 @@ private:
     RECT Column(int column) const
     {
         const auto edge = [this](std::int64_t columns) {
-            return TruncateToInt(double(m_part.right - m_style.TotalWidth * columns / m_style.DigitCount));
+            const auto wholePixels = m_style.TotalWidth * columns / m_style.DigitCount;
+            return TruncateToInt(double(m_part.right - wholePixels));
         };
         return {edge(column + 1), m_part.top, edge(column), m_part.bottom};
     }

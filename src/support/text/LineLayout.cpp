@@ -35,7 +35,8 @@ public:
     double Next()
     {
         ++m_taken;
-        return static_cast<double>(m_taken * m_length / m_shares - (m_taken - 1) * m_length / m_shares);
+        const std::int64_t share = m_taken * m_length / m_shares - (m_taken - 1) * m_length / m_shares;
+        return static_cast<double>(share);
     }
 
 private:
@@ -124,8 +125,8 @@ void DrawLine(TextDrawingSink& sink, const TextLine& line, double x, int y, int 
     const double end = stretched ? DrawStretched(sink, text, x, y, room) : DrawNatural(sink, text, x, y);
     if (sink.Underline)
         sink.DrawRuleLine(y + sink.LineHeight - 1, x, end);
-    if (sink.StrikeOut)
-        sink.DrawRuleLine(y + sink.LineHeight / 2, x, end);
+    if (const auto middle = sink.LineHeight / 2; sink.StrikeOut)
+        sink.DrawRuleLine(y + middle, x, end);
 }
 
 // A line of an oriented layout: it runs from `Start` along one axis and stands at `Across` on the other.
