@@ -9,6 +9,7 @@
 #include "control/window/ViewTabBar.h"
 #include "controls/graphic/DSSubReport.h"
 #include "data/fetch/AddressLoading.h"
+#include "model/core/OwnFontScope.h"
 #include "model/report/DSReport.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/MoneyLine.h"
@@ -164,7 +165,10 @@ void CDesignerWnd::ReloadReportKeepSelection()
         selected.push_back(object->GetPath());
 
     const EngineReport copy(m_report->GetEngineObject());
-    m_report->SaveToEngine(copy, true);
+    {
+        const OwnFontScope ownFonts;
+        m_report->SaveToEngine(copy, true);
+    }
     AttachReport(copy);
 
     const SelectionUpdate update(m_controller->Selection());

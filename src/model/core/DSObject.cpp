@@ -209,7 +209,8 @@ void MoveObjectToIndex(CDSObject& object, int index)
         return;
     const UndoGroup step(object.History());
     object.MoveToIndex(index);
-    object.History().Push<CObjectOrderMemento>(object, previous);
+    if (object.GetPath().back().Index != previous)
+        object.History().Push<CObjectOrderMemento>(object, previous);
 }
 
 void RemoveObject(CDSObject& object)

@@ -19,8 +19,12 @@ void CUndoHistory::PushMemento(std::unique_ptr<CMemento> memento)
 void CUndoHistory::Undo()
 {
     const HostEventDeferral deferral(m_owner.Controller());
-    if (CanUndo() && !m_replaying)
-        Replay(--m_done, &CMemento::Undo);
+    if (!CanUndo() || m_replaying)
+        return;
+    // A step that fails stays the next one to undo.
+    Replay(m_done - 1, &CMemento::Undo);
+    if (CanUndo())
+        --m_done;
 }
 
 void CUndoHistory::Redo()

@@ -2,9 +2,41 @@
 #include "model/undo/ValueMementos.h"
 
 #include "control/controller/DesignerController.h"
+#include "controls/base/DSControl.h"
 
 namespace QVUndoRedo
 {
+namespace
+{
+constexpr GeometryPair CDSControl::* kBounds[] = {&CDSControl::Left, &CDSControl::Top, &CDSControl::Width,
+                                                  &CDSControl::Height};
+
+bool FollowsHeight(const CDSControl* control)
+{
+    return (control->Anchor & kAnchorBottom) || control->Center != QVCenterStyle::None ||
+           control->Dock != QVDockStyle::None;
+}
+
+std::vector<CDSControl*> FollowersOf(const CDSSectionBase& band)
+{
+    std::vector<CDSControl*> followers;
+    for (const CDSCellRoot* cell : band.Cells)
+        std::ranges::copy_if(cell->Controls, std::back_inserter(followers), FollowsHeight);
+    return followers;
+}
+
+std::vector<GeometryPair> LengthsOf(const CDSSectionBase& band)
+{
+    std::vector<GeometryPair> lengths{band.Height};
+    for (const CDSControl* control : FollowersOf(band))
+    {
+        for (const auto length : kBounds)
+            lengths.push_back(control->*length);
+    }
+    return lengths;
+}
+}
+
 ComPtr<IFont> CObjectFontMemento::Swap(CDSObject& object, const ComPtr<IFont>& font)
 {
     const ComPtr<IFont> previous = object.GetOwnFont();
@@ -12,10 +44,23 @@ ComPtr<IFont> CObjectFontMemento::Swap(CDSObject& object, const ComPtr<IFont>& f
     return previous;
 }
 
-GeometryPair CSectionHeightMemento::Swap(CDSSectionBase& band, const GeometryPair& height)
+CSectionHeightMemento::CSectionHeightMemento(const CDSSectionBase& band) : CValueMemento(band, LengthsOf(band)) {}
+
+std::vector<GeometryPair> CSectionHeightMemento::Swap(CDSSectionBase& band, const std::vector<GeometryPair>& lengths)
 {
-    const GeometryPair previous = band.Height;
-    band.SetHeight(height);
+    std::vector<GeometryPair> previous = LengthsOf(band);
+    auto next = lengths.begin();
+    band.SetHeight(*next++);
+    if (previous.size() != lengths.size())
+        return previous;
+
+    for (CDSControl* control : FollowersOf(band))
+    {
+        for (const auto length : kBounds)
+            control->*length = *next++;
+    }
+    for (CDSCellRoot* cell : band.Cells)
+        cell->RelayoutControls(0, 0);
     return previous;
 }
 

@@ -17,14 +17,15 @@ private:
     ComPtr<IFont> Swap(CDSObject& object, const ComPtr<IFont>& font) override;
 };
 
-// Pushed before the height changes.
-class CSectionHeightMemento final : public CValueMemento<CDSSectionBase, GeometryPair>
+// Pushed before the height changes. It keeps the height and then the bounds of the controls that follow it, which
+// moving them back would round, or leave squeezed.
+class CSectionHeightMemento final : public CValueMemento<CDSSectionBase, std::vector<GeometryPair>>
 {
 public:
-    explicit CSectionHeightMemento(const CDSSectionBase& band) : CValueMemento(band, band.Height) {}
+    explicit CSectionHeightMemento(const CDSSectionBase& band);
 
 private:
-    GeometryPair Swap(CDSSectionBase& band, const GeometryPair& height) override;
+    std::vector<GeometryPair> Swap(CDSSectionBase& band, const std::vector<GeometryPair>& lengths) override;
 };
 
 // Pushed after the object has moved among its siblings.
