@@ -50,6 +50,8 @@ void CDSFloatSection::PlaceBandWindow(int)
     const RECT area = Designer().BandContainer().ClientRect();
     SetWindowPos(BandWindow(), HWND_TOP, 0, 0, area.right, area.bottom,
                  SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    // The page can change while the window keeps its size.
+    UpdateCellRect(true);
 }
 
 void CDSFloatSection::UpdateCellRect(bool followSize)
