@@ -145,8 +145,6 @@ public:
     void ConvertLengths(const UnitChange& change) override;
     void Invalidate() override;
     void Repaint() override { RelayoutControl(); }
-    // The border of a control that follows columns decides where its edges lie.
-    void OnBorderChanged() override { ApplyAlignDetailColumn(); }
     void ReloadReport() override;
 
 protected:

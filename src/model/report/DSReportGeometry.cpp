@@ -33,6 +33,11 @@ void CDSReport::SetUnit(QVUnit unit)
     Unit = unit;
     UpdateUnitScale();
     ConvertTree(*this, change);
+    // A free grid's size follows from its tracks, and must have the digits that the next load will give it.
+    ForEachObject([](CDSObject& object) {
+        if (object.IsKindOf(ClassId::FreeGrid))
+            object.RecalcLayout();
+    });
     Invalidate();
     Controller().NotifyObservers(kEventGeometryChanged);
     Controller().NotifyObservers(kEventObjectsModified);

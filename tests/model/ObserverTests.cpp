@@ -1,0 +1,70 @@
+// What the controller's observers hear, and in which order.
+#include "kit/Designer.h"
+#include "model/bands/ReportBands.h"
+
+using namespace QVTest;
+
+namespace
+{
+// Writes down one letter for each call.
+struct Listener final : CObserverBase
+{
+    Listener(CDesignerController& controller, DesignerEventMask events) : Controller(controller)
+    {
+        controller.AddObserver(*this, events);
+    }
+    ~Listener() { Controller.RemoveObserver(*this); }
+
+    void OnSelectionChanged() override { Heard += 'S'; }
+    void OnValuesChanged() override { Heard += 'V'; }
+    void OnGeometryChanged() override { Heard += 'G'; }
+    void OnReportReloaded() override { Heard += 'R'; }
+    void OnObjectListChanged() override { Heard += 'L'; }
+    void OnObjectRenamed() override
+    {
+        Heard += 'N';
+        if (Evicted)
+            Controller.RemoveObserver(*Evicted);
+    }
+
+    CDesignerController& Controller;
+    std::string Heard;
+    Listener* Evicted = nullptr;
+};
+
+using Observers = DesignerTest;
+}
+
+TEST_F(Observers, HearOnlyWhatTheyAskedForAndOnlyWhileTheyAreRegistered)
+{
+    Load(R"({"ReportHeaders": [{"Name": "Head", "Height": 2, "Controls": [
+             {"ControlType": 1, "Name": "A"}, {"ControlType": 1, "Name": "B"}]}]})");
+    Listener names(Controller(), kEventObjectRenamed);
+    Listener all(Controller(), kAllEvents);
+    const auto heard = [&] { return std::exchange(all.Heard, {}); };
+
+    Controller().NotifyObservers(kEventObjectListChanged | kEventReportReloaded | kEventGeometryChanged);
+    EXPECT_EQ(heard(), "GRL");
+    {
+        const SilenceScope silence(Controller());
+        Controller().NotifyObservers(kAllEvents);
+    }
+    Selection().SelectReport();
+    EXPECT_EQ(heard(), "");
+    {
+        const SelectionUpdate update(Selection());
+        Select({L"A", L"B"});
+    }
+    EXPECT_EQ(heard(), "S");
+    EXPECT_EQ(names.Heard, "");
+
+    SetProperty(L"A", L"Name", L"C");
+    heard();
+    Undo();
+    EXPECT_EQ(heard(), "NV");
+
+    names.Evicted = &all;
+    Find(L"A").ReapplyName();
+    EXPECT_EQ(names.Heard, "NNN");
+    EXPECT_EQ(heard(), "");
+}
