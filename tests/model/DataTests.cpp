@@ -13,6 +13,14 @@ using namespace QVTest;
 
 namespace
 {
+void ExpectGeneration(int option)
+{
+    ExpectDialog([option](OpenDialog dialog) {
+        dialog.Click(option);
+        dialog.Click(IDOK);
+    });
+}
+
 class ReportData : public DesignerTest
 {
 protected:
@@ -107,7 +115,7 @@ TEST_F(ReportData, FieldsAreGeneratedInThreeWaysEachAsOneStep)
     };
     for (const auto& [button, fields] : cases)
     {
-        ExpectDialog([&](OpenDialog dialog) { dialog.Click(button); });
+        ExpectGeneration(button);
         DoAction(qvdaAutoGenField);
         EXPECT_EQ(FieldList(), fields);
         Undo();
@@ -122,7 +130,7 @@ TEST_F(ReportData, ParametersAreGeneratedFromTheReportsQuery)
     Report().QuerySQL = L"SELECT 'a' AS City, CAST(1.5 AS DECIMAL(19,4)) AS Price, CURDATE() AS Day";
     const std::string before = Saved();
 
-    ExpectDialog([](OpenDialog dialog) { dialog.Click(IDC_AUTO_GEN_UPDATE); });
+    ExpectGeneration(IDC_AUTO_GEN_UPDATE);
     DoAction(qvdaAutoGenParameter);
     EXPECT_EQ(TryFind(L"Gone"), nullptr);
     EXPECT_EQ(Find<CDSParameter>(L"city").Value, L"上海");

@@ -3,6 +3,7 @@
 #include <random>
 #include <set>
 
+#include "grids/detail/DSDetailGrid.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Iterations.h"
@@ -42,7 +43,7 @@ bool HoldAnotherValue(CPropertyBase& property, CDSObject& object, size_t attempt
     if (auto* flag = dynamic_cast<CBooleanProperty*>(&property))
         return pick(flag->Value, std::array{!flag->Value});
     if (auto* integer = dynamic_cast<CIntegerProperty*>(&property))
-        return pick(integer->Value, std::array{2, 3, 7});
+        return pick(integer->Value, std::array{2, 3, 7, 1});
     if (auto* number = dynamic_cast<CFloatProperty*>(&property))
         return pick(number->Value, std::array{1.75, 2.5});
     if (auto* color = dynamic_cast<CColorProperty*>(&property))
@@ -90,6 +91,8 @@ protected:
                 object.ForEachChild(collect);
         };
         collect(Report());
+        // A free grid keeps columns, rows and cells beyond its counts.
+        std::erase_if(paths, [&](const ObjectPath& path) { return !Report().ResolveObjectPath(path); });
         return paths;
     }
 
@@ -179,21 +182,21 @@ TEST_F(Registry, EveryPropertyHasItsTexts)
     }
 }
 
-// The changes add up, so the last template has every property away from its default. Rows that other values hide or
-// show, such as a barcode's settings, are changed all the same: what is stored must survive.
+// The changes to one object add up. Rows that other values hide, such as a barcode's settings, are changed all the
+// same: what is stored must survive.
 TEST_F(Registry, EveryPropertyIsSetUndoneRedoneSavedAndReloaded)
 {
     Load(kEveryObject);
+    SetProperty(*Report().DetailGrid(), L"IsCrossTab", L"true");
     const std::string start = Saved();
     std::set<const CPropertyBase*> changed;
     std::set<DSClassId> classes;
+    const bool onEveryClass = Iterations(0, 1) == 1; // The short run tries an inherited property on one class only.
 
     for (const ObjectPath& path : SelectablePaths())
     {
         Load(start);
-        CDSObject* const first = Report().ResolveObjectPath(path);
-        ASSERT_NE(first, nullptr);
-        const DSClassId classId = first->GetClassId();
+        const DSClassId classId = Report().ResolveObjectPath(path)->GetClassId();
         if (!classes.insert(classId).second)
             continue;
 
@@ -201,14 +204,21 @@ TEST_F(Registry, EveryPropertyIsSetUndoneRedoneSavedAndReloaded)
         {
             if (!IsKindOfClassId(classId, property->OwnerClass) || !HoldsValue(*property))
                 continue;
-            SCOPED_TRACE(ToUtf8(Report().ResolveObjectPath(path)->GetTypeName()) + ": " + PathOf(*property));
-            const std::string before = Saved();
-            if (!Change(path, *property))
+            if (!onEveryClass && changed.contains(property.get()))
                 continue;
+            SCOPED_TRACE(ToUtf8(Report().ResolveObjectPath(path)->GetTypeName()) + ": " + PathOf(*property));
+            std::string before = Saved();
+            if (!Change(path, *property))
+            {
+                // An earlier change can stand in the way, as a picture's index does of its picture.
+                Load(before = start);
+                if (!Change(path, *property))
+                    continue;
+            }
             changed.insert(property.get());
             ExpectUndoRedoAndReload(before);
-            // A free cell has no text box for the rows that follow.
-            if (PathOf(*property) == "FreeCell")
+            // A free cell has no text box for the rows that follow, and docking moves a control to another path.
+            if (PathOf(*property) == "FreeCell" || Report().ResolveObjectPath(path)->GetClassId() != classId)
                 Load(before);
         }
     }
@@ -230,11 +240,10 @@ TEST_F(Registry, ARandomSeriesOfEditsIsUndoneAndRedoneStateByState)
         while (edits.size() < kSteps)
         {
             const std::vector<ObjectPath> paths = SelectablePaths();
-            CDSObject* const picked = Report().ResolveObjectPath(paths[random() % paths.size()]);
+            CDSObject& object = *Report().ResolveObjectPath(paths[random() % paths.size()]);
             CPropertyBase& property = *GetPropertyRegistry()[random() % GetPropertyRegistry().size()];
-            if (!picked || !picked->IsKindOf(property.OwnerClass))
+            if (!object.IsKindOf(property.OwnerClass))
                 continue;
-            CDSObject& object = *picked;
             std::string edit = ToUtf8(object.GetFullName());
             Events().Take();
             if (!HoldsValue(property) && object.GetDeleteTarget())

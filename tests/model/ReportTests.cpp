@@ -59,7 +59,8 @@ TEST_F(ReportRoot, SnapsToTheGridUnlessShiftIsDown)
 
 TEST_F(ReportRoot, NamesWhatHasNoNameWithoutTakingOneThatComesLater)
 {
-    Load(R"({"ReportHeaders": [{"Name": "reportheader7", "Controls": [{"ControlType": 1}, {"ControlType": 1, "Name": "StaticBox1"}]}],
+    Load(
+        R"({"ReportHeaders": [{"Name": "reportheader7", "Controls": [{"ControlType": 1}, {"ControlType": 1, "Name": "StaticBox1"}]}],
              "ReportFooters": [{"Controls": [{"ControlType": 1, "Name": "StaticBox99999999999999999999"}]}],
              "Parameters": [{"Name": "Parameter7"}, {"Name": "parameter9x"}]})");
     EXPECT_EQ(Report().ReportHeaders[0].Cell().Controls[0].Name, L"StaticBox2");
@@ -72,7 +73,8 @@ TEST_F(ReportRoot, NamesWhatHasNoNameWithoutTakingOneThatComesLater)
 
 TEST_F(ReportRoot, MendsDivisorsAndPlainCellsOnLoad)
 {
-    Load(R"({"PageDivideCount": 0, "GridColsPerUnit": -3, "GridRowsPerUnit": 0, "ReportHeaders": [{"Height": 2, "Controls": [
+    Load(
+        R"({"PageDivideCount": 0, "GridColsPerUnit": -3, "GridRowsPerUnit": 0, "ReportHeaders": [{"Height": 2, "Controls": [
              {"ControlType": 13, "Name": "Grid", "ColumnCount": 1, "RowCount": 1,
               "Cells": [{"Row": 1, "Column": 1, "Controls": [{"ControlType": 2}]}]}]}]})");
     EXPECT_EQ(Report().PageDivideCount, 1);
@@ -115,7 +117,8 @@ TEST_F(ReportRoot, TheFloatSectionCoversOneDivisionOfThePage)
 
 TEST_F(ReportRoot, EveryReportAndBandValueSurvivesLoadPostAndSave)
 {
-    const std::string band = R"("Tag": "t", "Height": 1.23, "Visible": false, "KeepTogether": false, "BookmarkText": "b",
+    const std::string band =
+        R"("Tag": "t", "Height": 1.23, "Visible": false, "KeepTogether": false, "BookmarkText": "b",
         "FormatScript": "f", "BackColor": 255, "CanGrow": true, "CanShrink": true)";
     const std::string section = band + R"(, "NewPage": 4, "RepeatOnPage": true, "CenterWithDetailGrid": false)";
     const EngineReport host = ReportFromText(R"({"Tag": "t", "Unit": 2, "BackColor": 128, "AlignToGrid": false,
@@ -131,9 +134,12 @@ TEST_F(ReportRoot, EveryReportAndBandValueSurvivesLoadPostAndSave)
         "Printer": {"PrinterName": "p", "PaperName": "n", "PaperSize": 256, "PaperOrientation": 2, "PaperWidth": 7.77,
             "PaperLength": 9.99, "LeftMargin": 0.11, "TopMargin": 0.22, "RightMargin": 0.33, "BottomMargin": 0.44,
             "PrintOffsetX": 0.05, "PrintOffsetY": -0.06, "PrintOffsetSaveToLocal": true},
-        "PageHeader": {)" + band + R"(}, "PageFooter": {)" + band + R"(},
-        "ReportHeaders": [{"Name": "H", )" + section + R"(}],
-        "ReportFooters": [{"Name": "F", "PrintAtBottom": true, "AppendBlankRowExclude": true, )" + section + "}]}");
+        "PageHeader": {)" + band + R"(}, "PageFooter": {)" +
+                                             band + R"(},
+        "ReportHeaders": [{"Name": "H", )" + section +
+                                             R"(}],
+        "ReportFooters": [{"Name": "F", "PrintAtBottom": true, "AppendBlankRowExclude": true, )" +
+                                             section + "}]}");
     const EnginePicture picture = host.SystemPicture(-1);
     host.Put(L"BackImage", picture);
     host.Put(L"Watermark", picture);
