@@ -265,6 +265,19 @@ TEST_F(ControlContent, ABoxMeasuresItsText)
     EXPECT_FALSE(box.IsTextClipped());
 }
 
+TEST_F(ControlContent, AVerticalTextWrapsAtTheHeightOfItsBox)
+{
+    LoadControls(R"({"ControlType": 1, "Name": "Box", "Text": "一二三四五"})");
+    auto& box = Find<CDSTextBox>(L"Box");
+    box.TextFormat.WordWrap = true;
+    box.TextFormat.TextOrientation = QVTextOrientation::U2DL2R0;
+    box.SetPixelBounds(0, 0, 40, 150);
+    EXPECT_FALSE(box.IsTextClipped());
+    box.AutoSize();
+    EXPECT_LT(box.Width.Pixels, 40);
+    EXPECT_EQ(box.Height.Pixels, 150);
+}
+
 TEST_F(ControlContent, DroppedItemsBindOrCreateABox)
 {
     LoadControls(R"({"ControlType": 1, "Name": "Static", "Width": 1},

@@ -128,6 +128,8 @@ TEST_F(LineLayout, MeasuresWhatItWouldDraw)
     EXPECT_EQ(MeasureLines(RecordingSink(spaced), L"", 50), SIZE{});
     EXPECT_EQ(MeasureOrientedLines(RecordingSink({.TextOrientation = QVTextOrientation::U2DL2R0}), L"一二三", {90, 90}),
               (SIZE{13, 31}));
+    const TextFormatInfo columns{.WordWrap = true, .TextOrientation = QVTextOrientation::U2DL2R0};
+    EXPECT_EQ(MeasureOrientedLines(RecordingSink(columns), L"一二三", {90, 25}), (SIZE{25, 25}));
 }
 }
 }

@@ -59,7 +59,7 @@ SIZE CDSTextBox::MeasureContent(std::wstring_view text, int width) const
     if (TextFormat.HtmlTags)
         return {width, MeasureMarkupTextHeight(AsMarkup(text), width)};
     if (TextFormat.TextOrientation != QVTextOrientation::Default)
-        return MeasureFormattedText(text, {width, 0}, TextFormat);
+        return MeasureFormattedText(text, {width, Height.Pixels - OuterHeightFromContent(0)}, TextFormat);
     if (TextFormat.CharSpacing == 0 && TextFormat.LnSpacing == 0 && TextFormat.FontWidthRatio == 1)
         return MeasureTextInWidth(text, TextFormat.WordWrap, width);
     return MeasureFormattedTextHeight(text, width, TextFormat);

@@ -286,8 +286,9 @@ SIZE MeasureOrientedLines(const TextLayoutSink& sink, std::wstring_view text, SI
     if (text.empty())
         return {};
     const bool horizontal = HasBit(sink.Format.TextOrientation, kHorizontalLines);
-    const int along = sink.Format.WordWrap ? box.cx : MeasurePlainWidth(sink, text);
-    const int across = TruncateToInt(TotalHeight(sink, SplitParagraphs(sink, text, horizontal ? box.cx : box.cy))) + 1;
+    const int room = horizontal ? box.cx : box.cy;
+    const int along = sink.Format.WordWrap ? room : MeasurePlainWidth(sink, text);
+    const int across = TruncateToInt(TotalHeight(sink, SplitParagraphs(sink, text, room))) + 1;
     return horizontal ? SIZE{along, across} : SIZE{across, along};
 }
 
