@@ -49,10 +49,11 @@ std::wstring NumberLiteral(double value, const std::wstring& format, bool raw)
     return FromUtf8({digits.data(), end});
 }
 
+// The format is the report author's own, like the query, so what it writes is not escaped.
 std::wstring DateLiteral(DATE date, const std::wstring& format, const QueryDialect& dialect)
 {
-    const std::wstring text = FormatDateTime(ParseDateTimeFormat(format), date);
-    return dialect.HashDates ? L'#' + text + L'#' : Quoted(text, dialect);
+    const wchar_t delimiter = dialect.HashDates ? L'#' : L'\'';
+    return delimiter + FormatDateTime(ParseDateTimeFormat(format), date) + delimiter;
 }
 }
 
