@@ -85,6 +85,14 @@ TEST(PrintViewer, ScrollsToTheEndOfTheSheet)
     EXPECT_EQ(viewer.Snapshot().BoundsOf(RGB(255, 255, 0)).top, 16);
 }
 
+TEST(PrintViewer, ClampsTheCountsOfAFreeGrid)
+{
+    const EngineReport report = ReportFromText(R"({"ReportHeaders": [{"Height": 2, "Controls": [
+        {"ControlType": 13, "ColumnCount": 2147483647, "RowCount": 0, "Width": 6, "Height": 1,
+         "Cells": [{"Row": 1, "Column": 1, "BackColor": "#00FF00"}]}]}]})");
+    EXPECT_GT(HostedViewer(CLSID_QVPrintViewer, report).Snapshot().Count(kGreen), 0);
+}
+
 TEST(DisplayViewer, ShowsTheTitleTree)
 {
     const EngineReport report = ReportFromText(R"({"Unit": 2, "DetailGrid": {

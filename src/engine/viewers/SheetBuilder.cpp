@@ -147,8 +147,12 @@ std::vector<int> SheetBuilder::Edges(const EngineObject& grid, bool ofRows, int 
     const wchar_t* extent = ofRows ? L"Height" : L"Width";
     const ObjectClass& partClass = ofRows ? FreeGridRowClass() : FreeGridColumnClass();
     const int usual = RoundToInt(std::get<double>(partClass[extent].Default) * m_pixelsPerUnit);
+    // A template may hold any count; the designer clamps it in the same way.
+    const Member& cells = FreeGridClass()[L"Cells"];
+    const int count = ofRows ? std::clamp(grid.Get<int>(L"RowCount"), 1, cells.MaxRow)
+                             : std::clamp(grid.Get<int>(L"ColumnCount"), 1, cells.MaxColumn);
     std::vector<int> edges{first};
-    for (int index = 1, count = grid.Get<int>(ofRows ? L"RowCount" : L"ColumnCount"); index <= count; ++index)
+    for (int index = 1; index <= count; ++index)
     {
         const EngineObject part = ofRows ? grid.FindRow(index) : grid.FindColumn(index);
         edges.push_back(Advance(edges.back(), !part ? usual : part.Get<bool>(L"Visible") ? Length(part, extent) : 0));
