@@ -87,3 +87,41 @@ TEST_F(FreeGrid, CountsAndSpansAreClampedOnLoadAndRefusedWhenSet)
     EXPECT_THROW(SetProperty(Grid().Row(1), L"Height", L"-0.5"), CQVException);
     EXPECT_EQ(Saved(), before);
 }
+
+TEST_F(FreeGrid, PartsBeyondTheCountsOutliveTheUndoOfOtherValues)
+{
+    LoadGrid(R"(, "Dock": 2)");
+    SetProperty(Cell(5, 5), L"Text", L"kept");
+    SetProperty(Cell(1, 1), L"RowSpan", L"5");
+    const std::string whole = Saved();
+    SetProperty(Grid(), L"RowCount", L"3");
+    const std::string reduced = Saved();
+
+    SetProperty(Grid(), L"ColumnCount", L"2");
+    SetProperty(Cell(1, 1), L"ColSpan", L"2");
+    Undo();
+    Undo();
+    EXPECT_EQ(Saved(), reduced);
+    Undo();
+    EXPECT_EQ(Saved(), whole);
+    Redo();
+    SetProperty(Grid(), L"RowCount", L"4");
+    ASSERT_TRUE(Grid().InsertTrack(Axis::Y, 2));
+    EXPECT_EQ(Cell(2, 5).GetCellText(), L"kept");
+
+    // Undoing the insertion rebuilds the grid without the hidden row; the earlier record still has it.
+    Undo();
+    Undo();
+    Undo();
+    EXPECT_EQ(Saved(), whole);
+}
+
+TEST_F(FreeGrid, ColumnsAndRowsKeepTheirSizeInAnotherUnit)
+{
+    LoadGrid(R"(, "Columns": [ { "Column": 2, "Width": 2.54 } ])");
+    const int height = Grid().Row(1).Size.Pixels;
+    SetProperty(Report(), L"Unit", L"inch");
+    Load(Saved());
+    EXPECT_NEAR(Grid().Column(2).Size.Units, 1, 0.001);
+    EXPECT_EQ(Grid().Row(1).Size.Pixels, height);
+}

@@ -148,7 +148,7 @@ void CDSFreeGrid::OnStructureChanged()
 
 void CDSFreeGrid::RecordBackColor()
 {
-    History().Push<CFreeGridMemento>(*this);
+    History().Push<CFreeGridValuesMemento>(*this);
 }
 
 void CDSFreeGrid::OnBackColorChanged(COLORREF previous)

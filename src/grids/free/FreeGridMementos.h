@@ -6,15 +6,54 @@
 
 namespace QVUndoRedo
 {
-// Pushed before the counts, the order or the spans change. A lesser record would not do: cells that are covered or
-// lie beyond the counts are not saved, so any rebuild of the tree in between would lose them for undo.
-class CFreeGridMemento final : public CReplaceObjectMemento
+// Pushed before the structure changes. Undo rebuilds the grid from its saved state, which lacks the hidden parts:
+// cells that are covered, and all that lies beyond the counts.
+class CFreeGridMemento : public CReplaceObjectMemento
 {
 public:
     explicit CFreeGridMemento(CDSFreeGrid& grid) : CReplaceObjectMemento(grid) {}
 
 private:
     void OnReplaced(CDSObject& grid) override { grid.ReloadReport(); }
+};
+
+// Pushed before a count, a span or the grid's colour is set. Undo puts the values back in place, so that the hidden
+// parts stay. Only when the grid has been rebuilt in between, and has lost those, does it use the saved state.
+class CFreeGridValuesMemento final : public CFreeGridMemento
+{
+public:
+    explicit CFreeGridValuesMemento(CDSFreeGrid& grid) : CFreeGridMemento(grid), m_values(grid) {}
+
+    void Undo(UndoContext& context) override;
+    size_t GetSize() const override { return m_state.size() + m_values.Cells.size() * sizeof(CellValues); }
+
+private:
+    struct CellValues
+    {
+        ObjectRef<CDSFreeGridCell> Cell;
+        int RowSpan;
+        int ColSpan;
+        COLORREF BackColor;
+    };
+
+    struct Values
+    {
+        explicit Values(CDSFreeGrid& grid);
+        bool AreAttached() const;
+        void Restore() const;
+
+        ObjectRef<CDSFreeGrid> Grid;
+        int ColumnCount;
+        int RowCount;
+        COLORREF BackColor;
+        GeometryPair Left;
+        GeometryPair Top;
+        // A docked grid fits its last column.
+        std::vector<std::pair<ObjectRef<CDSFreeGridColumn>, GeometryPair>> Widths;
+        std::vector<CellValues> Cells;
+    };
+
+    Values m_values;
 };
 
 // Pushed before a column's width or a row's height changes.

@@ -17,7 +17,7 @@ void AddCountRow(const PropertyTable<Grid>& table, const wchar_t* name, Axis dir
     table.Integer(name, [=](Grid& grid) { return grid.Count(direction); }, nameId, helpId)
         .In(qvpcAppearance).Refresh(kRefreshRelayout).RelayoutsContainer().Default(Grid::kDefaultCount)
         .Check([=](Grid& grid, int count) { if (!grid.AllowsCount(direction, count)) RefuseValue(); })
-        .Record([](Grid& grid) { grid.History().Push<CFreeGridMemento>(grid); })
+        .Record([](Grid& grid) { grid.History().Push<CFreeGridValuesMemento>(grid); })
         .Store([=](Grid& grid, int count) { grid.SetCount(direction, count); });
 }
 
@@ -27,7 +27,7 @@ void AddSpanRow(const PropertyTable<Cell>& table, const wchar_t* name, int Cell:
     table.Integer(name, span, nameId, helpId)
         .In(qvpcLayout).Refresh(kRefreshRelayout).Default(1)
         .Check([=](Cell& cell, int value) { cell.ValidateSpan(direction, value); })
-        .Record([](Cell& cell) { cell.History().Push<CFreeGridMemento>(cell.Grid()); })
+        .Record([](Cell& cell) { cell.History().Push<CFreeGridValuesMemento>(cell.Grid()); })
         .Then([](Cell& cell) { cell.Grid().OnStructureChanged(); });
 }
 
