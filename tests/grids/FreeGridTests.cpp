@@ -125,3 +125,14 @@ TEST_F(FreeGrid, ColumnsAndRowsKeepTheirSizeInAnotherUnit)
     EXPECT_NEAR(Grid().Column(2).Size.Units, 1, 0.001);
     EXPECT_EQ(Grid().Row(1).Size.Pixels, height);
 }
+
+TEST_F(FreeGrid, UndoInOneGridLeavesTheHiddenPartsOfAnother)
+{
+    LoadGrid(R"( }, { "ControlType": 13, "Name": "Other")");
+    SetProperty(Cell(5, 5), L"Text", L"kept");
+    SetProperty(Grid(), L"RowCount", L"3");
+    ASSERT_TRUE(Find<CDSFreeGrid>(L"Other").InsertTrack(Axis::Y, 1));
+    Undo();
+    SetProperty(Grid(), L"RowCount", L"5");
+    EXPECT_EQ(Cell(5, 5).GetCellText(), L"kept");
+}

@@ -14,7 +14,7 @@ public:
     explicit CFreeGridMemento(CDSFreeGrid& grid) : CReplaceObjectMemento(grid) {}
 
 private:
-    void OnReplaced(CDSObject& grid) override { grid.ReloadReport(); }
+    void OnReplaced(CDSObject& grid) override { static_cast<CDSFreeGrid&>(grid).OnStructureChanged(); }
 };
 
 // Pushed before a count, a span or the grid's colour is set. Undo puts the values back in place, so that the hidden
