@@ -3,8 +3,10 @@
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Modal.h"
+#include "model/data/DSParameter.h"
 #include "model/properties/PropertyBase.h"
 #include "resources/dialogs/ChartData.h"
+#include "support/format/LocaleSeparators.h"
 
 using namespace QVTest;
 
@@ -79,6 +81,38 @@ TEST_F(ChartAndBarcode, TypedDataAreDrawnSavedAndUndone)
     });
     EditChartData(Chart());
     EXPECT_FALSE(History().CanUndo());
+}
+
+TEST_F(ChartAndBarcode, CancellingTheDataDialogOffersToKeepAnEdit)
+{
+    for (const int answer : {IDNO, IDYES})
+    {
+        ExpectDialog([answer](OpenDialog dialog) {
+            dialog.Type(IDC_CHART_DATA_TEXT, L"\r\n\r\n1" + LoadLocaleSeparators().DecimalSeparator + L"5");
+            ExpectMessageBox(L"是否保存", answer);
+            dialog.Click(IDCANCEL);
+        });
+        EditChartData(Chart());
+        EXPECT_EQ(Chart().LookupGroupValue(0, 0), answer == IDYES ? 1.5 : 0.0);
+    }
+}
+
+TEST_F(ChartAndBarcode, LabelsFollowAParameterThatIsDeletedAndRestored)
+{
+    Load(R"({"Parameters": [{"Name": "Unit", "Value": "kg"}],
+             "ReportHeaders": [{"Height": 6, "Controls": [{"ControlType": 11, "Name": "Chart", "Width": 10, "Height": 5}]}]})");
+    const auto picture = [&] {
+        Selection().SelectReport();
+        return Screenshot(Chart());
+    };
+    SetProperty(Chart().Series[0], L"DataLabel.LabelText", L"kg");
+    const Image literal = picture();
+    SetProperty(Chart().Series[0], L"DataLabel.LabelText", L"[#{unit}#]");
+    EXPECT_EQ(picture(), literal);
+    DeleteObject(*Report().FindParameterByName(L"Unit"));
+    EXPECT_NE(picture(), literal);
+    Undo();
+    EXPECT_EQ(picture(), literal);
 }
 
 TEST_F(ChartAndBarcode, ALargeChartPassesThroughTheDataDialogWhole)
