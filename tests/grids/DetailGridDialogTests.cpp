@@ -1,8 +1,11 @@
-// Generating columns from fields, and arranging them in the title layout dialog.
+// Generating columns from fields, arranging them in the title layout dialog, and editing a title in the text dialog.
 #include "controls/base/DSTextBox.h"
 #include "grids/DetailGridFixture.h"
+#include "inspector/InspectorFixture.h"
 #include "kit/Modal.h"
 #include "resources/dialogs/DetailGrid.h"
+#include "resources/dialogs/Editing.h"
+#include "support/util/Conversions.h"
 
 namespace QVTest
 {
@@ -187,6 +190,23 @@ TEST_F(TitleLayoutDialog, ShowsWhatTheColumnCollectionHasChanged)
     });
 }
 
+TEST_F(TitleLayoutDialog, ItsInspectorRenamesAGroupAndEditsItsText)
+{
+    Run([&](OpenDialog dialog) {
+        SelectNode(L"G");
+        const GridUser inspector(dialog);
+        inspector.Enter(L"Name", L"Header");
+        EXPECT_TRUE(Node(L"Header"));
+        ExpectDialog([](OpenDialog text) {
+            text.Type(IDC_FIELD_TEXT, L"Both");
+            text.Click(IDOK);
+        });
+        inspector.PressButton(L"Text");
+        EXPECT_EQ(Title(L"Header").GetText(), L"Both");
+    });
+    EXPECT_EQ(Tree(), "Header(A B) C D");
+}
+
 TEST_F(TitleLayoutDialog, GrowsAndClosesWhenTheHostReplacesTheReport)
 {
     LoadFile(kSample);
@@ -203,6 +223,42 @@ TEST_F(TitleLayoutDialog, GrowsAndClosesWhenTheHostReplacesTheReport)
         EXPECT_TRUE(dialog.IsClosed());
     });
     DoAction(qvdaReportColumnTitleLayout);
+}
+
+using TitleText = DetailGridTest;
+
+// A double click on a title cell opens its text in the text dialog, while quick editing is allowed.
+TEST_F(TitleText, IsEditedInTheTextDialogOnADoubleClick)
+{
+    LoadFile(kSample);
+    const std::string first = Saved();
+    const auto doubleClickPrice = [&] {
+        MouseOn(Grid().ColumnTitle()).DoubleClick(RectCenter(Title(L"Price").CellRect()));
+        PumpMessages();
+    };
+    const std::wstring price = Title(L"Price").GetText();
+
+    ExpectDialog([&](OpenDialog dialog) {
+        EXPECT_EQ(dialog.ItemText(IDC_FIELD_TEXT), ConvertLfToCrLf(price));
+        dialog.Type(IDC_FIELD_TEXT, L"Gone");
+        ExpectMessageBox(L"数据已经被修改", IDNO);
+        dialog.Click(IDCANCEL);
+    });
+    doubleClickPrice();
+    EXPECT_EQ(Saved(), first);
+    EXPECT_FALSE(History().CanUndo());
+
+    ExpectDialog([](OpenDialog dialog) {
+        dialog.Type(IDC_FIELD_TEXT, L"Each\r\n[#Price#]");
+        Image::OfWindow(dialog).Keep(L"TitleText");
+        dialog.Click(IDOK);
+    });
+    doubleClickPrice();
+    EXPECT_EQ(Title(L"Price").GetText(), L"Each\r\n[#Price#]");
+    ThrowIfFailed(Control().put_EnableQuickEdit(VARIANT_FALSE));
+    doubleClickPrice();
+    Undo();
+    EXPECT_EQ(Saved(), first);
 }
 }
 }

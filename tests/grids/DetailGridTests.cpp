@@ -257,6 +257,27 @@ TEST_F(DetailGrid, OffersOnlyThePropertiesThatApply)
     }
 }
 
+// A content cell takes only fields; a title cell anything else, as its text.
+TEST_F(DetailGrid, CellsTakeTheDroppedItemsThatSuitThem)
+{
+    LoadGrid(R"("Recordset": {"Fields": [{"Name": "Qty", "Type": 2}]}, "Columns": [{"Name": "A"}])",
+             R"("Parameters": [{"Name": "Due"}])");
+    const std::string first = Saved();
+    CDSObject& field = Find<CDSField>(L"Qty");
+    CDSObject& parameter = Find(L"Due");
+    CDSColumnContentCell& content = *Column(L"A").ContentCell;
+    const POINT point = RectCenter(content.CellRect());
+    EXPECT_FALSE(content.DropItem(parameter, point, true));
+    EXPECT_FALSE(Title(L"A").DropItem(field, point, true));
+
+    EXPECT_TRUE(content.DropItem(field, point, false));
+    EXPECT_EQ(content.GetDataField(), L"Qty");
+    EXPECT_EQ(content.TextBox().TextFormat.TextAlign, QVTextAlign::MiddleRight);
+    EXPECT_TRUE(Title(L"A").DropItem(parameter, point, false));
+    EXPECT_EQ(Title(L"A").GetText(), parameter.GetReferenceText());
+    ExpectUndoAllGives(first);
+}
+
 TEST_F(DetailGrid, CellsTakeOnlyTheControlsThatCanPrintThere)
 {
     LoadFile(kSample);
