@@ -127,6 +127,24 @@ TEST_F(DetailGridLayout, GroupBandsDrawTheirLinesTheBorderAndTheOccupiedColumns)
     EXPECT_EQ(Screenshot(header).At(50, 10), RGB(255, 255, 0));
 }
 
+// On the page the title may follow the group headers, and it moves there at once.
+TEST_F(DetailGridLayout, ThePageShowsTheTitleWhereItRepeats)
+{
+    LoadGrid(kThreeColumns + R"(, "Groups": [{}, {}])");
+    Designer().SetViewMode(qvvmInPageDesign);
+    const auto titleFollowsGroups = [&] {
+        return Grid().ColumnTitle().GetBandTop() > Grid().Groups[1].Header().GetBandTop();
+    };
+    EXPECT_FALSE(titleFollowsGroups());
+    for (const auto& [style, follows] : {std::pair{L"OnGroupHeader", true}, {L"OnPage", false}})
+    {
+        SetProperty(Grid().ColumnTitle(), L"RepeatStyle", style);
+        EXPECT_EQ(titleFollowsGroups(), follows) << ToUtf8(style);
+    }
+    Undo();
+    EXPECT_TRUE(titleFollowsGroups());
+}
+
 class DetailGridPanes : public DetailGridTest
 {
 public:

@@ -120,10 +120,11 @@ void CDSColumnTitle::SetRepeatStyle(QVRepeatStyle style)
     OnRepeatStyleChanged(std::exchange(RepeatStyle, style));
 }
 
+// On the page the title follows the group headers of any number of groups.
 void CDSColumnTitle::OnRepeatStyleChanged(QVRepeatStyle previous)
 {
     const bool moves = (previous == QVRepeatStyle::OnGroupHeader) != (RepeatStyle == QVRepeatStyle::OnGroupHeader);
-    if (moves && Grid().Groups.Count() == 1 && Designer().IsPageDesign())
+    if (moves && !Grid().Groups.IsEmpty() && Designer().IsPageDesign())
         Designer().UpdateLayout();
 }
 
