@@ -255,6 +255,12 @@ TEST_F(TitleText, IsEditedInTheTextDialogOnADoubleClick)
     });
     doubleClickPrice();
     EXPECT_EQ(Title(L"Price").GetText(), L"Each\r\n[#Price#]");
+
+    // The title's quick editor goes on to the dialog too.
+    MouseOn(Grid().ColumnTitle()).Click(RectCenter(Title(L"Price").CellRect()));
+    ExpectDialog([](OpenDialog dialog) { EXPECT_EQ(dialog.ItemText(IDC_FIELD_TEXT), L"Each\r\n[#Price#]"); });
+    Mouse(GetFocus()).DoubleClick({5, 5});
+
     ThrowIfFailed(Control().put_EnableQuickEdit(VARIANT_FALSE));
     doubleClickPrice();
     Undo();
