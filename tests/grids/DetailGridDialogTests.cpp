@@ -105,14 +105,16 @@ public:
     POINT IndentOf(std::wstring_view label) const { return {2, LabelOf(label).y}; }
 
     // The tree view waits for the start of a drag in a message loop of its own, so the first move is posted ahead.
-    void Drag(std::wstring_view label, POINT to) const
+    void Drag(std::wstring_view label, POINT to, int button = VK_LBUTTON) const
     {
+        const bool left = button == VK_LBUTTON;
+        const WPARAM keys = left ? MK_LBUTTON : MK_RBUTTON;
         const POINT from = LabelOf(label);
         PumpMessages();
-        PostMessageW(m_tree, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(from.x + 20, from.y));
-        m_tree.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
+        PostMessageW(m_tree, WM_MOUSEMOVE, keys, MAKELPARAM(from.x + 20, from.y));
+        m_tree.Send(left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, keys, MAKELPARAM(from.x, from.y));
         Mouse(m_tree).Move(to);
-        Mouse(m_tree).Up(to);
+        Mouse(m_tree).Up(to, button);
     }
 
 private:
@@ -177,6 +179,8 @@ TEST_F(TitleLayoutDialog, NodesAreDraggedIntoGroupsAndAfterOthers)
         Drag(L"A", {30, LabelOf(L"D").y + 50});
         EXPECT_EQ(Tree(), "B G(C D) A");
         EXPECT_TRUE(Title(L"A").IsSelected());
+        Drag(L"B", LabelOf(L"G"), VK_RBUTTON);
+        EXPECT_EQ(Tree(), "G(C D B) A");
     });
 }
 
