@@ -125,6 +125,19 @@ TEST_F(DetailGridLayout, GroupBandsDrawTheirLinesTheBorderAndTheOccupiedColumns)
 
     SetProperty(Grid().Groups[0], L"PageGroup", L"true");
     EXPECT_EQ(Screenshot(header).At(50, 10), RGB(255, 255, 0));
+
+    // The gaps of a dashed line are white whatever the grid's colour; a shadow stands right of the border.
+    LoadGrid(R"("Columns": [{"Name": "A", "Width": 1}], "BackColor": "#C0C0C0", "ColLine": {"Color": "#FF0000",
+        "Style": 1}, "Border": {"Shadow": true, "ShadowColor": "#0000FF"}, "Groups": [{}])",
+             kNarrowPage + R"(, "ShowGrid": false)");
+    const Image dashed = Screenshot(Grid().Groups[0].Header());
+    const int bottom = dashed.Bounds().bottom;
+    const RECT line{96, 0, 97, bottom - 1};
+    EXPECT_EQ(dashed.BoundsOf(RGB(255, 0, 0)).left, 96);
+    EXPECT_GT(dashed.CountInk(line, RGB(255, 0, 0)), 0);
+    EXPECT_EQ(dashed.CountInk(line, RGB(255, 0, 0)), RectHeight(line) - dashed.CountInk(line, kWhite));
+    EXPECT_EQ(dashed.BoundsOf(RGB(0, 0, 255)), (RECT{236, 0, 240, bottom}));
+    EXPECT_EQ(dashed.At(235, 10), RGB(0, 0, 0));
 }
 
 // On the page the title may follow the group headers, and it moves there at once.
