@@ -270,7 +270,9 @@ TEST_F(DetailGrid, CellsTakeTheDroppedItemsThatSuitThem)
     EXPECT_FALSE(content.DropItem(parameter, point, true));
     EXPECT_FALSE(Title(L"A").DropItem(field, point, true));
 
-    EXPECT_TRUE(content.DropItem(field, point, false));
+    // The explorer drops at a point of the band container.
+    const RECT band = Grid().ColumnContent().BandWindow().Bounds();
+    EXPECT_TRUE(Grid().ColumnContent().DropItem(field, {band.left + point.x, band.top + point.y}, false));
     EXPECT_EQ(content.GetDataField(), L"Qty");
     EXPECT_EQ(content.TextBox().TextFormat.TextAlign, QVTextAlign::MiddleRight);
     EXPECT_TRUE(Title(L"A").DropItem(parameter, point, false));
