@@ -5,6 +5,9 @@
 #include "controls/text/DSSummaryBox.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/groups/DSGroup.h"
+#include "inspector/panes/ExplorerWnd.h"
+#include "inspector/panes/ObjectTree.h"
+#include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
 
 namespace QVTest
@@ -16,6 +19,8 @@ constexpr UINT kInsertChart = kMenuInsertControlBase + static_cast<UINT>(QVContr
 class ContextMenu : public EditingTest
 {
 public:
+    using EditingTest::EditingTest;
+
     static void RightClick(CDSObject& object, POINT point)
     {
         MouseOn(object).Click(point, VK_RBUTTON);
@@ -44,6 +49,15 @@ public:
         items.erase(std::ranges::find(items, L"新增(&I)"), items.end());
         return items;
     }
+};
+
+// With the explorer, which does not follow the selection by itself.
+class ContextMenuWithExplorer : public ContextMenu
+{
+public:
+    ContextMenuWithExplorer() : ContextMenu(kAllBits & ~qvdoAutoExpandReportTree) {}
+
+    CExplorerWnd& Explorer() const { return *Designer().Explorer(); }
 };
 
 TEST_F(ContextMenu, ARightClickSelectsAndOffersTheControlsItems)
@@ -112,6 +126,14 @@ TEST_F(ContextMenu, AChartGetsSeriesFillsItsCellAndGuardsItsDataSource)
 
     ExpectDialog([](OpenDialog) {});
     Controller().OnMenuCommand(kMenuChartDataSource);
+    const TemplateFile data(R"({"Sales": [{"Month": "一月", "Amount": 3.5}]})");
+    CDSRecordset& recordset = Find<CDSChart>(L"Chart").Recordset();
+    recordset.ConnectionString = L"XML";
+    recordset.QuerySQL = data.Path();
+    ExpectOneStep([&] { Choose(Find(L"Band"), RectCenter(kA), kMenuGenerateChartFields); });
+    EXPECT_EQ(NamesOf(Find<CDSChart>(L"Chart").Recordset().Fields), (Names{L"Month", L"Amount"}));
+
+    Find(L"Chart").Select();
     SetOption(qvdoCanModifyDBSettings, false);
     OpenFromElsewhere([](OpenMenu menu) {
         EXPECT_FALSE(menu.CanChoose(kMenuChartDataSource));
@@ -130,6 +152,9 @@ TEST_F(ContextMenu, ASummaryBoxIsInsertedUnderTheClickedColumn)
     EXPECT_EQ(box.GetDataField(), L"Amount");
     EXPECT_EQ(box.Height.Pixels, 24);
     EXPECT_NEAR(box.Left.Pixels, 96, 1);
+    ExpectOneStep([&] { Choose(Find<CDSGroup>(L"Group").Header(), {40, 12}, kMenuInsertAlignedMemoBox); });
+    EXPECT_EQ(Find<CDSControl>(L"MemoBox1").AlignColumn.Text(), L"First");
+    EXPECT_EQ(Find<CDSControl>(L"MemoBox1").Parent(), &Find<CDSGroup>(L"Group").Header().Cell());
     ExpectNoStep([&] { Choose(Find<CDSGroup>(L"Group").Header(), {400, 12}, kMenuInsertAlignedMemoBox); });
 }
 
@@ -151,6 +176,31 @@ TEST_F(ContextMenu, TheViewItemsToggleAndShowTheirSettings)
     toggle(kMenuShowDetailGridToolbar, true);
     toggle(kMenuShowFloatSection, false);
     toggle(kMenuShowFloatSection, true);
+}
+
+TEST_F(ContextMenuWithExplorer, TheExplorersItemsRun)
+{
+    Load(ReportWith({Box("A", kA), Box("Chart", kB, QVControlType::Chart)}));
+    Report().Select();
+    const ObjectTree& tree = Explorer().Tree();
+    TreeView_SelectItem(tree, tree.FindItem(&Report().ParametersNode));
+    EXPECT_EQ(OwnItems(), (Names{L"新增参数(&P)", L"-"}));
+    ExpectOneStep([&] { OpenFromElsewhere([](OpenMenu menu) { menu.Choose(qvdaInsertParameter); }); });
+    EXPECT_EQ(Selection().Kind(), qvdssParameter);
+
+    Find<CDSChart>(L"Chart").Recordset().Select();
+    ExpectNoStep([&] {
+        OpenFromElsewhere([](OpenMenu menu) {
+            ExpectDialog([](OpenDialog) {});
+            menu.Choose(kMenuRecordsetFields);
+        });
+    });
+
+    Select({L"A"});
+    EXPECT_NE(Explorer().GetSelectedObject(), &Find(L"A"));
+    OpenFromElsewhere([](OpenMenu menu) { menu.Choose(kMenuExpandReportTree); });
+    EXPECT_EQ(Explorer().GetSelectedObject(), &Find(L"A"));
+    EXPECT_EQ(GetFocus(), tree.Handle());
 }
 }
 }

@@ -3,6 +3,7 @@
 #include "control/actions/MenuCommands.h"
 #include "control/quickedit/QuickEditor.h"
 #include "grids/free/DSFreeGrid.h"
+#include "resources/dialogs/Editing.h"
 
 namespace QVTest
 {
@@ -229,21 +230,38 @@ TEST_F(FreeGridEditing, OnlyACellIsEditedInPlace)
     EXPECT_EQ(Selection().Single(), &Cell(3, 2));
 }
 
+TEST_F(FreeGridEditing, ADoubleClickOnACellOpensTheDialogOfItsText)
+{
+    LoadGrid();
+    ExpectDialog([](OpenDialog dialog) {
+        dialog.Type(IDC_FIELD_TEXT, L"格");
+        dialog.Click(IDOK);
+    });
+    ExpectOneStep([&] {
+        OnBand().DoubleClick(In(1, 2));
+        PumpMessages();
+    });
+    EXPECT_EQ(Cell(1, 2).GetCellText(), L"格");
+}
+
 TEST_F(FreeGridEditing, TheMenuWorksOnTheSelectedCells)
 {
     LoadGrid();
-    OnBand().Drag(In(1, 1), In(2, 2));
-    ExpectMenu([](OpenMenu menu) {
-        Names items = menu.ItemTexts();
-        items.erase(std::ranges::find(items, L"新增(&I)"), items.end());
-        EXPECT_EQ(items, (Names{L"合并单元格", L"拆分单元格", L"-", L"上面插入行", L"下面插入行", L"删除行", L"-",
-                                L"左边插入列", L"右边插入列", L"删除列", L"-", L"选中父自由表格", L"选中对应自由表格列",
-                                L"选中对应自由表格行", L"自动调整节高度", L"-"}));
-        menu.Choose(kMenuSelectFreeGridRows);
-    });
-    OnBand().Click(In(2, 1), VK_RBUTTON);
-    PumpMessages();
-    EXPECT_EQ(Selection().Objects(), (ObjectList{&Grid().Row(1), &Grid().Row(2)}));
+    for (const Axis direction : {Axis::X, Axis::Y})
+    {
+        OnBand().Drag(In(1, 1), In(2, 2));
+        ExpectMenu([&](OpenMenu menu) {
+            Names items = menu.ItemTexts();
+            items.erase(std::ranges::find(items, L"新增(&I)"), items.end());
+            EXPECT_EQ(items, (Names{L"合并单元格", L"拆分单元格", L"-", L"上面插入行", L"下面插入行", L"删除行", L"-",
+                                    L"左边插入列", L"右边插入列", L"删除列", L"-", L"选中父自由表格",
+                                    L"选中对应自由表格列", L"选中对应自由表格行", L"自动调整节高度", L"-"}));
+            menu.Choose(direction == Axis::Y ? kMenuSelectFreeGridRows : kMenuSelectFreeGridColumns);
+        });
+        OnBand().Click(In(2, 1), VK_RBUTTON);
+        PumpMessages();
+        EXPECT_EQ(Selection().Objects(), (ObjectList{&Grid().Track(direction, 1), &Grid().Track(direction, 2)}));
+    }
 
     ExpectMenu([](OpenMenu menu) {
         EXPECT_TRUE(menu.CanChoose(qvdaFreeGridRowMoveDown));

@@ -3,6 +3,7 @@
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "model/bands/ReportBands.h"
+#include "resources/dialogs/Editing.h"
 
 namespace QVTest
 {
@@ -199,12 +200,15 @@ TEST_F(MouseEditing, APressThatEndedElsewhereStartsNoDrag)
 
 TEST_F(MouseEditing, WhatDestroysTheDraggedControlEndsTheDrag)
 {
+    // clang-format off
     const std::function<void()> interruptions[] = {
         [] { PressKey(VK_DELETE); },
+        [] { PressKey('X', {VK_CONTROL}); },
         [] { PressKey('Z', {VK_CONTROL}); },
         [&] { DoAction(qvdaEditDelete); },
         [&] { Control().Reload(); },
     };
+    // clang-format on
     for (const auto& interrupt : interruptions)
     {
         Load(ReportWith({}));
@@ -235,6 +239,36 @@ TEST_F(MouseEditing, TheHostMayReloadWhenADragEnds)
     OnBand().Drag(RectCenter(kA), {100, 100});
     EXPECT_EQ(RectOf(L"A"), kA);
     EXPECT_EQ(Selection().Kind(), qvdssReport);
+}
+
+TEST_F(MouseEditing, ADoubleClickOpensTheDialogOfTheContent)
+{
+    Load(ReportWith({Box("Memo", kA, QVControlType::MemoBox), Box("Rich", kB, QVControlType::RichTextBox),
+                     Box("Picture", kC, QVControlType::PictureBox)},
+                    kDetailGrid));
+    const std::pair<std::function<CDSObject&()>, POINT> texts[] = {
+        {[&]() -> CDSObject& { return Find(L"Memo"); }, RectCenter(kA)},
+        {[&]() -> CDSObject& { return Find(L"Rich"); }, RectCenter(kB)},
+        {[&]() -> CDSObject& { return *Find<CDSColumn>(L"First").TitleCell; }, {40, 24}},
+    };
+    for (const auto& [object, point] : texts)
+    {
+        ExpectDialog([](OpenDialog dialog) {
+            dialog.Type(IDC_FIELD_TEXT, L"新的");
+            dialog.Click(IDOK);
+        });
+        ExpectOneStep([&] {
+            MouseOn(object()).DoubleClick(point);
+            PumpMessages();
+        });
+        EXPECT_EQ(Selection().Single(), &object());
+    }
+
+    ExpectDialog([](OpenDialog) {});
+    ExpectNoStep([&] {
+        OnBand().DoubleClick(RectCenter(kC));
+        PumpMessages();
+    });
 }
 }
 }
