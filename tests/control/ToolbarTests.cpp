@@ -102,6 +102,22 @@ TEST_F(Toolbars, SaveThenOpenRestoresTheDesign)
     EXPECT_EQ(Saved(), saved);
 }
 
+TEST_F(Toolbars, DraggedMarginsAndHeightsReachTheFile)
+{
+    // A margin alone makes no undo step, but must still be posted.
+    ShowPage();
+    Mouse(Container()).Drag({96, 300}, {48, 300});
+    SaveAs(PathOf(L"margin.qvf"));
+    LoadFile(PathOf(L"margin.qvf"));
+    EXPECT_EQ(Report().Page.LeftMargin.Pixels, 48);
+
+    const RECT head = BoundsOf(Head());
+    Mouse(Container()).Drag({400, head.bottom - 1}, {400, head.top + 96});
+    SaveAs(PathOf(L"height.qvf"));
+    LoadFile(PathOf(L"height.qvf"));
+    EXPECT_EQ(Head().Height.Pixels, 96);
+}
+
 TEST_F(Toolbars, SaveTakesTheTextThatIsStillBeingTyped)
 {
     MouseOn(Head()).Click({60, 24});
