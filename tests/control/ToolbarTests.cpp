@@ -4,6 +4,7 @@
 #include "LayoutFixture.h"
 #include "control/quickedit/QuickEditor.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "inspector/InspectorFixture.h"
 #include "kit/Modal.h"
 #include "resources/strings/Toolbars.h"
 #include "support/ui/ResourceImages.h"
@@ -15,7 +16,10 @@ namespace
 class Toolbars : public LayoutTest
 {
 protected:
-    Toolbars() : LayoutTest(kLayoutOnly | qvdoShowToolbar) { std::filesystem::create_directories(m_folder); }
+    explicit Toolbars(DWORD options = kLayoutOnly | qvdoShowToolbar) : LayoutTest(options)
+    {
+        std::filesystem::create_directories(m_folder);
+    }
     ~Toolbars() override { std::filesystem::remove_all(m_folder); }
 
     std::wstring PathOf(const wchar_t* name) const { return m_folder / name; }
@@ -47,6 +51,12 @@ protected:
 private:
     const std::filesystem::path m_folder =
         std::filesystem::temp_directory_path() / (L"toolbar" + std::to_wstring(GetCurrentProcessId()));
+};
+
+class ToolbarsBesideTheInspector : public Toolbars
+{
+protected:
+    ToolbarsBesideTheInspector() : Toolbars(kLayoutOnly | qvdoShowToolbar | qvdoShowInspector) {}
 };
 
 TEST_F(Toolbars, ButtonsFollowTheSelectionAndRunTheirActions)
@@ -102,13 +112,43 @@ TEST_F(Toolbars, SaveThenOpenRestoresTheDesign)
     EXPECT_EQ(Saved(), saved);
 }
 
+TEST_F(Toolbars, DraggedMarginsAndHeightsReachTheFile)
+{
+    // A margin alone makes no undo step, but must still be posted.
+    ShowPage();
+    Mouse(Container()).Drag({96, 300}, {48, 300});
+    SaveAs(PathOf(L"margin.qvf"));
+    LoadFile(PathOf(L"margin.qvf"));
+    EXPECT_EQ(Report().Page.LeftMargin.Pixels, 48);
+
+    const RECT head = BoundsOf(Head());
+    Mouse(Container()).Drag({400, head.bottom - 1}, {400, head.top + 96});
+    SaveAs(PathOf(L"height.qvf"));
+    LoadFile(PathOf(L"height.qvf"));
+    EXPECT_EQ(Head().Height.Pixels, 96);
+}
+
 TEST_F(Toolbars, SaveTakesTheTextThatIsStillBeingTyped)
 {
+    // A file dialog would take the focus, and with it the text; a known file asks for none.
+    SaveAs(PathOf(L"orders.qvf"));
     MouseOn(Head()).Click({60, 24});
     MouseOn(Head()).Click({60, 24});
     ASSERT_TRUE(IsQuickEditorOpen());
     TypeText(L"typed");
+    Press(IDS_TIP_SAVE);
+    LoadFile(PathOf(L"orders.qvf"));
+    EXPECT_NE(Saved().find("typed"), std::string::npos);
+}
+
+TEST_F(ToolbarsBesideTheInspector, SaveTakesTheValueThatIsStillBeingTypedInTheInspector)
+{
+    // A file dialog would take the focus, and with it the value; a known file asks for none.
     SaveAs(PathOf(L"orders.qvf"));
+    Select({L"Caption"});
+    GridUser(Designer().Inspector()->Grid()).Type(L"Text", L"typed");
+    ASSERT_TRUE(GetActiveTextEditor());
+    Press(IDS_TIP_SAVE);
     LoadFile(PathOf(L"orders.qvf"));
     EXPECT_NE(Saved().find("typed"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 #include "kit/Image.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/com/HResult.h"
 #include "platform/window/Screenshot.h"
@@ -99,8 +100,13 @@ void Image::SavePng(const std::wstring& path) const
 
 void Image::Keep(const std::wstring& name) const
 {
-    if (const wchar_t* folder = _wgetenv(L"QV_SCREENSHOTS"))
-        SavePng(folder + (L'/' + name) + L".png");
+    const wchar_t* const folder = _wgetenv(L"QV_SCREENSHOTS");
+    if (!folder)
+        return;
+    // A folder that is not there yet would fail the test that only wanted to show itself.
+    const std::wstring path = std::wstring(folder).starts_with(L'/') ? L"Z:" + std::wstring(folder) : folder;
+    std::filesystem::create_directories(path);
+    SavePng(folder + (L'/' + name) + L".png");
 }
 
 Canvas::Canvas(int width, int height, COLORREF background)
