@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "LayoutFixture.h"
+#include "Toolbar.h"
 #include "control/quickedit/QuickEditor.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
 #include "inspector/InspectorFixture.h"
@@ -24,23 +25,10 @@ protected:
 
     std::wstring PathOf(const wchar_t* name) const { return m_folder / name; }
 
-    WindowRef RowOf(int command) const
-    {
-        const WindowRef first = FindWindowExW(*Designer().Toolbar(), nullptr, TOOLBARCLASSNAMEW, nullptr);
-        if (first.Send(TB_COMMANDTOINDEX, command) >= 0)
-            return first;
-        return FindWindowExW(*Designer().Toolbar(), first, TOOLBARCLASSNAMEW, nullptr);
-    }
-
+    WindowRef RowOf(int command) const { return FindToolbarWith(*Designer().Toolbar(), command); }
     bool IsEnabled(int command) const { return RowOf(command).Send(TB_ISBUTTONENABLED, command); }
     bool IsChecked(int command) const { return RowOf(command).Send(TB_ISBUTTONCHECKED, command); }
-
-    void Press(int command) const
-    {
-        RECT button{};
-        RowOf(command).Send(TB_GETRECT, command, &button);
-        Mouse(RowOf(command)).Click(RectCenter(button));
-    }
+    void Press(int command) const { PressToolbarButton(*Designer().Toolbar(), command); }
 
     void SaveAs(const std::wstring& path) const
     {
