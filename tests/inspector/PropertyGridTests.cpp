@@ -62,6 +62,8 @@ TEST_F(PropertyGridTest, SortsAndDescribesInBothLanguages)
     sortBy(IDS_SORT_BY_NAME);
     EXPECT_EQ(title(), L"");
     EXPECT_TRUE(std::ranges::is_sorted(Grid().Names(true), LessNoCase()));
+    PumpMessages();
+    Screenshot().Keep(L"inspector-native-by-name");
     UseEnglish();
     EXPECT_TRUE(std::ranges::is_sorted(Grid().Names(), LessNoCase()));
     Grid().Reveal(L"Border.Styles.DrawTop");
