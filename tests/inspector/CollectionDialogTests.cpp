@@ -45,6 +45,13 @@ TEST_F(CollectionDialogTest, AddsMovesEditsAndRemoves)
         EXPECT_FALSE(dialog.Item(IDC_ITEM_UP).IsEnabled());
         dialog.Click(IDC_COLLECTION_REMOVE);
         EXPECT_EQ(items(), (Texts{L"P1", L"New"}));
+        grid.Type(L"Tag", L"stored on leaving");
+        const HWND other = CreateWindowExW(0, WC_STATICW, nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr,
+                                           nullptr, nullptr, nullptr);
+        SetActiveWindow(other);
+        PumpMessages();
+        DestroyWindow(other);
+        EXPECT_EQ(Find(L"New").Tag, L"stored on leaving");
         grid.Type(L"Tag", L"stored on closing");
         dialog.Click(IDOK);
     });

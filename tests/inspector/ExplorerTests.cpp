@@ -86,6 +86,11 @@ TEST_F(ExplorerTest, FollowsTheDesign)
     EXPECT_EQ(ChildrenOf(Find(L"Head")), (Texts{L"A", L"B", L"Rule"}));
     EXPECT_EQ(Designer().Explorer()->GetSelectedObject(), Selection().First());
 
+    DoAction(qvdaInsertParameter);
+    DoAction(qvdaInsertReportFooter);
+    EXPECT_EQ(ChildrenOf(Report().ParametersNode).size(), 4u);
+    EXPECT_EQ(ChildrenOf(Report()).size(), 4u);
+
     Load(R"({"FormatVersion": 1, "Parameters": [{"Name": "Only"}]})");
     EXPECT_EQ(ChildrenOf(Report().ParametersNode), Texts{L"Only"});
 }

@@ -4,9 +4,12 @@
 
 #include "InspectorFixture.h"
 #include "controls/base/DSTextBox.h"
+#include "controls/graphic/DSPictureBox.h"
+#include "controls/text/DSRichTextBox.h"
 #include "kit/Leaks.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyTable.h"
+#include "resources/dialogs/Editing.h"
 #include "resources/strings/PropertyNames.h"
 #include "support/util/QVException.h"
 
@@ -88,6 +91,64 @@ TEST_F(PropertyEditorTest, AnEditReachesAllSelectedObjectsAsOneStep)
         EXPECT_EQ(Saved(), before);
         EXPECT_FALSE(History().CanUndo());
     }
+}
+
+TEST_F(PropertyEditorTest, APictureOrARichTextFromItsDialogReachesAllSelectedBoxesAsOneStep)
+{
+    Load(R"({"FormatVersion": 1, "ReportHeaders": [{"Height": 5, "Controls": [
+        {"ControlType": 7, "Name": "Logo1", "Width": 3, "Height": 2},
+        {"ControlType": 7, "Name": "Logo2", "Left": 4, "Width": 3, "Height": 2},
+        {"ControlType": 6, "Name": "Rich1", "Top": 3, "Width": 3, "Height": 1},
+        {"ControlType": 6, "Name": "Rich2", "Left": 4, "Top": 3, "Width": 3, "Height": 1}]}]})");
+    constexpr COLORREF kRed = RGB(200, 0, 0);
+    const TemplateFile png;
+    Canvas(60, 40, kRed).Snapshot().SavePng(png.Path());
+    const auto hasPicture = [&](const wchar_t* box) { return bool(Find<CDSPictureBox>(box).Picture); };
+    const auto hasText = [&](const wchar_t* box) {
+        return Find<CDSRichTextBox>(box).RTF.find(L"typed rich text") != std::wstring::npos;
+    };
+    const std::tuple<const wchar_t*, const wchar_t*, const wchar_t*, std::function<void(OpenDialog)>,
+                     std::function<bool(const wchar_t*)>>
+        edits[] = {
+            {L"Logo1", L"Logo2", L"Picture",
+             [&](OpenDialog dialog) {
+                 ExpectFileDialog(png.Path());
+                 dialog.Click(IDC_PICTURE_LOAD);
+             },
+             hasPicture},
+            {L"Rich1", L"Rich2", L"RTF", [](OpenDialog dialog) { dialog.Type(IDC_FIELD_TEXT, L"typed rich text"); },
+             hasText},
+        };
+    const std::string before = Saved();
+    for (const auto& [first, second, row, edit, changed] : edits)
+    {
+        SCOPED_TRACE(ToUtf8(row));
+        Select({first, second});
+        ExpectDialog([&](OpenDialog dialog) {
+            edit(dialog);
+            dialog.Click(IDOK);
+        });
+        Grid().PressButton(row);
+        ASSERT_TRUE(Designer().CommitPendingEdit());
+        EXPECT_TRUE(changed(first) && changed(second));
+        EXPECT_NE(Saved(), before);
+        Undo();
+        EXPECT_EQ(Saved(), before);
+        EXPECT_FALSE(changed(first) || changed(second));
+        EXPECT_FALSE(History().CanUndo());
+    }
+
+    Select({L"Logo1", L"Logo2"});
+    ExpectDialog([&](OpenDialog dialog) {
+        ExpectFileDialog(png.Path());
+        dialog.Click(IDC_PICTURE_LOAD);
+        dialog.Click(IDOK);
+    });
+    Grid().PressButton(L"Picture");
+    EXPECT_GT(Screenshot(Find(L"Logo2")).Count(kRed), 0);
+    ExpectDialog([](OpenDialog dialog) { dialog.Click(IDCANCEL); });
+    Grid().PressButton(L"Picture");
+    EXPECT_GT(Screenshot(Find(L"Logo1")).Count(kRed), 0);
 }
 
 TEST_F(PropertyEditorTest, AnEditRepaintsTheLayout)

@@ -62,10 +62,13 @@ TEST_F(PropertyGridTest, SortsAndDescribesInBothLanguages)
     sortBy(IDS_SORT_BY_NAME);
     EXPECT_EQ(title(), L"");
     EXPECT_TRUE(std::ranges::is_sorted(Grid().Names(true), LessNoCase()));
+    PumpMessages();
+    Screenshot().Keep(L"inspector-native-by-name");
     UseEnglish();
     EXPECT_TRUE(std::ranges::is_sorted(Grid().Names(), LessNoCase()));
     Grid().Reveal(L"Border.Styles.DrawTop");
-    Grid().Open(L"Border");
+    const EditRef border = Grid().Open(L"Border");
+    EXPECT_GE(static_cast<short>(LOWORD(border.Send(EM_POSFROMCHAR, 0))), 0) << "a long value shows its beginning";
     EXPECT_EQ(title(), L"Border");
     PumpMessages();
     Screenshot().Keep(L"inspector-english");
@@ -185,6 +188,12 @@ TEST_F(PropertyGridTest, ThePickerSelectsAndFollows)
     };
     UseEnglish();
     PumpMessages();
+    picker.Send(CB_SHOWDROPDOWN, TRUE);
+    COMBOBOXINFO dropped{sizeof dropped};
+    GetComboBoxInfo(picker, &dropped);
+    Image::OfWindow(dropped.hwndList).Keep(L"object-picker");
+    picker.Send(CB_SHOWDROPDOWN, FALSE);
+    EXPECT_EQ(picker.ItemTexts()[2], L"Head:ReportHeader") << "a section names its type once";
     pick(picker.Find(L"B:StaticBox"));
     EXPECT_EQ(Selection().Objects(), ObjectList{&Find(L"B")});
     pick(0);

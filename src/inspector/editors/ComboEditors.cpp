@@ -55,8 +55,7 @@ protected:
     {
         SetCurSel(index);
         SetText(text);
-        Edit().SelectAll();
-        Edit().ScrollToCaret();
+        SelectShowingStart(Edit());
     }
 
     // Takes the text of the command item out of the field again.

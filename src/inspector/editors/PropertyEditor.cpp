@@ -84,7 +84,13 @@ void PropertyEditor::ShowText(const std::wstring& text) const
     if (field.Text() == text)
         return;
     field.SetText(text);
-    field.SelectAll();
+    SelectShowingStart(field);
+}
+
+// Setting the text scrolls to its end, and selecting all keeps the caret there.
+void PropertyEditor::SelectShowingStart(const EditRef& field)
+{
+    field.Select(GetWindowTextLengthW(field), 0);
     field.ScrollToCaret();
 }
 

@@ -55,6 +55,8 @@ protected:
     bool AsNativeUI() const;
     void ShowIfUniform();
     void ShowText(const std::wstring& text) const;
+    // Selects the whole text, with its beginning in view.
+    static void SelectShowingStart(const EditRef& field);
 
     // Runs a dialog on the objects that are selected now, and applies its result to those same objects. When it
     // starts, the descriptor holds their value.

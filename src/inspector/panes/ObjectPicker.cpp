@@ -65,11 +65,14 @@ void ObjectPicker::RefillObjectList(CDSReport* report)
     Invalidate();
 }
 
+// A section's own name already ends in its type.
 void ObjectPicker::AddObjectToList(CDSObject& object)
 {
     const std::wstring name = object.GetFullName();
     const std::wstring type = object.GetTypeDisplayName();
-    m_indexes[&object] = Add(name.empty() || name == type ? type : name + L':' + type);
+    const std::wstring suffix = L':' + type;
+    const bool typed = name.empty() || name == type || name.ends_with(suffix);
+    m_indexes[&object] = Add(name.empty() ? type : typed ? name : name + suffix);
     m_objects.emplace_back(&object);
 }
 }

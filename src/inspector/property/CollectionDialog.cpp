@@ -101,8 +101,12 @@ private:
 
     void OnDestroy() override { m_designer.Controller().RemoveObserver(*this); }
 
+    // An edit is stored when the user turns to another window. The system would also give the focus back to an
+    // editor that is gone by then.
     MessageResult OnMessage(const Message& message) override
     {
+        if (message.Id == WM_ACTIVATE && LOWORD(message.WParam) == WA_INACTIVE && m_inspector.ContainsFocus())
+            m_inspector.Focus();
         if (message.Id != WM_DRAWITEM || message.WParam != IDC_COLLECTION_ITEMS)
             return {};
         DrawItem(message.As<DRAWITEMSTRUCT>());
