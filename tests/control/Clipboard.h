@@ -26,12 +26,19 @@ inline std::string ClipboardBytes()
     return bytes;
 }
 
+// The window of the other program: Windows keeps data only from an owner that emptied the clipboard.
+inline HWND OtherProgram()
+{
+    static const HWND window = CreateWindowW(L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    return window;
+}
+
 inline void SetClipboardBytes(const std::string& bytes, UINT format = DesignerFormat())
 {
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     std::memcpy(GlobalLock(memory), bytes.data(), bytes.size());
     GlobalUnlock(memory);
-    EXPECT_TRUE(OpenClipboard(nullptr) && EmptyClipboard() && SetClipboardData(format, memory));
+    EXPECT_TRUE(OpenClipboard(OtherProgram()) && EmptyClipboard() && SetClipboardData(format, memory));
     CloseClipboard();
 }
 

@@ -212,7 +212,9 @@ TEST_F(ClipboardKinds, PastingBesideTheOriginalsAsksFirstAndKeepsNamesUnique)
             ExpectMessageBox(kind.Question, IDOK);
         }
         withPanes.DoAction(qvdaEditPaste);
-        PumpMessages();
+        std::wstring shot = L"paste-" + FromUtf8(kind.Name);
+        std::ranges::replace(shot, L' ', L'-');
+        withPanes.Screenshot().Keep(shot);
         ExpectUniqueNames(withPanes.Report());
         if (kind.Lost != ChangedForGood)
         {

@@ -73,6 +73,8 @@ TEST_F(Clipboard, TheBlockHoldsTheKindTheLengthsAndTheControlTypes)
     EXPECT_EQ(NumberAt(header, 1), 0u);
     EXPECT_EQ(NumberAt(header, 2), header.size() - 12);
     EXPECT_EQ(CountClipboardFormats(), 1);
+    // Windows keeps a block only for an owner that emptied the clipboard.
+    EXPECT_EQ(GetClipboardOwner(), Designer().Handle());
 }
 
 TEST_F(Clipboard, ForeignAndDamagedItemsChangeNothing)

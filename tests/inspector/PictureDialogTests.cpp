@@ -50,9 +50,13 @@ TEST_F(PictureDialogs, ALoadedPictureIsPreviewedAndSavedBackByteForByte)
         Image::OfWindow(dialog).Keep(L"picture");
         ClickAndChoose(dialog, IDC_PICTURE_SAVE_AS, copy.Path());
 
-        ExpectFileDialog(L"Z:\\proc\\picture.png");
-        ExpectMessageBox(L"picture.png");
-        dialog.Click(IDC_PICTURE_SAVE_AS);
+        // The first cannot be created, the second takes no bytes.
+        for (const wchar_t* refused : {L"Z:\\proc\\picture.png", L"Z:\\dev\\full"})
+        {
+            ExpectFileDialog(refused);
+            ExpectMessageBox(refused);
+            dialog.Click(IDC_PICTURE_SAVE_AS);
+        }
         dialog.Click(IDOK);
     });
     MouseOn(Find(L"Logo")).DoubleClick({30, 30});

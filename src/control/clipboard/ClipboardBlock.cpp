@@ -21,7 +21,8 @@ struct BlockHeader
 class [[nodiscard]] ClipboardScope
 {
 public:
-    ClipboardScope() : m_open(OpenClipboard(nullptr)) {}
+    // Only an owner may put something on the clipboard after emptying it; reading needs none.
+    explicit ClipboardScope(HWND owner = nullptr) : m_open(OpenClipboard(owner)) {}
     ClipboardScope(const ClipboardScope&) = delete;
     ClipboardScope& operator=(const ClipboardScope&) = delete;
     ~ClipboardScope()
@@ -109,9 +110,9 @@ std::optional<ClipboardReportBlock> ReadClipboardBlock(UINT format)
     });
 }
 
-bool WriteClipboardBlock(UINT format, const ClipboardReportBlock& block)
+bool WriteClipboardBlock(HWND owner, UINT format, const ClipboardReportBlock& block)
 {
-    const ClipboardScope clipboard;
+    const ClipboardScope clipboard(owner);
     if (!clipboard.IsOpen() || !EmptyClipboard())
         return false;
     UniqueGlobal item = MakeItem(block);

@@ -21,6 +21,7 @@ struct ClipboardReportBlock
 // Each of these closes the clipboard again before it returns. An item that is shorter than it claims counts as none.
 std::optional<std::uint32_t> PeekClipboardKind(UINT format);
 std::optional<ClipboardReportBlock> ReadClipboardBlock(UINT format);
-// Replaces all that is on the clipboard, and answers whether the block is there now.
-bool WriteClipboardBlock(UINT format, const ClipboardReportBlock& block);
+// Replaces all that is on the clipboard, and answers whether the block is there now. The owner is the window that
+// the clipboard is emptied for: with none, Windows refuses the block.
+bool WriteClipboardBlock(HWND owner, UINT format, const ClipboardReportBlock& block);
 }

@@ -79,7 +79,7 @@ ObjectList CCopyCutPasteManager::CopySelection()
     if (copied.empty())
         return {};
     const ClipboardReportBlock block{kind, state->GetDesignerBlock(), state->MarkSelection(state->StoreSelection())};
-    const bool written = WriteClipboardBlock(m_format, block);
+    const bool written = WriteClipboardBlock(m_designer, m_format, block);
     // Otherwise the paste button would stay as it is until the selection changes.
     if (CDesignerToolbarWnd* const toolbar = m_designer.Toolbar())
         toolbar->RefreshButtons();
