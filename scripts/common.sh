@@ -27,3 +27,20 @@ fail() {
 windows_path() {
     echo "Z:$(realpath -m -- "$1" | tr / '\134')"
 }
+
+# Starts a virtual display for the prefix and stops both when the script ends. Wine's desktop process stays bound to
+# its display, so a prefix serves one virtual display at a time.
+start_display() {
+    exec 9>"$WINEPREFIX/display.lock"
+    flock 9
+    exec 8< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp 2>/dev/null 9>&-)
+    display_server=$!
+    trap 'wineserver -k || true; kill "$display_server"' EXIT
+    read -r display <&8 || fail "the virtual display did not start"
+    export DISPLAY=:$display
+}
+
+# Runs a Windows program in the prefix, in the locale of the designer's users.
+run_windows() {
+    LC_ALL=$wine_locale wine "$@" 8<&- 9>&-
+}
