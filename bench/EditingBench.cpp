@@ -1,4 +1,5 @@
-// Editing many controls at once must take a time that grows no faster than their number, give or take.
+// Editing many controls at once must take a time that grows no faster than their number, give or take, and each
+// control must cost little memory.
 #include <array>
 #include <string>
 
@@ -12,7 +13,8 @@ using namespace QVTest;
 
 namespace
 {
-constexpr const char* kSteps[] = {"select all", "move all", "undo the move", "delete all", "undo the deletion"};
+constexpr const char* kSteps[] = {"load",  "select all", "move all", "undo the move", "copy all",
+                                  "paste", "delete all", "Post",     "save"};
 using Times = std::array<double, std::size(kSteps)>;
 
 std::string MakeReport(int controls)
@@ -28,47 +30,94 @@ std::string MakeReport(int controls)
     return R"({"FormatVersion": 1, "ReportHeaders": [{"Height": 21, "Controls": [)" + list + "]}]}";
 }
 
-// With every pane open, and with the painting that follows each step.
-Times Measure(int controls)
+// Each step with the painting that follows it, the median of several runs from the same template.
+Times Measure(int controls, DWORD options, int runs)
 {
-    constexpr int kRuns = 3;
-    TestDesigner designer(kAllBits);
-    Times best;
-    best.fill(std::numeric_limits<double>::infinity());
-    for (int run = 0; run < kRuns; ++run)
+    const TemplateFile source(MakeReport(controls));
+    const TemplateFile target;
+    const std::string last = "Box" + std::to_string(controls - 1);
+    TestDesigner designer(options);
+    std::array<std::vector<double>, std::size(kSteps)> times;
+    for (int run = 0; run < runs; ++run)
     {
-        designer.Load(MakeReport(controls));
-        designer.Designer().BandContainer().Focus();
-        PumpMessages();
-        const std::function<void()> steps[] = {
-            [&] { designer.DoAction(qvdaEditSelectAll); }, [] { PressKey(VK_RIGHT); },
-            [&] { designer.DoAction(qvdaEditUndo); },      [&] { designer.DoAction(qvdaEditDelete); },
-            [&] { designer.DoAction(qvdaEditUndo); },
+        const EngineReport report = EngineReport::Create();
+        const auto untimed = [](const std::function<void()>& step) {
+            step();
+            PumpMessages();
         };
-        for (size_t step = 0; step < best.size(); ++step)
+        const std::function<void()> steps[] = {
+            [&] {
+                Require(report.LoadFromFile(source.Path()), "the template loads");
+                designer.Load(report);
+                designer.Designer().BandContainer().Focus();
+            },
+            [&] { designer.DoAction(qvdaEditSelectAll); },
+            [] { PressKey(VK_RIGHT); },
+            [&] { designer.DoAction(qvdaEditUndo); },
+            [&] { designer.DoAction(qvdaEditCopy); },
+            [&] {
+                designer.DoAction(qvdaEditPaste);
+                Require(designer.Selection().Count() == controls, "the copies are pasted");
+                untimed([&] { designer.DoAction(qvdaEditUndo); });
+                untimed([&] { designer.DoAction(qvdaEditSelectAll); });
+            },
+            [&] {
+                designer.DoAction(qvdaEditDelete);
+                Require(!designer.TryFind(L"Box0"), "the controls are deleted");
+                untimed([&] { designer.DoAction(qvdaEditUndo); });
+            },
+            [&] { ThrowIfFailed(designer.Control().Post()); },
+            [&] { Require(report.SaveToFile(target.Path()), "the template is saved"); },
+        };
+        for (size_t step = 0; step < std::size(steps); ++step)
         {
-            const auto work = [&] {
-                steps[step]();
-                PumpMessages();
-            };
-            best[step] = std::min(best[step], Seconds(work, 1));
+            times[step].push_back(Seconds(
+                [&] {
+                    steps[step]();
+                    PumpMessages();
+                },
+                1));
         }
-        Require(designer.Selection().Count() == controls, "every control is back and selected");
+        Require(target.Content().find(last) != std::string::npos, "the saved template holds every control");
     }
-    return best;
+    Times medians;
+    for (size_t step = 0; step < medians.size(); ++step)
+        medians[step] = Median(times[step]);
+    return medians;
+}
+
+// The heap that the design tree and the engine's report take for each static box, loaded as a host loads them.
+double HeapBytesPerBox()
+{
+    constexpr int kBoxes = 2000;
+    TestDesigner designer;
+    designer.Load(MakeReport(0));
+    PumpMessages();
+    const double before = HeapBytesInUse();
+    designer.Load(MakeReport(kBoxes));
+    PumpMessages();
+    return (HeapBytesInUse() - before) / kBoxes;
+}
+
+void Compare(Scorecard& card, const char* panes, const Times& few, const Times& many)
+{
+    constexpr double kLimit = 15;
+    for (size_t step = 0; step < few.size(); ++step)
+    {
+        card.Ratio((std::string(kSteps[step]) + ", 5,000 to 500 controls" + panes).c_str(), many[step], few[step],
+                   kLimit);
+    }
 }
 }
 
 int main()
 {
-    constexpr double kLimit = 15;
     Require(SUCCEEDED(OleInitialize(nullptr)), "OLE starts");
     InitUiGlobals();
     const EngineServer engine;
-    const Times few = Measure(500);
-    const Times many = Measure(5000);
     Scorecard card;
-    for (size_t step = 0; step < few.size(); ++step)
-        card.Ratio((kSteps[step] + std::string(", 5,000 to 500 controls")).c_str(), many[step], few[step], kLimit);
+    card.AtMost("heap bytes for each static box", HeapBytesPerBox(), 4096);
+    Compare(card, "", Measure(500, kLayoutOnly, 5), Measure(5000, kLayoutOnly, 3));
+    Compare(card, ", panes shown", Measure(500, kAllBits, 5), Measure(5000, kAllBits, 3));
     return card.ExitCode();
 }
