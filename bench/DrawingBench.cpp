@@ -23,7 +23,8 @@ constexpr double kBoxWidth = 1.45; // In centimetres, as the report's unit.
 constexpr double kBoxHeight = 0.6;
 constexpr double kPitchX = 1.6; // Ten fit the width of an A4 band.
 constexpr double kPitchY = 0.7;
-constexpr double kViewHeight = kBoxes / kColumns * kPitchY;
+constexpr int kRows = kBoxes / kColumns;
+constexpr double kViewHeight = kRows * kPitchY;
 constexpr const char* kText = "金额 1,234.50";
 constexpr wchar_t kWideText[] = L"金额 1,234.50";
 
@@ -40,12 +41,13 @@ std::string DesignWith(int hidden)
     constexpr int kPerRow = 50;
     std::string list;
     for (int i = 0; i < kBoxes; ++i)
-        list += (i > 0 ? "," : "") +
-                Box("Box" + std::to_string(i), i % kColumns * kPitchX, i / kColumns * kPitchY, kBoxWidth, kBoxHeight);
+        list += (i > 0 ? "," : "") + Box("Box" + std::to_string(i), i % kColumns * kPitchX,
+                                         RowOf(i, kColumns) * kPitchY, kBoxWidth, kBoxHeight);
     const double hiddenTop = kViewHeight + 8;
     for (int i = 0; i < hidden; ++i)
-        list += "," + Box("Hidden" + std::to_string(i), i % kPerRow * 0.3, hiddenTop + i / kPerRow * 0.2, 0.25, 0.15);
-    const double height = hiddenTop + (hidden + kPerRow - 1) / kPerRow * 0.2 + 0.5;
+        list +=
+            "," + Box("Hidden" + std::to_string(i), i % kPerRow * 0.3, hiddenTop + RowOf(i, kPerRow) * 0.2, 0.25, 0.15);
+    const double height = hiddenTop + RowOf(hidden + kPerRow - 1, kPerRow) * 0.2 + 0.5;
     return R"({"FormatVersion": 1, "ReportHeaders": [{"Name": "Head", "Height": )" + std::to_string(height) +
            R"(, "Controls": [)" + list + "]}]}";
 }
@@ -83,7 +85,7 @@ double SecondsToPaintDirectly(HWND window, const CDSReport& report, HFONT font)
     for (int i = 0; i < kBoxes; ++i)
     {
         boxes.push_back(RectAt(RoundToInt(i % kColumns * kPitchX * scale.X),
-                               RoundToInt(i / kColumns * kPitchY * scale.Y), RoundToInt(kBoxWidth * scale.X),
+                               RoundToInt(RowOf(i, kColumns) * kPitchY * scale.Y), RoundToInt(kBoxWidth * scale.X),
                                RoundToInt(kBoxHeight * scale.Y)));
     }
     const COLORREF dotColor = report.Designer().DesignGridColor();

@@ -25,7 +25,7 @@ std::string MakeReport(int controls)
     {
         list += std::string(i > 0 ? "," : "") + R"({"ControlType": 1, "Width": 0.25, "Height": 0.15, "Name": "Box)" +
                 std::to_string(i) + R"(", "Left": )" + std::to_string(i % kPerRow * 0.3) + R"(, "Top": )" +
-                std::to_string(i / kPerRow * 0.2) + "}";
+                std::to_string(RowOf(i, kPerRow) * 0.2) + "}";
     }
     return R"({"FormatVersion": 1, "ReportHeaders": [{"Height": 21, "Controls": [)" + list + "]}]}";
 }

@@ -14,6 +14,12 @@
 
 namespace QVBench
 {
+// The row of the index-th of many controls laid out in rows of perRow.
+inline int RowOf(int index, int perRow)
+{
+    return index / perRow;
+}
+
 inline double Median(std::vector<double> values)
 {
     std::ranges::sort(values);

@@ -18,7 +18,7 @@ std::string DesignWith(int controls)
     {
         list += R"(, {"ControlType": 1, "Name": "Box)" + std::to_string(index) + R"(", "Width": 0.2, "Height": 0.2)" +
                 R"(, "Left": )" + std::to_string(index % kPerRow * 0.3) + R"(, "Top": )" +
-                std::to_string(2 + index / kPerRow * 0.2) + "}";
+                std::to_string(2 + RowOf(index, kPerRow) * 0.2) + "}";
     }
     return R"({"FormatVersion": 1, "ReportHeaders": [{"Name": "Head", "Height": 23, "Controls": [)" + list + "]}]}";
 }
