@@ -15,7 +15,7 @@ namespace
 {
 constexpr const char* kSteps[] = {"load",  "select all", "move all", "undo the move", "copy all",
                                   "paste", "delete all", "Post",     "save"};
-using Times = std::array<double, std::size(kSteps)>;
+using StepTimes = std::array<std::vector<double>, std::size(kSteps)>;
 
 std::string MakeReport(int controls)
 {
@@ -30,60 +30,52 @@ std::string MakeReport(int controls)
     return R"({"FormatVersion": 1, "ReportHeaders": [{"Height": 21, "Controls": [)" + list + "]}]}";
 }
 
-// Each step with the painting that follows it, the median of several runs from the same template.
-Times Measure(int controls, DWORD options, int runs)
+// Each step with the painting that follows it, in a designer of its own, after which the same template is saved.
+void RunSteps(const TemplateFile& source, int controls, DWORD options, StepTimes& times)
 {
-    const TemplateFile source(MakeReport(controls));
     const TemplateFile target;
-    const std::string last = "Box" + std::to_string(controls - 1);
     TestDesigner designer(options);
-    std::array<std::vector<double>, std::size(kSteps)> times;
-    for (int run = 0; run < runs; ++run)
+    PumpMessages();
+    const EngineReport report = EngineReport::Create();
+    const auto untimed = [](const std::function<void()>& step) {
+        step();
+        PumpMessages();
+    };
+    const std::function<void()> steps[] = {
+        [&] {
+            Require(report.LoadFromFile(source.Path()), "the template loads");
+            designer.Load(report);
+            designer.Designer().BandContainer().Focus();
+        },
+        [&] { designer.DoAction(qvdaEditSelectAll); },
+        [] { PressKey(VK_RIGHT); },
+        [&] { designer.DoAction(qvdaEditUndo); },
+        [&] { designer.DoAction(qvdaEditCopy); },
+        [&] {
+            designer.DoAction(qvdaEditPaste);
+            Require(designer.Selection().Count() == controls, "the copies are pasted");
+            untimed([&] { designer.DoAction(qvdaEditUndo); });
+            untimed([&] { designer.DoAction(qvdaEditSelectAll); });
+        },
+        [&] {
+            designer.DoAction(qvdaEditDelete);
+            Require(!designer.TryFind(L"Box0"), "the controls are deleted");
+            untimed([&] { designer.DoAction(qvdaEditUndo); });
+        },
+        [&] { ThrowIfFailed(designer.Control().Post()); },
+        [&] { Require(report.SaveToFile(target.Path()), "the template is saved"); },
+    };
+    for (size_t step = 0; step < std::size(steps); ++step)
     {
-        const EngineReport report = EngineReport::Create();
-        const auto untimed = [](const std::function<void()>& step) {
-            step();
-            PumpMessages();
-        };
-        const std::function<void()> steps[] = {
+        times[step].push_back(Seconds(
             [&] {
-                Require(report.LoadFromFile(source.Path()), "the template loads");
-                designer.Load(report);
-                designer.Designer().BandContainer().Focus();
+                steps[step]();
+                PumpMessages();
             },
-            [&] { designer.DoAction(qvdaEditSelectAll); },
-            [] { PressKey(VK_RIGHT); },
-            [&] { designer.DoAction(qvdaEditUndo); },
-            [&] { designer.DoAction(qvdaEditCopy); },
-            [&] {
-                designer.DoAction(qvdaEditPaste);
-                Require(designer.Selection().Count() == controls, "the copies are pasted");
-                untimed([&] { designer.DoAction(qvdaEditUndo); });
-                untimed([&] { designer.DoAction(qvdaEditSelectAll); });
-            },
-            [&] {
-                designer.DoAction(qvdaEditDelete);
-                Require(!designer.TryFind(L"Box0"), "the controls are deleted");
-                untimed([&] { designer.DoAction(qvdaEditUndo); });
-            },
-            [&] { ThrowIfFailed(designer.Control().Post()); },
-            [&] { Require(report.SaveToFile(target.Path()), "the template is saved"); },
-        };
-        for (size_t step = 0; step < std::size(steps); ++step)
-        {
-            times[step].push_back(Seconds(
-                [&] {
-                    steps[step]();
-                    PumpMessages();
-                },
-                1));
-        }
-        Require(target.Content().find(last) != std::string::npos, "the saved template holds every control");
+            1));
     }
-    Times medians;
-    for (size_t step = 0; step < medians.size(); ++step)
-        medians[step] = Median(times[step]);
-    return medians;
+    const std::string last = "Box" + std::to_string(controls - 1);
+    Require(target.Content().find(last) != std::string::npos, "the saved template holds every control");
 }
 
 // The heap that the design tree and the engine's report take for each static box, loaded as a host loads them.
@@ -99,13 +91,26 @@ double HeapBytesPerBox()
     return (HeapBytesInUse() - before) / kBoxes;
 }
 
-void Compare(Scorecard& card, const char* panes, const Times& few, const Times& many)
+// The runs of the two sizes take turns, so that what else the machine does falls on both alike.
+void Compare(Scorecard& card, DWORD options, const char* panes)
 {
+    constexpr int kRuns = 7;
     constexpr double kLimit = 15;
-    for (size_t step = 0; step < few.size(); ++step)
+    constexpr int kFew = 500;
+    constexpr int kMany = 5000;
+    const TemplateFile fewSource(MakeReport(kFew));
+    const TemplateFile manySource(MakeReport(kMany));
+    StepTimes few;
+    StepTimes many;
+    for (int run = 0; run < kRuns; ++run)
     {
-        card.Ratio((std::string(kSteps[step]) + ", 5,000 to 500 controls" + panes).c_str(), many[step], few[step],
-                   kLimit);
+        RunSteps(fewSource, kFew, options, few);
+        RunSteps(manySource, kMany, options, many);
+    }
+    for (size_t step = 0; step < std::size(kSteps); ++step)
+    {
+        card.Ratio((std::string(kSteps[step]) + ", 5,000 to 500 controls" + panes).c_str(), Median(many[step]),
+                   Median(few[step]), kLimit);
     }
 }
 }
@@ -117,7 +122,7 @@ int main()
     const EngineServer engine;
     Scorecard card;
     card.AtMost("heap bytes for each static box", HeapBytesPerBox(), 4096);
-    Compare(card, "", Measure(500, kLayoutOnly, 5), Measure(5000, kLayoutOnly, 3));
-    Compare(card, ", panes shown", Measure(500, kAllBits, 5), Measure(5000, kAllBits, 3));
+    Compare(card, kLayoutOnly, "");
+    Compare(card, kAllBits, ", panes shown");
     return card.ExitCode();
 }
