@@ -64,10 +64,12 @@ RECT VisiblePart(HWND window)
 // Paints the window through its own WM_PAINT, as the designer does whenever a band is uncovered.
 double SecondsToRepaint(HWND window)
 {
-    return Seconds([&] {
-        for (int paint = 0; paint < kPaints; ++paint)
-            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    });
+    return Seconds(
+        [&] {
+            for (int paint = 0; paint < kPaints; ++paint)
+                RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        },
+        1);
 }
 
 // The same frames, texts and grid dots, straight onto the window, with one font and no bookkeeping.
@@ -90,44 +92,46 @@ double SecondsToPaintDirectly(HWND window, const CDSReport& report, HFONT font)
     }
     const COLORREF dotColor = report.Designer().DesignGridColor();
 
-    return Seconds([&] {
-        for (int paint = 0; paint < kPaints; ++paint)
-        {
-            const ClientDC dc(window);
-            FillFaceRect(dc, visible);
-            for (const int y : rows)
+    return Seconds(
+        [&] {
+            for (int paint = 0; paint < kPaints; ++paint)
             {
-                for (const int x : columns)
-                    SetPixelV(dc, x, y, dotColor);
+                const ClientDC dc(window);
+                FillFaceRect(dc, visible);
+                for (const int y : rows)
+                {
+                    for (const int x : columns)
+                        SetPixelV(dc, x, y, dotColor);
+                }
+                const SelectScope selectedFont(dc, font);
+                const SelectScope brush(dc, GetStockObject(NULL_BRUSH));
+                SetBkMode(dc, TRANSPARENT);
+                for (RECT box : boxes)
+                {
+                    Rectangle(dc, box.left, box.top, box.right, box.bottom);
+                    box = Inflated(box, -2, -2);
+                    DrawTextW(dc, kWideText, -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+                }
             }
-            const SelectScope selectedFont(dc, font);
-            const SelectScope brush(dc, GetStockObject(NULL_BRUSH));
-            SetBkMode(dc, TRANSPARENT);
-            for (RECT box : boxes)
-            {
-                Rectangle(dc, box.left, box.top, box.right, box.bottom);
-                box = Inflated(box, -2, -2);
-                DrawTextW(dc, kWideText, -1, &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-            }
-        }
-    });
+        },
+        1);
 }
 
 struct Repaints
 {
-    double Designer;
-    double Direct;
+    std::vector<double> Designer;
+    std::vector<double> Direct;
 };
 
-Repaints Measure(int hidden)
+// One round: the design is loaded, and its view painted both ways.
+void Measure(TestDesigner& designer, const std::string& design, bool crowded, Repaints& times)
 {
-    TestDesigner designer;
-    designer.Load(DesignWith(hidden));
+    designer.Load(design);
     PumpMessages();
     const CDSSectionBase& band = TestDesigner::BandOf(designer.Find(L"Head"));
     const HWND window = band.BandWindow();
     const RECT visible = VisiblePart(window);
-    Require(RectHeight(visible) < RectHeight(designer.Designer().Zoomed(band.Cell().CellRect())) || hidden == 0,
+    Require(!crowded || RectHeight(visible) < RectHeight(designer.Designer().Zoomed(band.Cell().CellRect())),
             "the hidden controls lie outside the view");
     const UnitScale& scale = designer.Report().PixelsPerUnit();
     Require(visible.bottom >= RoundToInt(kViewHeight * scale.Y) &&
@@ -135,29 +139,40 @@ Repaints Measure(int hidden)
             "the view shows every box");
     Require(designer.Report().IsDesignGridVisible(), "the view shows the grid");
     const UniqueFont font(CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"宋体"));
-    const double designerSeconds = SecondsToRepaint(window);
+    times.Designer.push_back(SecondsToRepaint(window));
     const Image painted = Image::OfWindow(window);
-    const double directSeconds = SecondsToPaintDirectly(window, designer.Report(), font.get());
+    times.Direct.push_back(SecondsToPaintDirectly(window, designer.Report(), font.get()));
     const Image direct = Image::OfWindow(window);
-    painted.Keep(L"bench-designer-" + std::to_wstring(hidden));
-    direct.Keep(L"bench-direct-" + std::to_wstring(hidden));
+    painted.Keep(crowded ? L"bench-designer-crowded" : L"bench-designer");
+    direct.Keep(L"bench-direct");
     const auto alike = [](int a, int b) { return std::abs(a - b) <= std::max(a, b) / 20; };
     Require(alike(painted.Count(kBlack), direct.Count(kBlack)), "both draw the same frames and texts");
     const COLORREF dot = designer.Designer().DesignGridColor();
     Require(alike(painted.Count(dot), direct.Count(dot)), "both draw the same grid dots");
-    return {designerSeconds, directSeconds};
 }
 }
 
 int main()
 {
+    // The two designs take turns, so that what else the machine does falls on both alike.
+    constexpr int kRounds = 9;
     Require(SUCCEEDED(OleInitialize(nullptr)), "OLE starts");
     InitUiGlobals();
     const EngineServer engine;
-    const Repaints alone = Measure(0);
-    const Repaints crowded = Measure(5000);
+    const std::string alone = DesignWith(0);
+    const std::string crowded = DesignWith(5000);
+    TestDesigner designer;
+    Repaints aloneTimes;
+    Repaints crowdedTimes;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        Measure(designer, alone, false, aloneTimes);
+        Measure(designer, crowded, true, crowdedTimes);
+    }
     Scorecard scorecard;
-    scorecard.Ratio("repaint of 200 framed text boxes / bare GDI's", alone.Designer, alone.Direct, 3);
-    scorecard.Ratio("the same with 5,000 more out of view / without", crowded.Designer, alone.Designer, 1.5);
+    scorecard.Ratio("repaint of 200 framed text boxes / bare GDI's", Median(aloneTimes.Designer),
+                    Median(aloneTimes.Direct), 3);
+    scorecard.Ratio("the same with 5,000 more out of view / without", Median(crowdedTimes.Designer),
+                    Median(aloneTimes.Designer), 1.5);
     return scorecard.ExitCode();
 }
