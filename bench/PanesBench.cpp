@@ -18,14 +18,14 @@ std::string DesignWith(int controls)
     {
         list += R"(, {"ControlType": 1, "Name": "Box)" + std::to_string(index) + R"(", "Width": 0.2, "Height": 0.2)" +
                 R"(, "Left": )" + std::to_string(index % kPerRow * 0.3) + R"(, "Top": )" +
-                std::to_string(2 + index / kPerRow * 0.2) + "}";
+                std::to_string(2 + RowOf(index, kPerRow) * 0.2) + "}";
     }
     return R"({"FormatVersion": 1, "ReportHeaders": [{"Name": "Head", "Height": 23, "Controls": [)" + list + "]}]}";
 }
 
-double SecondsToNudge(int controls)
+double SecondsToNudge(int controls, DWORD options)
 {
-    TestDesigner designer(kAllBits);
+    TestDesigner designer(options);
     designer.Load(DesignWith(controls));
     designer.MouseOn(designer.Find(L"Head")).Click({70, 18});
     Require(designer.Find(L"Moved").IsSelected(), "the click selects the box");
@@ -66,7 +66,9 @@ int main()
     InitUiGlobals();
     const EngineServer engine;
     Scorecard scorecard;
-    scorecard.Ratio("arrow key among 5,000 controls / among 50", SecondsToNudge(5000), SecondsToNudge(50), 3);
+    scorecard.Ratio("arrow key among 5,000 controls / among 50", SecondsToNudge(5000, kAllBits),
+                    SecondsToNudge(50, kAllBits), 3);
+    scorecard.Ratio("the same, panes hidden", SecondsToNudge(5000, kLayoutOnly), SecondsToNudge(50, kLayoutOnly), 3);
     scorecard.Ratio("delete and undo 5,000, with panes / without", SecondsToDeleteAndUndo(5000, kAllBits),
                     SecondsToDeleteAndUndo(5000, kLayoutOnly), 3);
     return scorecard.ExitCode();

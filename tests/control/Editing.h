@@ -76,6 +76,15 @@ public:
 
     void FocusLayout() const { Designer().BandContainer().Focus(); }
     BandMouse OnBand() const { return MouseOn(Find(L"Band")); }
+    // What the window of "Band" shows now, without painting it again.
+    Image BandOnScreen() const
+    {
+        const WindowRef band = BandOf(Find(L"Band")).BandWindow();
+        const SIZE size = RectSize(band.ClientRect());
+        const Canvas canvas(size.cx, size.cy);
+        BitBlt(canvas.Dc(), 0, 0, size.cx, size.cy, ClientDC(band), 0, 0, SRCCOPY);
+        return canvas.Snapshot();
+    }
     RECT RectOf(std::wstring_view name) const { return Find<CDSControl>(name).GetPixelRect(); }
     bool IsEnabled(QVDesignerAction action) const { return Controller().IsActionEnabled(action); }
 

@@ -72,19 +72,13 @@ TEST_P(MouseAtZoom, FeedbackShowsTheSnappedPlaceAndLeavesNoTrace)
 {
     LoadThreeBoxes();
     Select({L"A"});
-    const Image before = Screenshot(Find(L"Band"));
-    const auto onScreen = [&] {
-        const WindowRef band = BandOf(Find(L"Band")).BandWindow();
-        const Canvas canvas(before.Width(), before.Height());
-        BitBlt(canvas.Dc(), 0, 0, before.Width(), before.Height(), ClientDC(band), 0, 0, SRCCOPY);
-        return canvas.Snapshot();
-    };
-    const Image atRest = onScreen();
+    PumpMessages();
+    const Image atRest = BandOnScreen();
 
     OnBand().Down(RectCenter(kA));
     OnBand().Move({66, 130});
     const RECT outline = Designer().Zoomed(Offset(kA, 16, 96));
-    const Image dragging = onScreen();
+    const Image dragging = BandOnScreen();
     dragging.Keep(L"drag-feedback-" + std::to_wstring(Designer().WholeZoomPercent()));
     EXPECT_GT(dragging.Count(kBlack, outline), RectWidth(outline));
     EXPECT_EQ(dragging.Count(kBlack, Inflated(outline, 8, 8)), dragging.Count(kBlack, Inflated(outline, 1, 1)));
@@ -93,7 +87,27 @@ TEST_P(MouseAtZoom, FeedbackShowsTheSnappedPlaceAndLeavesNoTrace)
     const HoldKeys shift{VK_SHIFT};
     OnBand().Move({70, 134});
     Controller().ReleaseMouse();
-    EXPECT_TRUE(onScreen() == atRest);
+    EXPECT_TRUE(BandOnScreen() == atRest);
+}
+
+// A moved control repaints only round itself, which must still cover every pixel that it left.
+TEST_P(MouseAtZoom, MovedAndSizedControlsLeaveNoTrace)
+{
+    LoadThreeBoxes();
+    Select({L"A", L"C"});
+    PumpMessages();
+    PressKey(VK_RIGHT);
+    PressKey(VK_DOWN, {VK_CONTROL});
+    PressKey(VK_LEFT, {VK_SHIFT});
+    PressKey(VK_UP, {VK_SHIFT, VK_CONTROL});
+    OnBand().Drag(RectCenter(kB), RectCenter(kC));
+    PumpMessages();
+    const Image moved = BandOnScreen();
+    moved.Keep(L"moved-controls-" + std::to_wstring(Designer().WholeZoomPercent()));
+
+    const WindowRef band = BandOf(Find(L"Band")).BandWindow();
+    RedrawWindow(band, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(moved == BandOnScreen());
 }
 
 using MouseEditing = EditingTest;

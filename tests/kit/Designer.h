@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 #include "control/com/DispatchIds.h"
 #include "control/controller/DesignerController.h"
@@ -80,8 +81,12 @@ public:
     template <typename T = CDSObject>
     T* TryFind(std::wstring_view name) const
     {
-        return static_cast<T*>(
-            FindObject([&](CDSObject& object) { return object.Name == name && dynamic_cast<T*>(&object); }));
+        return static_cast<T*>(FindObject([&](CDSObject& object) {
+            if constexpr (std::is_same_v<T, CDSObject>)
+                return object.Name == name;
+            else
+                return object.Name == name && dynamic_cast<T*>(&object);
+        }));
     }
     // The same; it throws when there is none.
     template <typename T = CDSObject>

@@ -168,10 +168,14 @@ private:
     friend class LayoutBusyScope;
 
     bool IsPlacedByCell() const;
+    // RelayoutControl for a control whose bounds have changed: where no other control follows it, only where it was
+    // drawn and where it now lies need painting, not the whole cell.
+    void RelayoutMovedControl();
     void DrawSelectionHandles(CDrawDevice& device) const;
 
     const QVControlType m_controlType;
     int m_layoutBusyCount = 0;
+    mutable RECT m_drawnExtent{}; // The paint extent when the control was last drawn, in its cell.
 };
 
 // The base of the controls that write: text boxes, barcodes, charts and free grids.

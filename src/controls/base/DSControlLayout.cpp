@@ -31,7 +31,7 @@ void CDSControl::SetPixelBounds(int left, int top, int width, int height)
     Top.SetPixelsY(top, Scale());
     Width.SetPixelsX(width, Scale());
     Height.SetPixelsY(height, Scale());
-    RelayoutControl();
+    RelayoutMovedControl();
 }
 
 void CDSControl::BringToFront()
@@ -65,6 +65,16 @@ void CDSControl::RelayoutControl()
         if (GetPixelRect() != wanted)
             Controller().NotifyObservers(kEventValuesChanged);
     }
+}
+
+void CDSControl::RelayoutMovedControl()
+{
+    if (m_layoutBusyCount > 0 || IsColumnAligned() || IsPlacedByCell())
+        return RelayoutControl();
+    OnPlaced();
+    if (!IsRectEmpty(&m_drawnExtent))
+        Cell().InvalidateCellRect(m_drawnExtent);
+    Invalidate();
 }
 
 void CDSControl::OnContainerResized(RECT& freeArea, int dx, int dy)

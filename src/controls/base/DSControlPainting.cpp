@@ -21,6 +21,7 @@ void CDSControl::Invalidate()
 
 void CDSControl::DrawWithHandles(CDrawDevice& device) const
 {
+    m_drawnExtent = GetPaintExtent();
     DrawControl(device);
     if (IsSelected())
         DrawSelectionHandles(device);
