@@ -62,6 +62,17 @@ TEST_F(Keyboard, ShortcutsRunTheEditActions)
     EXPECT_FALSE(TryFind(L"A"));
 }
 
+// A host gives the focus back to the control's own window, as after a modal dialog; the keys must still work.
+TEST_F(Keyboard, ReachTheLayoutWhenTheDesignerWindowGetsTheFocus)
+{
+    LoadThreeBoxes();
+    Select({L"A"});
+    SetFocus(Designer());
+    EXPECT_EQ(GetFocus(), Designer().BandContainer().Handle());
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(RectOf(L"A").left, 24);
+}
+
 TEST_F(Keyboard, ShiftAndArrowsSizeBandsDownToNothing)
 {
     LoadThreeBoxes();

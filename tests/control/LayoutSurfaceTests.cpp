@@ -192,7 +192,14 @@ TEST_F(LayoutSurface, AClippedTextShowsATipThatEndsWithItsControl)
     Head().BandWindow().Send(WM_MOUSEHOVER);
     ASSERT_TRUE(shownTip().Exists());
     EXPECT_NEAR(shownTip().ScreenRect().left, Head().BandWindow().ToScreen({24, 12}).x, 1);
+    // Leaving the band for the panel below it, where no band sees the mouse.
+    const RECT panel = Designer().LayoutFrame().ScreenRect();
+    SetCursorPos(panel.right - 4, panel.bottom - 4);
+    EXPECT_TRUE(PumpUntil([&] { return !shownTip().Exists(); }));
+    EXPECT_EQ(Container().TipObject(), nullptr);
 
+    MouseOn(Head()).Move({60, 24});
+    Head().BandWindow().Send(WM_MOUSEHOVER);
     RemoveObject(Find(L"Caption"));
     EXPECT_EQ(Container().TipObject(), nullptr);
     EXPECT_FALSE(shownTip().Exists());

@@ -102,6 +102,7 @@ MessageResult CDesignerWnd::OnMessage(const Message& message)
     case WM_SIZE: PlacePanes(); return 0;
     case WM_ERASEBKGND: return m_panes->AreShown() ? MessageResult(TRUE) : std::nullopt;
     case WM_GETDLGCODE: return DefaultProc(message) | DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
+    case WM_SETFOCUS: OnSetFocus(); return {};
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: m_tabBar->OnPress(message.Point()); return 0;
     case WM_LBUTTONUP: m_tabBar->OnRelease(message.Point()); return 0;
@@ -150,6 +151,15 @@ void CDesignerWnd::OnDestroy()
     m_started = false;
     m_viewers->DestroyViewerHosts();
     m_previewStale = true;
+}
+
+// The window takes no keys itself. A host gives it the focus when the user comes back from a dialog or another
+// program, and the keys then belong to the layout, or to the preview.
+void CDesignerWnd::OnSetFocus() const
+{
+    const WindowRef view = IsDesignView() ? WindowRef(BandContainer().Handle()) : m_viewers->HostOf(ViewMode());
+    if (view.Exists() && view.IsShown())
+        view.Focus();
 }
 
 void CDesignerWnd::PostOpenSubReport(CDSSubReport& subReport)

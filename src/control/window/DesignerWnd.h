@@ -192,6 +192,7 @@ private:
 
     void OnCreate();
     void OnDestroy();
+    void OnSetFocus() const;
     void OnOpenSubReport();
     bool OnZoomCommand(int command);
 

@@ -28,6 +28,8 @@ MessageResult CBandWnd::OnMessage(const Message& message)
     case WM_SETFOCUS: designer.BandContainer().Focus(); return 0;
     case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_MOUSEHOVER: designer.BandContainer().ShowTrackingTip(); return 0;
+    // Nothing else would end the tip when the mouse goes on to the panel, a pane or another program.
+    case WM_MOUSELEAVE: designer.BandContainer().EndTrackingTip(); return 0;
     case WM_MOUSEMOVE:
         // Until a drag captures the mouse, the button can be released where this window does not see it.
         if (!(message.WParam & MK_LBUTTON) && !designer.Controller().IsDragging())
@@ -161,7 +163,7 @@ void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
     {
         container.SetTipObject(*control);
         const auto hoverTime = static_cast<DWORD>(m_band.Controller().Serialiser().Settings().HoverTime);
-        TRACKMOUSEEVENT tracking{sizeof tracking, TME_HOVER, Handle(), hoverTime};
+        TRACKMOUSEEVENT tracking{sizeof tracking, TME_HOVER | TME_LEAVE, Handle(), hoverTime};
         TrackMouseEvent(&tracking);
     }
 }
