@@ -240,7 +240,6 @@ protected:
 
     void ChangeView()
     {
-        m_historyReset = true;
         const QVDesignerViewMode mode = Below(2) ? qvvmInNormalDesign : Pick(kViewModes);
         Say("view mode " + std::to_string(mode));
         Note(Control().put_ViewMode(mode), "put_ViewMode");
@@ -255,7 +254,6 @@ protected:
 
     void EnterOrLeave()
     {
-        m_historyReset = true;
         if (Designer().IsDesigningSubReport() && Below(2))
         {
             Say("leave the sub-report");
@@ -274,7 +272,6 @@ protected:
 
     void CallAsTheHost()
     {
-        m_historyReset = true;
         switch (Below(6))
         {
         case 0: Say("Post"); return Note(Control().Post(), "Post");
@@ -324,11 +321,15 @@ protected:
         if (m_inHandler || m_handlerOff || Below(6) != 0)
             return;
         const ScopedValue inside(m_inHandler, true);
+        ++m_handlerCalls;
         switch (Below(8))
         {
         case 0:
-            Note(Control().Post(), "Post in a handler");
-            m_historyReset = true;
+            if (Below(3) == 0)
+            {
+                Note(Control().Post(), "Post in a handler");
+                m_historyReset = true;
+            }
             break;
         case 1:
             if (Below(10) == 0)
@@ -369,11 +370,27 @@ protected:
             ++undone;
         }
         ASSERT_EQ(Saved(), m_checkpoint) << "after undoing " << undone << " steps before " << log.Where();
+        ++m_checkpoints;
+        m_undone += undone;
         for (int step = 0; step < undone; ++step)
             Redo();
         ASSERT_EQ(Saved(), reached) << "after redoing " << undone << " steps before " << log.Where();
-        if (reached.size() > kLargestDesign)
-            Load(kEveryObject);
+        // What the designer saves reads back as it was, unless it has grown too large to go on with.
+        if (reached.size() > kLargestDesign || Designer().IsDesigningSubReport())
+        {
+            if (!Designer().IsDesigningSubReport())
+                Load(kEveryObject);
+            return Rebase();
+        }
+        try
+        {
+            Load(reached);
+        }
+        catch (const std::exception& failure)
+        {
+            FAIL() << "The saved design was refused (" << failure.what() << ") before " << log.Where();
+        }
+        ASSERT_EQ(Saved(), reached) << "after reading back the saved design before " << log.Where();
         Rebase();
     }
 
@@ -389,7 +406,10 @@ protected:
     std::vector<QVDesignerAction> m_actions = AllActions();
     std::map<std::string, int> m_refusals;
     std::string m_checkpoint;
-    bool m_historyReset = false;
+    int m_checkpoints = 0;
+    int m_undone = 0;
+    int m_handlerCalls = 0;
+    bool m_historyReset = false; // by a handler, in the midst of a step that may go on to record more
     bool m_inHandler = false;
     bool m_handlerOff = false;
 };
@@ -410,8 +430,12 @@ TEST_F(RandomSteps, NeitherCrashNorHangAndTheHistoryGivesBackEachCheckpoint)
     {
         log.Begin(step, "");
         m_historyReset = false;
+        // Entering or leaving a sub-report, and any load, start a new history with a new tree.
+        const CDSReport* const tree = Designer().Report();
+        const std::wstring level = Designer().DesigningSubReportName();
         TakeStep();
         PumpMessages();
+        m_historyReset |= Designer().Report() != tree || Designer().DesigningSubReportName() != level;
         ASSERT_FALSE(HasFailure()) << log.Where();
         ASSERT_EQ(Designer().AttachFailure(), nullptr)
             << "The design could not be attached again after " << log.Where();
@@ -426,8 +450,9 @@ TEST_F(RandomSteps, NeitherCrashNorHangAndTheHistoryGivesBackEachCheckpoint)
         Events().Events.clear();
     }
 
-    std::cout << steps << " steps from seed " << seed << "; " << modals.Cancelled() << " dialogs and menus cancelled"
-              << std::endl;
+    std::cout << steps << " steps from seed " << seed << ": " << m_checkpoints << " checkpoints undid and redid "
+              << m_undone << " steps; " << m_handlerCalls << " calls from event handlers; " << modals.Cancelled()
+              << " dialogs and menus cancelled" << std::endl;
     for (const auto& [what, count] : m_refusals)
         std::cout << "  refused " << count << " times: " << what << '\n';
     for (const auto& [message, count] : s_shown)
