@@ -1,6 +1,7 @@
 // A long series of random steps, as users and hosts take them, on a design with an object of every class. At each
 // checkpoint, undoing all that the history holds gives the bytes of the last checkpoint and redoing gives them back.
 #include <map>
+#include <optional>
 #include <random>
 
 #include "control/actions/Action.h"
@@ -138,6 +139,7 @@ protected:
 
     void Gesture(const std::string& before = "")
     {
+        m_gestured = true;
         const std::vector<WindowRef> bands = Bands();
         if (bands.empty())
             return Say(before + "no band to touch");
@@ -410,6 +412,7 @@ protected:
     int m_undone = 0;
     int m_handlerCalls = 0;
     bool m_historyReset = false; // by a handler, in the midst of a step that may go on to record more
+    bool m_gestured = false;
     bool m_inHandler = false;
     bool m_handlerOff = false;
 };
@@ -430,12 +433,16 @@ TEST_F(RandomSteps, NeitherCrashNorHangAndTheHistoryGivesBackEachCheckpoint)
     {
         log.Begin(step, "");
         m_historyReset = false;
+        m_gestured = false;
         // Entering or leaving a sub-report, and any load, start a new history with a new tree.
         const CDSReport* const tree = Designer().Report();
         const std::wstring level = Designer().DesigningSubReportName();
+        const std::optional<PageSettings> page = tree ? std::optional(tree->Page) : std::nullopt;
         TakeStep();
         PumpMessages();
         m_historyReset |= Designer().Report() != tree || Designer().DesigningSubReportName() != level;
+        // Dragging a margin line makes no undo step: the history then holds what came before it, but not the margin.
+        m_historyReset |= m_gestured && !m_historyReset && page && Report().Page != *page;
         ASSERT_FALSE(HasFailure()) << log.Where();
         ASSERT_EQ(Designer().AttachFailure(), nullptr)
             << "The design could not be attached again after " << log.Where();
