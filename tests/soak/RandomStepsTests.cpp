@@ -318,7 +318,7 @@ protected:
     }
 
     // Inside an event, as a host's handler would: some of it changes the design or replaces it.
-    void CallFromHandler(const Event& event)
+    void CallFromHandler()
     {
         if (m_inHandler || m_handlerOff || Below(6) != 0)
             return;
@@ -346,11 +346,24 @@ protected:
             break;
         }
         case 3: Note(Control().UpdateUI(), "UpdateUI in a handler"); break;
-        case 4:
-            if (event.Id != EventId::BeforeDoAction)
-                Note(Control().DoAction(qvdaFormatFontBold), "DoAction in a handler");
+        case 4: {
+            // Any command, even while another one is asked about; it may replace the tree.
+            const QVDesignerAction action = Pick(m_actions);
+            if (Controller().IsActionEnabled(action))
+            {
+                Note(Control().DoAction(action), "DoAction(" + std::to_string(action) + ") in a handler");
+                m_historyReset = true;
+            }
             break;
-        case 5: Note(Control().put_ZoomPercent(Pick(kZooms)), "put_ZoomPercent in a handler"); break;
+        }
+        case 5:
+            Note(Control().put_ZoomPercent(Pick(kZooms)), "put_ZoomPercent in a handler");
+            if (Below(4) == 0)
+            {
+                Note(Control().put_ViewMode(Pick(kViewModes)), "put_ViewMode in a handler");
+                m_historyReset = true;
+            }
+            break;
         case 6: {
             Bstr name;
             Note(Control().GetObjectFontName(name.Put()), "GetObjectFontName in a handler");
@@ -426,7 +439,7 @@ TEST_F(RandomSteps, NeitherCrashNorHangAndTheHistoryGivesBackEachCheckpoint)
     m_log = &log;
     const CancelUnexpectedModals modals;
     Load(kEveryObject);
-    Events().Handler = [this](const Event& event) { CallFromHandler(event); };
+    Events().Handler = [this](const Event&) { CallFromHandler(); };
     Rebase();
 
     for (int step = 0; step < steps; ++step)
