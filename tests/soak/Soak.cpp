@@ -38,11 +38,12 @@ StepLog::StepLog(std::string run, unsigned seed, std::chrono::seconds limit)
     : m_run(std::move(run)), m_seed(seed), m_limit(limit), m_watcher([this] { Watch(); })
 {
     g_current = this;
-    SetUnhandledExceptionFilter(ReportCrash);
+    m_previousFilter = SetUnhandledExceptionFilter(ReportCrash);
 }
 
 StepLog::~StepLog()
 {
+    SetUnhandledExceptionFilter(m_previousFilter);
     g_current = nullptr;
     {
         const std::lock_guard lock(m_mutex);

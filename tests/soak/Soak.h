@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/Win32.h"
+
 namespace QVTest
 {
 // The description in the thread's error information, left by a COM method that failed; empty when there is none.
@@ -41,5 +43,6 @@ private:
     bool m_stopping = false;
     bool m_progress = false;
     std::thread m_watcher;
+    LPTOP_LEVEL_EXCEPTION_FILTER m_previousFilter = nullptr;
 };
 }
