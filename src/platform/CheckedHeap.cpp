@@ -100,6 +100,14 @@ size_t LiveHeapBlocks()
     return g_liveBlocks;
 }
 
+HeapBlockUse UseOfHeapBlock(const void* start, size_t size)
+{
+    if (size < sizeof(Header))
+        return HeapBlockUse::Other;
+    const uint64_t mark = static_cast<const Header*>(start)->Mark;
+    return mark == kLiveMark ? HeapBlockUse::Live : mark == kFreedMark ? HeapBlockUse::HeldBack : HeapBlockUse::Other;
+}
+
 void VerifyFreedBlocks()
 {
     for (std::atomic<Header*>& held : g_held)
@@ -128,6 +136,11 @@ void operator delete(void* data, size_t) noexcept
 size_t QVPlatform::LiveHeapBlocks()
 {
     return 0;
+}
+
+QVPlatform::HeapBlockUse QVPlatform::UseOfHeapBlock(const void*, size_t)
+{
+    return HeapBlockUse::Other;
 }
 
 void QVPlatform::VerifyFreedBlocks() {}

@@ -1,9 +1,8 @@
 // What the engine's tests work on: a report with every kind of member, and a picture in every format.
 #pragma once
 
-#include <random>
-
 #include "kit/Engine.h"
+#include "kit/Mutation.h"
 
 namespace QVTest
 {
@@ -17,7 +16,4 @@ std::vector<std::byte> SampleBytes(PictureType type);
 EnginePicture SamplePicture(PictureType type = PictureType::Png);
 
 EngineReport SampleReport();
-
-// A few random changes: bytes replaced, ranges cut or repeated, and tokens of JSON put in.
-std::string Mutated(std::string text, std::mt19937& random);
 }

@@ -36,6 +36,13 @@ UINT DownMessage(int button)
     return button == VK_LBUTTON ? WM_LBUTTONDOWN : button == VK_RBUTTON ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
 }
 
+bool IsTreeView(HWND window)
+{
+    std::array<wchar_t, 64> name{};
+    GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+    return lstrcmpiW(name.data(), WC_TREEVIEWW) == 0;
+}
+
 void Deliver(MSG message)
 {
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
@@ -119,6 +126,16 @@ void Mouse::Up(POINT point, int button) const
 
 void Mouse::Click(POINT point, int button) const
 {
+    // A tree view waits inside the press for the release, which a user's hand would have queued by then.
+    const WindowRef target = TargetAt({m_origin.x + point.x, m_origin.y + point.y});
+    if (IsTreeView(target))
+    {
+        const POINT local = target.ToClient({m_origin.x + point.x, m_origin.y + point.y});
+        PostMessageW(target, DownMessage(button) + (WM_LBUTTONUP - WM_LBUTTONDOWN), 0, MAKELPARAM(local.x, local.y));
+        Down(point, button);
+        SetKeyDown(button, false);
+        return;
+    }
     Down(point, button);
     Up(point, button);
 }

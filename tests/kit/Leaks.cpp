@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/CheckedHeap.h"
 #include "platform/Win32.h"
 
@@ -15,6 +17,51 @@ int CountGdiObjects()
     int count = 0;
     for (UINT_PTR index = kFirstIndex; index <= kLastIndex; ++index)
         count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
+}
+
+int CountWindows()
+{
+    // EnumChildWindows visits the children's children as well.
+    const WNDENUMPROC countWithChildren = [](HWND window, LPARAM counter) {
+        ++*reinterpret_cast<int*>(counter);
+        EnumChildWindows(
+            window,
+            [](HWND, LPARAM inner) {
+                ++*reinterpret_cast<int*>(inner);
+                return TRUE;
+            },
+            counter);
+        return TRUE;
+    };
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), countWithChildren, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+HeapBlocks CountHeapBlocks()
+{
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    HeapBlocks count{};
+    for (const HANDLE heap : heaps)
+    {
+        if (!HeapLock(heap))
+            continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+        {
+            if (!(entry.wFlags & PROCESS_HEAP_ENTRY_BUSY))
+                continue;
+            switch (QVPlatform::UseOfHeapBlock(entry.lpData, entry.cbData))
+            {
+            case QVPlatform::HeapBlockUse::Live: ++count.OfNew; break;
+            case QVPlatform::HeapBlockUse::Other: ++count.Others; break;
+            case QVPlatform::HeapBlockUse::HeldBack: break;
+            }
+        }
+        HeapUnlock(heap);
+    }
     return count;
 }
 

@@ -34,6 +34,7 @@ std::optional<size_t> g_statedByScript;
 std::vector<HWND> g_unhandled;
 WindowRef g_openMenu;
 UINT_PTR g_timer = 0;
+int* g_cancelledQuietly = nullptr;
 
 ModalKind KindOf(HWND window)
 {
@@ -71,6 +72,11 @@ void RunScript(HWND window)
 {
     if (g_expected.empty() || g_expected.front().Kind != KindOf(window))
     {
+        if (g_cancelledQuietly)
+        {
+            ++*g_cancelledQuietly;
+            return;
+        }
         ADD_FAILURE() << "Unexpected "
                       << (KindOf(window) == ModalKind::Menu ? "menu" : "dialog " + ToUtf8(AllText(window)));
         return;
@@ -275,6 +281,16 @@ void ExpectMenu(std::function<void(OpenMenu)> script)
 void ExpectMenuChoice(UINT command)
 {
     ExpectMenu([command](OpenMenu menu) { menu.Choose(command); });
+}
+
+CancelUnexpectedModals::CancelUnexpectedModals()
+{
+    g_cancelledQuietly = &m_cancelled;
+}
+
+CancelUnexpectedModals::~CancelUnexpectedModals()
+{
+    g_cancelledQuietly = nullptr;
 }
 
 void WatchModalWindows()

@@ -68,6 +68,21 @@ void ExpectFileDialog(std::wstring path);
 void ExpectMenu(std::function<void(OpenMenu)> script);
 void ExpectMenuChoice(UINT command);
 
+// While it lives, one that nobody expected is cancelled without failing the test, as a random series needs.
+class [[nodiscard]] CancelUnexpectedModals
+{
+public:
+    CancelUnexpectedModals();
+    CancelUnexpectedModals(const CancelUnexpectedModals&) = delete;
+    CancelUnexpectedModals& operator=(const CancelUnexpectedModals&) = delete;
+    ~CancelUnexpectedModals();
+
+    int Cancelled() const { return m_cancelled; }
+
+private:
+    int m_cancelled = 0;
+};
+
 // For the test program's entry point.
 void WatchModalWindows();
 void VerifyModalExpectations();

@@ -1,0 +1,123 @@
+// Values for any property of the registry, given as the inspector gives them.
+#include "kit/PropertyValues.h"
+
+#include <algorithm>
+#include <array>
+
+#include "control/controller/DesignerController.h"
+#include "model/cells/DSCellRoot.h"
+#include "model/properties/GroupProperties.h"
+#include "model/properties/PropertyKinds.h"
+#include "support/util/QVException.h"
+
+namespace QVTest
+{
+namespace
+{
+EnginePicture SomePicture(CDSObject& object)
+{
+    return object.Controller().Serialiser().SystemPicture(-1);
+}
+}
+
+bool HoldAnotherValue(CPropertyBase& property, CDSObject& object, size_t attempt)
+{
+    const auto pick = [&](auto& target, const auto& values) {
+        if (attempt < std::size(values))
+            target = values[attempt];
+        return attempt < std::size(values);
+    };
+    if (auto* bits = dynamic_cast<CBitsetProperty*>(&property))
+        return bits->SetAllBits(bits->Value ^ 4), attempt == 0;
+    if (auto* pair = dynamic_cast<CFloatPairProperty*>(&property))
+        return pair->SetValueFromText(L"1.25,0.75"), attempt == 0;
+    if (auto* choice = dynamic_cast<CEnumProperty*>(&property))
+        return attempt < choice->Entries.size() && (choice->Value = choice->Entries[attempt].Value, true);
+    if (auto* flag = dynamic_cast<CBooleanProperty*>(&property))
+        return pick(flag->Value, std::array{!flag->Value});
+    if (auto* integer = dynamic_cast<CIntegerProperty*>(&property))
+        return pick(integer->Value, std::array{2, 3, 7, 1});
+    if (auto* number = dynamic_cast<CFloatProperty*>(&property))
+        return pick(number->Value, std::array{1.75, 2.5});
+    if (auto* color = dynamic_cast<CColorProperty*>(&property))
+        return pick(color->Value, std::array{RGB(10, 120, 230)});
+    if (auto* font = dynamic_cast<CFontProperty*>(&property))
+        return font->Value.lfItalic = !font->Value.lfItalic, attempt == 0;
+    if (auto* picture = dynamic_cast<CPictureProperty*>(&property))
+        return pick(picture->Value, std::array{SomePicture(object)});
+    if (auto* list = dynamic_cast<CListStringProperty*>(&property))
+    {
+        std::vector<std::wstring> items = list->FillList({&object});
+        std::ranges::reverse(items);
+        items.emplace_back();
+        return pick(list->Value, items);
+    }
+    if (auto* relation = dynamic_cast<CMultiObjRelProperty*>(&property))
+    {
+        const ObjectList candidates = relation->Candidates({&object});
+        return attempt < candidates.size() && (relation->Value = candidates[attempt]->Name, true);
+    }
+    if (auto* text = dynamic_cast<CPropertyImpl<std::wstring>*>(&property))
+        return pick(text->Value, std::array<std::wstring, 2>{L"文本1", L"42"});
+    return false;
+}
+
+bool HoldsValue(const CPropertyBase& property)
+{
+    return !dynamic_cast<const CNormalGroupProperty*>(&property) && !dynamic_cast<const CCustomProperty*>(&property) &&
+           !dynamic_cast<const CCollectionProperty*>(&property);
+}
+
+void Commit(CUndoHistory& history, CPropertyBase& property, CDSObject& object)
+{
+    const UndoGroup step(history);
+    if (property.BeforeHook)
+        property.BeforeHook({&object});
+    property.StoreToObject(object);
+    if (property.RelayoutsContainer)
+        object.RecalcLayout();
+    if (property.Refresh & kRefreshObjectChanged)
+        object.NotifyChanged();
+    if (property.AfterHook)
+        property.AfterHook({&object});
+}
+
+bool TryAsTheInspector(CUndoHistory& history, CPropertyBase& property, CDSObject& object, size_t attempt)
+{
+    CPropertyBase* top = &property;
+    while (top->ParentGroup)
+        top = top->ParentGroup;
+    top->ComputeVisibility({&object});
+    if (property.GetVisibility() != PropertyVisibility::Editable)
+        return false;
+    property.LoadFromObject(object);
+    if (!HoldAnotherValue(property, object, attempt))
+        return false;
+    try
+    {
+        Commit(history, property, object);
+        return true;
+    }
+    catch (const CQVException&)
+    {
+        return false;
+    }
+}
+
+std::vector<ObjectPath> SelectablePaths(CDSReport& report)
+{
+    std::vector<ObjectPath> paths;
+    const ObjectVisitor collect = [&](CDSObject& object) {
+        const auto* const cell = dynamic_cast<CDSCellRoot*>(&object);
+        if (object.GetClassId() != ClassId::CellRoot && object.GetClassId() != ClassId::FloatSection &&
+            object.GetClassId() != ClassId::ImageList)
+            paths.push_back(object.GetPath());
+        if (!cell || cell->FreeCell)
+            object.ForEachChild(collect);
+    };
+    collect(report);
+    // A free grid keeps columns, rows and cells beyond its counts.
+    std::erase_if(paths, [&](const ObjectPath& path) { return !report.ResolveObjectPath(path); });
+    return paths;
+}
+}
