@@ -240,5 +240,6 @@ TEST(EngineObject, ControlsAreCheap)
     const size_t each = (HeapInUse() - before) / kCount;
     RecordProperty("BytesPerControl", static_cast<int>(each));
     EXPECT_GT(each, 100U);
-    EXPECT_LT(each, 1500U);
+    // Each node keeps room for up to three more values, which saving many controls needs to be quick.
+    EXPECT_LT(each, 1700U);
 }

@@ -98,9 +98,9 @@ Node::Value& Node::ObtainValue(const Member& member)
     const auto position = std::ranges::lower_bound(m_slots, &member, {}, &Slot::Row) - m_slots.begin();
     if (position == std::ssize(m_slots) || m_slots[position].Row != &member)
     {
-        // There are thousands of nodes with a handful of slots each; doubling would waste more than it saves. Two at
-        // a time moved a control's slots to a new block for every other value it was given, and a heap that holds
-        // many such blocks searches long for the next one.
+        // There are thousands of nodes with a handful of slots each; doubling would waste more than it saves. Room
+        // for two more at a time asked the heap for so many blocks of so many sizes that putting 5,000 controls into
+        // a report just cleared took about 1.7 times as long as four at a time.
         if (m_slots.size() == m_slots.capacity())
             m_slots.reserve(m_slots.size() + 4);
         m_slots.insert(m_slots.begin() + position, {&member, {}});
