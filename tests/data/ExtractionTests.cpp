@@ -40,7 +40,7 @@ TEST(XmlExtraction, RefusesDocumentTypes)
     const std::wstring laughs = L"<!DOCTYPE r [<!ENTITY a 'ha'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;'>"
                                 L"<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;'><!ENTITY d '&c;&c;&c;&c;&c;&c;&c;&c;'>]>";
     for (const std::wstring prolog : {L"<!DOCTYPE r [<!ENTITY e 'x'>]>", L"<!DOCTYPE r>", laughs.c_str(),
-                                       L"<?xml version='1.0'?>\n<!-- a -->\n<?p x?> <!DOCTYPE r>"})
+                                      L"<?xml version='1.0'?>\n<!-- a -->\n<?p x?> <!DOCTYPE r>"})
     {
         RecordingAdaptor adaptor;
         EXPECT_FALSE(TryExtractXmlData(adaptor, prolog + L"<r><o><a>&d;</a></o></r>")) << ToUtf8(prolog);

@@ -186,7 +186,8 @@ public:
 std::wstring TooLargeMessage(const std::wstring& source, size_t limit)
 {
     constexpr size_t kMebibyte = 1024 * 1024;
-    return FormatResString(IDS_CANNOT_LOAD_URL, source, FormatResString(IDS_DATA_TOO_LARGE, std::to_wstring(limit / kMebibyte)));
+    return FormatResString(IDS_CANNOT_LOAD_URL, source,
+                           FormatResString(IDS_DATA_TOO_LARGE, std::to_wstring(limit / kMebibyte)));
 }
 
 TEST(DataLimit, RefusesWhatPassesItAsSentInflatedOrStored)

@@ -41,7 +41,8 @@ TEST(OleDb, AFailedConnectionIsReportedOnceAlsoWithADateParameter)
         return ProviderUsesHashDateLiteral(connection) ? L"#2024-03-01#" : L"'2024-03-01'";
     };
     ExpectMessageBox(FormatResString(IDS_CANNOT_CONNECT, L"Provider=MSDASQL;Data Source=missing;Password=******"));
-    EXPECT_FALSE(CqvDataSchemeBase::Create(connection, L"SELECT * FROM orders WHERE placed > :Since", lookup)->TestOpen());
+    EXPECT_FALSE(
+        CqvDataSchemeBase::Create(connection, L"SELECT * FROM orders WHERE placed > :Since", lookup)->TestOpen());
 }
 
 // Writes down what a provider's data source is told.
@@ -73,9 +74,10 @@ struct FakeDataSource final : IDBInitialize, IDBProperties
         {
             for (const DBPROP& property : std::span(set.rgProperties, set.cProperties))
             {
-                const bool isPrompt = set.guidPropertySet == DBPROPSET_DBINIT && property.dwPropertyID == DBPROP_INIT_PROMPT;
+                const bool isPrompt =
+                    set.guidPropertySet == DBPROPSET_DBINIT && property.dwPropertyID == DBPROP_INIT_PROMPT;
                 Log += isPrompt && property.vValue.vt == VT_I2 ? "prompt=" + std::to_string(property.vValue.iVal) + ' '
-                                                                : "other ";
+                                                               : "other ";
             }
         }
         return S_OK;

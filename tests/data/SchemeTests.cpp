@@ -36,8 +36,8 @@ TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
 
 TEST(FileDiscovery, DataWithoutATableSaysSo)
 {
-    for (const char* content : {"[{\"a\":1}]", "{\"p\":1}", "{}", "<r/>", "<r><_qvparam><p>1</p></_qvparam><o><a>1</a></o></r>",
-                                "编号,金额\n1,2.5\n", ""})
+    for (const char* content : {"[{\"a\":1}]", "{\"p\":1}", "{}", "<r/>",
+                                "<r><_qvparam><p>1</p></_qvparam><o><a>1</a></o></r>", "编号,金额\n1,2.5\n", ""})
     {
         const DataFile file(content);
         ExpectFailure(L"XML", file.Path(), FormatResString(IDS_NO_TABLE_IN_DATA, file.Path()));

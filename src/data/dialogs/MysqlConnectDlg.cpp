@@ -15,7 +15,7 @@ constexpr std::wstring_view kItemSeparators = L";\r\n";
 struct MysqlEdit
 {
     int Id;
-    std::wstring MysqlConnectFields::*Field;
+    std::wstring MysqlConnectFields::* Field;
     int LabelId;
     UINT LabelText;
 };

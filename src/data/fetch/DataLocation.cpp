@@ -95,8 +95,8 @@ bool IsLocalPath(std::wstring_view address)
 
 bool IsSchemeChar(wchar_t c)
 {
-    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'+' ||
-           c == L'-' || c == L'.';
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'+' || c == L'-' ||
+           c == L'.';
 }
 }
 
