@@ -2,7 +2,6 @@
 #include "data/extract/DataText.h"
 
 #include "data/fetch/DataLocation.h"
-
 #include "support/util/MessageBoxes.h"
 #include "support/util/ResourceStrings.h"
 

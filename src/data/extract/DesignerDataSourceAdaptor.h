@@ -29,10 +29,10 @@ public:
     explicit CqvDesignerDataSourceAdaptor(bool wantsRecords) : m_wantsRecords(wantsRecords) {}
 
     const FieldMap& Fields() const { return m_fields; }
+    const std::vector<ParameterTypeEntry>& Parameters() const { return m_parameters; }
 
     // Whether the data held a table, even one without records or fields.
     bool FoundTable() const { return m_foundTable; }
-    const std::vector<ParameterTypeEntry>& Parameters() const { return m_parameters; }
 
     void SetParameter(std::wstring_view name, std::wstring_view value) override;
     void BeginRecord() override;
@@ -45,8 +45,8 @@ public:
     bool SupportsMultiTable() const override { return true; }
     // Plain text is taken, and holds no table.
     bool LoadText(std::wstring_view) override { return true; }
-    void BeginSingleTable() override { m_foundTable = true; }
 
+    void BeginSingleTable() override { m_foundTable = true; }
     void EndRecord() override {}
     void BeginMultiTable() override {}
     void EndTableRecord() override {}

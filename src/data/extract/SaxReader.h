@@ -7,7 +7,7 @@
 
 namespace ZERudov
 {
-// Data has its records at the fourth level; a document that goes on for this many is refused.
+// Data has its records at the fourth level at most; a document that nests deeper than this is refused.
 constexpr unsigned kDeepestXmlElement = 256;
 
 // A content handler that lives on the stack for one parse, counts the depth and lets no exception into the reader.
