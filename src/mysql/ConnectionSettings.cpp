@@ -30,8 +30,10 @@ std::array<std::string, MysqlSettingCount> ReadValues(std::wstring_view text)
         const size_t equals = item.find(L'=');
         for (size_t i = 0; i < values.size() && equals != item.npos; ++i)
         {
+            // Blanks may begin or end a password, and the dialog writes the value right after the "=".
+            const std::wstring_view value = item.substr(equals + 1);
             if (EqualsNoCase(WithoutBlanks(item.substr(0, equals)), kSettingKeys[i]))
-                values[i] = ToUtf8(WithoutBlanks(item.substr(equals + 1)));
+                values[i] = ToUtf8(i == MysqlSettingPassword ? value : WithoutBlanks(value));
         }
     }
     return values;

@@ -23,6 +23,8 @@ struct ConnectionSettings
     std::string Database;
 };
 
-// Keys count in any letter case and unknown ones are ignored. Nothing when the port is no port number.
+// Keys count in any letter case and unknown ones are ignored. Blanks around keys and values are dropped, except
+// around the password, which keeps every character between the "=" and the end of its item. Nothing when the port
+// is no port number.
 std::optional<ConnectionSettings> ParseConnectionSettings(std::wstring_view connectionString);
 }

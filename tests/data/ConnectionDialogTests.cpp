@@ -3,6 +3,7 @@
 
 #include "data/Discovery.h"
 #include "data/Servers.h"
+#include "data/dialogs/MysqlConnectDlg.h"
 #include "data/dialogs/SetupDBQueryDlg.h"
 #include "kit/Desktop.h"
 #include "kit/Image.h"
@@ -65,9 +66,13 @@ TEST(SetupDBQueryDlg, SetsUpAndTestsAMysqlServer)
         mysql.Type(IDC_MYSQL_PORT, ServerSetting(L"QV_MYSQL_PORT"));
         mysql.Type(IDC_MYSQL_USER, L"designer");
         mysql.Type(IDC_MYSQL_DATABASE, L"shop");
-        mysql.Type(IDC_MYSQL_PASSWORD, L"x;User=root");
-        mysql.Click(IDOK);
-        EXPECT_FALSE(mysql.IsClosed());
+        for (const wchar_t* field : {L"x;User=root", L"x\r\nUser=root"})
+        {
+            mysql.Type(IDC_MYSQL_PASSWORD, field);
+            ExpectMessageBox(FormatResString(IDS_MYSQL_FIELD_CANNOT_HOLD, std::wstring(L"密码")));
+            mysql.Click(IDOK);
+            EXPECT_FALSE(mysql.IsClosed());
+        }
         mysql.Type(IDC_MYSQL_PASSWORD, L"口令=42");
         Image::OfWindow(mysql).Keep(L"MysqlConnectDlg");
         mysql.Click(IDOK);
@@ -88,6 +93,22 @@ TEST(SetupDBQueryDlg, SetsUpAndTestsAMysqlServer)
         dialog.Click(IDOK);
     });
     EXPECT_EQ(outcome, MysqlConnectionString() + L'|' + query);
+}
+
+TEST(MysqlConnectDlg, KeepsTheBlanksAroundAPassword)
+{
+    const std::wstring password = L" 两端 有空格 ";
+    const std::wstring connection = L"MYSQL;\r\nPassword=" + password + L";\r\nPort=" +
+                                    ServerSetting(L"QV_MYSQL_PORT") + L";\r\nServer=127.0.0.1;\r\nUser=spaced;\r\n";
+    ExpectDialog([&](OpenDialog mysql) {
+        EXPECT_EQ(mysql.ItemText(IDC_MYSQL_PASSWORD), password);
+        EXPECT_EQ(mysql.ItemText(IDC_MYSQL_USER), L"spaced");
+        mysql.Click(IDOK);
+    });
+    const std::optional<std::wstring> edited = CMysqlConnectDlg::EditConnectionString(connection);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(*edited, connection);
+    EXPECT_EQ(Discover(*edited, L"SELECT 1 AS one"), "one:integer");
 }
 
 TEST(SetupDBQueryDlg, TestsTheInheritedConnectionAndStoresNone)

@@ -4,6 +4,7 @@
 #include "data/Discovery.h"
 #include "data/RecordingAdaptor.h"
 #include "data/extract/JsonExtraction.h"
+#include "data/extract/SaxReader.h"
 #include "data/extract/XmlExtraction.h"
 
 namespace QVTest
@@ -25,6 +26,29 @@ void ExpectDeliveries(auto extract, std::initializer_list<Case> cases)
     }
 }
 
+// Elements that many levels deep below the root.
+std::wstring Nested(unsigned levels)
+{
+    std::wstring text;
+    for (unsigned level = 0; level < levels; ++level)
+        text = L"<e>" + text + L"</e>";
+    return text;
+}
+
+TEST(XmlExtraction, RefusesDocumentTypes)
+{
+    const std::wstring laughs = L"<!DOCTYPE r [<!ENTITY a 'ha'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;'>"
+                                L"<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;'><!ENTITY d '&c;&c;&c;&c;&c;&c;&c;&c;'>]>";
+    for (const std::wstring prolog : {L"<!DOCTYPE r [<!ENTITY e 'x'>]>", L"<!DOCTYPE r>", laughs.c_str(),
+                                      L"<?xml version='1.0'?>\n<!-- a -->\n<?p x?> <!DOCTYPE r>"})
+    {
+        RecordingAdaptor adaptor;
+        EXPECT_FALSE(TryExtractXmlData(adaptor, prolog + L"<r><o><a>&d;</a></o></r>")) << ToUtf8(prolog);
+        EXPECT_EQ(adaptor.Log, "");
+        EXPECT_FALSE(ExtractXmlDataByDom(adaptor, prolog + L"<r><o><a>1</a></o></r>")) << ToUtf8(prolog);
+    }
+}
+
 TEST(XmlExtraction, DeliversEachShape)
 {
     ExpectDeliveries(
@@ -40,7 +64,8 @@ TEST(XmlExtraction, DeliversEachShape)
              "single (a=1;b=2;)$p=3;$q=4;"},
             {L"<r><n:o xmlns:n='urn:n'><n:a>1</n:a></n:o></r>", "multi o*1 o[.a=1;]"},
             {L"\r\n <?xml version='1.0' encoding='GB2312'?>\n<r><o 名='值'/></r>", "single (名=值;)"},
-            {L"<!DOCTYPE r [<!ENTITY e 'x'>]><r><o><a>&e;</a></o></r>", "reset (a=x;)"},
+            {L"<r>" + Nested(kDeepestXmlElement - 1) + L"</r>", "single (e=;)"},
+            {L"<r>" + Nested(kDeepestXmlElement) + L"</r>", "failed"},
             {L"<r><o><a>1</a></o><o>", "failed"},
             {L"<r><o a='1'/><o a='\xD800'/></r>", "failed"},
             {L"<r", "failed"},
@@ -96,7 +121,8 @@ TEST(JsonExtraction, DeliversParametersAndTables)
                                               "multi t*0 $p=\"\\/\n\r\t\b\f中\\u0000\\u12G4\\u1;t"},
                                              {LR"({"p":{"x":[1]},"t":[{"a":{"s":"]}\""},"b":[[],2] ,"c":3}]})",
                                               R"(multi t*1 $p={"x":[1]};t[.a={"s":"]}\""};.b=[[],2];.c=3;])"},
-                                             {LR"({"p":1})", "failed"},
+                                             {LR"({"p":1})", "$p=1;"},
+                                             {LR"({})", ""},
                                              {LR"({"t":[1,2],"u":[{"a":1}]})", "failed"},
                                              {LR"({"t":[{"a":"x\)", "failed"},
                                              {LR"({"t":[{"a":)" + std::wstring(200'000, L'[') + L"}", "failed"},

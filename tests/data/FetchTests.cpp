@@ -1,15 +1,19 @@
 // Addresses, requests to a real HTTP server, and the decoding of what comes back.
 #include <gtest/gtest.h>
 
+#include <psapi.h>
+
 #include "data/Deflate.h"
 #include "data/Discovery.h"
 #include "data/RecordingAdaptor.h"
 #include "data/Servers.h"
 #include "data/fetch/ByteTransfer.h"
+#include "data/fetch/DataLimits.h"
 #include "data/fetch/DataLocation.h"
 #include "data/fetch/DataRetrieval.h"
 #include "data/fetch/Inflate.h"
 #include "data/fetch/ResponseDecoding.h"
+#include "platform/com/ComObject.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -18,6 +22,7 @@ namespace QVTest
 namespace
 {
 using namespace std::string_literals;
+using QVPlatform::ComObject;
 
 TEST(DataLocations, AreResolvedAgainstTheHostingPage)
 {
@@ -33,19 +38,66 @@ TEST(DataLocations, AreResolvedAgainstTheHostingPage)
         {kWebPage, L"../up/d.xml", "POST https://example.com/app/../up/d.xml"},
         {kWebPage, L"/d.xml", "POST https://example.com/d.xml"},
         {kWebPage, L"//other/d.xml", "POST https://other/d.xml"},
-        {kWebPage, L"example.org/d.xml", "POST https:example.org/d.xml"},
+        {kWebPage, L"example.org/d.xml", "POST https://example.org/d.xml"},
         {kWebPage, L"GET::d.xml", "GET https://example.com/app/d.xml"},
         {kWebPage, L"file:///C:/d.xml", "POST file:///C:/d.xml"},
         {kLocalPage, L"d.xml", "local C:/app/d.xml"},
         {kLocalPage, L"/d.xml", "local C:/d.xml"},
         {kLocalPage, L"HTTP://other/d.xml", "POST HTTP://other/d.xml"},
-        {L"", L"d.xml", "POST d.xml"},
-        {L"", L"//other/d.xml", "POST http://other/d.xml"},
+        {L"", L"d.xml", "local d.xml"},
+        {L"", L"//other/d.xml", "local //other/d.xml"},
+        {L"", L"example.org/d.xml", "local example.org/d.xml"},
+        {L"", L"GET::http://other/d.xml", "GET http://other/d.xml"},
     };
     for (const auto& test : cases)
     {
         const DataLocation location = ResolveRelativeUrl(test.Page, test.Address, L"POST");
         EXPECT_EQ(ToUtf8((location.IsLocal ? L"local" : location.Method) + L' ' + location.Address), test.Resolved);
+    }
+}
+
+// A container that is no web page, as a form or a dialog of the host is.
+struct FormHost final : ComObject<IOleObject>
+{
+    STDMETHODIMP SetClientSite(IOleClientSite*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetClientSite(IOleClientSite** site) override
+    {
+        *site = nullptr;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP SetHostNames(LPCOLESTR, LPCOLESTR) override { return E_NOTIMPL; }
+    STDMETHODIMP Close(DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP SetMoniker(DWORD, IMoniker*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    STDMETHODIMP InitFromData(IDataObject*, BOOL, DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP GetClipboardData(DWORD, IDataObject**) override { return E_NOTIMPL; }
+    STDMETHODIMP DoVerb(LONG, LPMSG, IOleClientSite*, LONG, HWND, LPCRECT) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumVerbs(IEnumOLEVERB**) override { return E_NOTIMPL; }
+    STDMETHODIMP Update() override { return E_NOTIMPL; }
+    STDMETHODIMP IsUpToDate() override { return E_NOTIMPL; }
+    STDMETHODIMP GetUserClassID(CLSID*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetUserType(DWORD, LPOLESTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetExtent(DWORD, SIZEL*) override { return E_NOTIMPL; }
+    STDMETHODIMP Advise(IAdviseSink*, DWORD*) override { return E_NOTIMPL; }
+    STDMETHODIMP Unadvise(DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumAdvise(IEnumSTATDATA**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetMiscStatus(DWORD, DWORD*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
+};
+
+TEST(DataLocations, PathsAreFilesInAnyContainer)
+{
+    const ComPtr<FormHost> host = MakeCom<FormHost>();
+    const std::string content = "<r><o><a>1</a></o></r>";
+    const DataFile file(content);
+    for (const std::wstring& path : {file.Path(), ReplaceAll(file.Path(), L"\\", L"/")})
+        EXPECT_EQ(LoadUrlOrFileBytes(host.Get(), path), Bytes(content.begin(), content.end())) << ToUtf8(path);
+
+    for (const wchar_t* path : {L"\\\\server\\share\\d.xml", L"d.xml", L"//server/share/d.xml"})
+    {
+        const std::optional<DataLocation> location = ResolveDataLocation(host.Get(), path, L"POST");
+        EXPECT_TRUE(location && location->IsLocal && location->Address == path) << ToUtf8(path);
     }
 }
 
@@ -119,6 +171,45 @@ TEST(Http, AFailureIsReportedWithItsUrlAndReason)
                                                    {L"file:///C:/missing.xml", IDS_HTTP_SEND_FAILED}};
     for (const auto& [url, reason] : cases)
         ExpectFailure(L"XML", url, FormatResString(IDS_CANNOT_LOAD_URL, url, LoadResString(reason)));
+}
+
+// Passing the limit of the product would take hundreds of megabytes, so the test lowers it.
+class [[nodiscard]] LowerDataLimit
+{
+public:
+    explicit LowerDataLimit(size_t bytes) { SetLargestDataSize(bytes); }
+    LowerDataLimit(const LowerDataLimit&) = delete;
+    LowerDataLimit& operator=(const LowerDataLimit&) = delete;
+    ~LowerDataLimit() { SetLargestDataSize(kLargestDataSize); }
+};
+
+std::wstring TooLargeMessage(const std::wstring& source, size_t limit)
+{
+    constexpr size_t kMebibyte = 1024 * 1024;
+    return FormatResString(IDS_CANNOT_LOAD_URL, source,
+                           FormatResString(IDS_DATA_TOO_LARGE, std::to_wstring(limit / kMebibyte)));
+}
+
+TEST(DataLimit, RefusesWhatPassesItAsSentInflatedOrStored)
+{
+    constexpr size_t kMebibyte = 1024 * 1024;
+    const LowerDataLimit limit(kMebibyte);
+    EXPECT_EQ(Discover(L"XML", HttpUrl(L"/mebibyte")), "a:integer");
+    for (const std::wstring& url : {HttpUrl(L"/mebibyte-and-one"), HttpUrl(L"/bomb")})
+        ExpectFailure(L"XML", url, TooLargeMessage(url, kMebibyte));
+
+    const DataFile file(std::string(kMebibyte + 1, ' '));
+    ExpectFailure(L"XML", file.Path(), TooLargeMessage(file.Path(), kMebibyte));
+    EXPECT_EQ(LoadUrlOrFileBytes(nullptr, HttpUrl(L"/mebibyte-and-one")), Bytes());
+}
+
+TEST(DataLimit, StopsInflatingWhereTheProductsLimitIsPassed)
+{
+    // The body of a few megabytes would inflate to 600 MiB, and take more than twice that as text.
+    ExpectFailure(L"XML", HttpUrl(L"/bomb"), TooLargeMessage(HttpUrl(L"/bomb"), kLargestDataSize));
+    PROCESS_MEMORY_COUNTERS memory{.cb = sizeof(memory)};
+    ASSERT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof(memory)));
+    EXPECT_LT(memory.PeakWorkingSetSize, 1024u * 1024 * 1024);
 }
 
 TEST(ByteTransfer, SavesAndLoadsFilesAndUrls)

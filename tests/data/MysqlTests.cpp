@@ -32,6 +32,13 @@ TEST(Mysql, TakesItsKeysInAnyCase)
     EXPECT_EQ(Discover(connection, L"SELECT 编号 FROM shop.订单"), "编号:integer");
 }
 
+TEST(Mysql, KeepsTheBlanksAroundAPassword)
+{
+    const std::wstring connection = L"MYSQL;\r\nPassword= 两端 有空格 ;\r\nPort=" + ServerSetting(L"QV_MYSQL_PORT") +
+                                    L";\r\nServer= 127.0.0.1 ;\r\nUser= spaced;";
+    EXPECT_EQ(Discover(connection, L"SELECT 1 AS one"), "one:integer");
+}
+
 TEST(Mysql, AFailedConnectionShowsOneMessageWithoutSecrets)
 {
     const std::wstring masked = ReplaceAll(MysqlConnectionString(L"******"), L"designer", L"******");

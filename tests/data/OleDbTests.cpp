@@ -33,6 +33,70 @@ TEST(OleDb, EachFailureShowsOneMessage)
     }
 }
 
+TEST(OleDb, AFailedConnectionIsReportedOnceAlsoWithADateParameter)
+{
+    // The parameter's literal depends on the provider, which is asked first.
+    const std::wstring connection = L"Provider=MSDASQL;Data Source=missing;Password=secret";
+    const auto lookup = [&](const QueryParameterReference&) -> std::optional<std::wstring> {
+        return ProviderUsesHashDateLiteral(connection) ? L"#2024-03-01#" : L"'2024-03-01'";
+    };
+    ExpectMessageBox(FormatResString(IDS_CANNOT_CONNECT, L"Provider=MSDASQL;Data Source=missing;Password=******"));
+    EXPECT_FALSE(
+        CqvDataSchemeBase::Create(connection, L"SELECT * FROM orders WHERE placed > :Since", lookup)->TestOpen());
+}
+
+// Writes down what a provider's data source is told.
+struct FakeDataSource final : IDBInitialize, IDBProperties
+{
+    std::string Log;
+
+    STDMETHODIMP QueryInterface(REFIID id, void** object) override
+    {
+        if (id == IID_IDBProperties)
+            *object = static_cast<IDBProperties*>(this);
+        else if (id == IID_IDBInitialize || id == IID_IUnknown)
+            *object = static_cast<IDBInitialize*>(this);
+        else
+            return E_NOINTERFACE;
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+    STDMETHODIMP Initialize() override
+    {
+        Log += "initialize";
+        return S_OK;
+    }
+    STDMETHODIMP SetProperties(ULONG count, DBPROPSET sets[]) override
+    {
+        for (const DBPROPSET& set : std::span(sets, count))
+        {
+            for (const DBPROP& property : std::span(set.rgProperties, set.cProperties))
+            {
+                const bool isPrompt =
+                    set.guidPropertySet == DBPROPSET_DBINIT && property.dwPropertyID == DBPROP_INIT_PROMPT;
+                Log += isPrompt && property.vValue.vt == VT_I2 ? "prompt=" + std::to_string(property.vValue.iVal) + ' '
+                                                               : "other ";
+            }
+        }
+        return S_OK;
+    }
+    STDMETHODIMP Uninitialize() override { return E_NOTIMPL; }
+    STDMETHODIMP GetProperties(ULONG, const DBPROPIDSET[], ULONG*, DBPROPSET**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetPropertyInfo(ULONG, const DBPROPIDSET[], ULONG*, DBPROPINFOSET**, OLECHAR**) override
+    {
+        return E_NOTIMPL;
+    }
+};
+
+TEST(OleDb, ADataSourceIsToldNeverToPromptBeforeItIsInitialised)
+{
+    FakeDataSource source;
+    EXPECT_EQ(InitializeWithoutPrompt(source), S_OK);
+    EXPECT_EQ(source.Log, "prompt=" + std::to_string(DBPROMPT_NOPROMPT) + " initialize");
+}
+
 TEST(OleDb, OtherSourcesHaveNoHashDatesAndSayNothing)
 {
     for (const std::wstring& connection : {std::wstring(L"XML"), MysqlConnectionString(), OleDbConnectionString()})

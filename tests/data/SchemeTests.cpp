@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/Discovery.h"
+#include "data/Servers.h"
+#include "data/fetch/DataLocation.h"
 #include "data/source/SourceErrors.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
@@ -18,13 +20,11 @@ TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
         {"<r><a><x>1</x></a><b><y>t</y></b><b><y>f</y></b></r>", "y:boolean"},
         {"<r><t><o><on>2024-03-01</on></o></t><_qvparam><p>1</p></_qvparam></r>", "on:date"},
         {"\n\n<r><o z='1' y='x'/></r>", "z:integer y:string"},
-        {"<r><_qvparam><p>1</p></_qvparam><o><a>1</a></o></r>", ""},
         {"<r><o/></r>", ""},
+        {"{\"t\":[]}", ""},
         {"\xEF\xBB\xBF{\"p\":1,\"t\":[{\"名\":\"😀\",\"n\":1},{\"名\":null,\"n\":2.5}]}\r\n", "名:string n:float"},
         {ToBytes(L"<?xml version='1.0' encoding='GB2312'?><表><行><客户>张三</客户></行></表>", kGb2312),
          "客户:string"},
-        {"[{\"a\":1}]", "failed"},
-        {"", "failed"},
     };
     for (const auto& [content, columns] : cases)
     {
@@ -32,6 +32,43 @@ TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
         EXPECT_EQ(Discover(L"xml", file.Path()), columns) << content;
         EXPECT_EQ(Discover(L"Txt", file.Url()), columns) << content;
     }
+}
+
+TEST(FileDiscovery, DataWithoutATableSaysSo)
+{
+    for (const char* content : {"[{\"a\":1}]", "{\"p\":1}", "{}", "<r/>",
+                                "<r><_qvparam><p>1</p></_qvparam><o><a>1</a></o></r>", "编号,金额\n1,2.5\n", ""})
+    {
+        const DataFile file(content);
+        ExpectFailure(L"XML", file.Path(), FormatResString(IDS_NO_TABLE_IN_DATA, file.Path()));
+    }
+    for (const std::wstring& url : {HttpUrl(L"/empty"), HttpUrl(L"/csv")})
+        ExpectFailure(L"XML", url, FormatResString(IDS_NO_TABLE_IN_DATA, url));
+}
+
+TEST(UrlAddresses, NeverShowTheirPassword)
+{
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"http://u:p@h/x:y@z", L"http://u:******@h/x:y@z"},
+        {L"HTTPS://u:p:q@h:1?a@b", L"HTTPS://u:******@h:1?a@b"},
+        {L"file://u:p@h/d.xml", L"file://u:******@h/d.xml"},
+        {L"http://u@h/", L"http://u@h/"},
+        {L"http://u:@h/", L"http://u:@h/"},
+        {L"http://h:80/u:p@h", L"http://h:80/u:p@h"},
+        {L"C:\\u:p@h", L"C:\\u:p@h"},
+    };
+    for (const auto& [address, masked] : cases)
+        EXPECT_EQ(MaskUrlPassword(address), masked);
+
+    // The password is no parameter of the query either.
+    const std::wstring port = ServerSetting(L"QV_HTTP_PORT");
+    const auto lookup = [](const QueryParameterReference& reference) -> std::optional<std::wstring> {
+        EXPECT_EQ(reference.Name, L"ID");
+        return L"7";
+    };
+    ExpectMessageBox(L"'http://user:******@127.0.0.1:" + port + L"/broken?id=7'");
+    EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", L"http://user:secret@127.0.0.1:" + port + L"/broken?id=:ID", lookup)
+                     ->TestOpen());
 }
 
 TEST(FileDiscovery, ReportsABadDocumentWithItsBeginning)

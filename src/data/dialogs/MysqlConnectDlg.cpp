@@ -4,6 +4,7 @@
 #include "data/source/ConnectionKind.h"
 #include "resources/dialogs/DataSource.h"
 #include "resources/strings/Data.h"
+#include "support/util/MessageBoxes.h"
 
 namespace QVDesign
 {
@@ -11,11 +12,34 @@ namespace
 {
 constexpr std::wstring_view kItemSeparators = L";\r\n";
 
-constexpr std::pair<int, std::wstring MysqlConnectFields::*> kEdits[] = {
-    {IDC_MYSQL_SERVER, &MysqlConnectFields::Server},     {IDC_MYSQL_PORT, &MysqlConnectFields::Port},
-    {IDC_MYSQL_USER, &MysqlConnectFields::User},         {IDC_MYSQL_PASSWORD, &MysqlConnectFields::Password},
-    {IDC_MYSQL_DATABASE, &MysqlConnectFields::Database},
+struct MysqlEdit
+{
+    int Id;
+    std::wstring MysqlConnectFields::* Field;
+    int LabelId;
+    UINT LabelText;
 };
+
+constexpr MysqlEdit kEdits[] = {
+    {IDC_MYSQL_SERVER, &MysqlConnectFields::Server, IDC_MYSQL_SERVER_LABEL, IDS_MYSQL_SERVER},
+    {IDC_MYSQL_PORT, &MysqlConnectFields::Port, IDC_MYSQL_PORT_LABEL, IDS_MYSQL_PORT},
+    {IDC_MYSQL_USER, &MysqlConnectFields::User, IDC_MYSQL_USER_LABEL, IDS_MYSQL_USER},
+    {IDC_MYSQL_PASSWORD, &MysqlConnectFields::Password, IDC_MYSQL_PASSWORD_LABEL, IDS_MYSQL_PASSWORD},
+    {IDC_MYSQL_DATABASE, &MysqlConnectFields::Database, IDC_MYSQL_DATABASE_LABEL, IDS_MYSQL_DATABASE},
+};
+
+// The parsing of connection strings drops the blanks around every value, but those of a password are its own.
+void KeepBlanksOfPassword(std::wstring_view connectionString, const NameValueBindingMap& bindings,
+                          MysqlConnectFields& fields)
+{
+    for (const std::wstring& item : SplitByDelimiters(connectionString, kItemSeparators))
+    {
+        const size_t equals = item.find(L'=');
+        const auto bound = equals == item.npos ? bindings.end() : bindings.find(TrimSpacesW(item.substr(0, equals)));
+        if (bound != bindings.end() && bound->second == &fields.Password)
+            fields.Password = item.substr(equals + 1);
+    }
+}
 
 // The adapter takes its keys in any letter case, so each is also bound as the connection string spells it.
 NameValueBindingMap WithSpellingsOf(std::wstring_view connectionString, const NameValueBindingMap& bindings)
@@ -42,7 +66,11 @@ std::optional<std::wstring> CMysqlConnectDlg::EditConnectionString(std::wstring_
         return std::nullopt;
 
     if (GetConnectionKind(current) == ConnectionKind::Mysql)
-        ParseNameValuePairs(current, WithSpellingsOf(current, *bindings));
+    {
+        const NameValueBindingMap spellings = WithSpellingsOf(current, *bindings);
+        ParseNameValuePairs(current, spellings);
+        KeepBlanksOfPassword(current, spellings, fields);
+    }
     if (CMysqlConnectDlg(fields).DoModal() != IDOK)
         return std::nullopt;
     return L"MYSQL;\r\n" + JoinNameValuePairs(*bindings);
@@ -55,30 +83,31 @@ CMysqlConnectDlg::CMysqlConnectDlg(MysqlConnectFields& fields)
 
 void CMysqlConnectDlg::OnInitDialog()
 {
-    SetLabels({{IDC_MYSQL_SERVER_LABEL, IDS_MYSQL_SERVER},
-               {IDC_MYSQL_PORT_LABEL, IDS_MYSQL_PORT},
-               {IDC_MYSQL_USER_LABEL, IDS_MYSQL_USER},
-               {IDC_MYSQL_PASSWORD_LABEL, IDS_MYSQL_PASSWORD},
-               {IDC_MYSQL_DATABASE_LABEL, IDS_MYSQL_DATABASE}});
-    for (const auto& [id, field] : kEdits)
-        SetItemText(id, m_fields.*field);
+    for (const MysqlEdit& edit : kEdits)
+    {
+        SetLabels({{edit.LabelId, edit.LabelText}});
+        SetItemText(edit.Id, m_fields.*edit.Field);
+    }
 }
 
 void CMysqlConnectDlg::OnOk()
 {
-    for (const auto& [id, field] : kEdits)
+    for (const MysqlEdit& edit : kEdits)
     {
         // A connection string has no way to quote a separator.
-        if (ItemText(id).find_first_of(kItemSeparators) != std::wstring::npos)
+        if (ItemText(edit.Id).find_first_of(kItemSeparators) != std::wstring::npos)
         {
-            MessageBeep(MB_ICONWARNING);
-            FocusItem(id);
+            std::wstring label = LoadResString(edit.LabelText);
+            if (label.ends_with(L':'))
+                label.pop_back();
+            ShowMessage(FormatResString(IDS_MYSQL_FIELD_CANNOT_HOLD, label), MB_ICONWARNING);
+            FocusItem(edit.Id);
             return;
         }
     }
 
-    for (const auto& [id, field] : kEdits)
-        m_fields.*field = ItemText(id);
+    for (const MysqlEdit& edit : kEdits)
+        m_fields.*edit.Field = ItemText(edit.Id);
     End(IDOK);
 }
 }

@@ -21,8 +21,10 @@ constexpr std::wstring_view TrimDataWhiteSpace(std::wstring_view text)
     return text;
 }
 
-// Shows a string-table text with its two "%s" filled in, as an error.
-void ShowFormattedError(UINT stringId, std::wstring_view first, std::wstring_view second);
+// Shows a string-table text with its "%s" filled in, as an error. The source names where the data came from; the
+// password of a URL is masked in it.
+void ShowFormattedError(UINT stringId, std::wstring_view source, std::wstring_view detail);
+void ShowFormattedError(UINT stringId, std::wstring_view source);
 
 // The same for a document that cannot be read: names its source and quotes its beginning.
 void ShowBadDocumentError(UINT stringId, std::wstring_view source, std::wstring_view document);

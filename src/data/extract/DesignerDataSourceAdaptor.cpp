@@ -14,6 +14,7 @@ void CqvDesignerDataSourceAdaptor::SetParameter(std::wstring_view name, std::wst
 
 void CqvDesignerDataSourceAdaptor::BeginRecord()
 {
+    m_foundTable = m_foundTable || m_wantsRecords;
     if (m_wantsRecords)
         m_position = 0;
     else
@@ -46,6 +47,7 @@ void CqvDesignerDataSourceAdaptor::ChooseTable(const TableSampleMap& samples)
 {
     if (samples.empty())
         return;
+    m_foundTable = true;
 
     // The first table is the fallback, whatever it holds.
     const auto qualifies = [this](const auto& table) {

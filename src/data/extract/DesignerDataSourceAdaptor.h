@@ -31,6 +31,9 @@ public:
     const FieldMap& Fields() const { return m_fields; }
     const std::vector<ParameterTypeEntry>& Parameters() const { return m_parameters; }
 
+    // Whether the data held a table, even one without records or fields.
+    bool FoundTable() const { return m_foundTable; }
+
     void SetParameter(std::wstring_view name, std::wstring_view value) override;
     void BeginRecord() override;
     void SetField(std::wstring_view name, std::wstring_view value) override;
@@ -40,9 +43,10 @@ public:
     void SetTableField(std::wstring_view name, std::wstring_view value) override;
     bool WantsRecords() const override { return m_wantsRecords; }
     bool SupportsMultiTable() const override { return true; }
-    bool LoadText(std::wstring_view) override { return false; }
+    // Plain text is taken, and holds no table.
+    bool LoadText(std::wstring_view) override { return true; }
 
-    void BeginSingleTable() override {}
+    void BeginSingleTable() override { m_foundTable = true; }
     void EndRecord() override {}
     void BeginMultiTable() override {}
     void EndTableRecord() override {}
@@ -55,6 +59,7 @@ public:
 private:
     bool m_wantsRecords;
     bool m_tableTaken = false;
+    bool m_foundTable = false;
     std::wstring m_chosenTable;
     int m_position = 0;
     FieldMap m_fields;

@@ -21,6 +21,18 @@ struct TestPass
     TableSample* Sample = nullptr;
 };
 
+// A document without tables holds parameters only, and announces no mode.
+struct ParameterPass
+{
+    void Parameter(std::wstring_view name, std::wstring_view value) { Adaptor.SetParameter(name, value); }
+    void BeginTable(std::wstring_view) {}
+    void BeginRecord() {}
+    void Field(std::wstring_view, std::wstring_view) {}
+    void EndRecord() {}
+
+    IqvXmlAdaptorBase& Adaptor;
+};
+
 struct SingleTablePass
 {
     void Parameter(std::wstring_view name, std::wstring_view value) { Adaptor.SetParameter(name, value); }
@@ -80,9 +92,8 @@ try
     TestPass test;
     ScanJsonObject(text, test);
     if (test.Samples.empty())
-        return false;
-
-    if (adaptor.WantsRecords() && test.Samples.size() == 1 && test.Samples.begin()->second.RecordCount > 1)
+        ScanJsonObject(text, ParameterPass{adaptor});
+    else if (adaptor.WantsRecords() && test.Samples.size() == 1 && test.Samples.begin()->second.RecordCount > 1)
     {
         adaptor.BeginSingleTable();
         ScanJsonObject(text, SingleTablePass{adaptor});

@@ -7,7 +7,7 @@
 
 namespace ZERudov
 {
-// False for a document of another shape or without any table.
+// False for a document of another shape. One without tables delivers its parameters and announces no mode.
 bool TryExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text);
 
 // The same, with a message that names `source` when it fails.

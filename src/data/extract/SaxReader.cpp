@@ -78,12 +78,15 @@ ComPtr<ISAXXMLReader> CreateReader()
     ComPtr<ISAXXMLReader> reader;
     ThrowIfFailed(CoCreateInstance(kSaxReaderClass, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&reader)));
 
-    // Data must not reach for other files, and a namespace declaration is no field.
-    // Not every version of the reader knows these settings.
+    // Data must not reach for other files, nor declare entities that expand without end. A reader that refuses
+    // these settings would read the document unprotected, so the document is refused instead.
+    ThrowIfFailed(reader->putFeature(L"prohibit-dtd", VARIANT_TRUE));
     for (const wchar_t* feature : {L"http://xml.org/sax/features/external-general-entities",
-                                   L"http://xml.org/sax/features/external-parameter-entities",
-                                   L"http://xml.org/sax/features/namespace-prefixes"})
-        reader->putFeature(feature, VARIANT_FALSE);
+                                   L"http://xml.org/sax/features/external-parameter-entities"})
+        ThrowIfFailed(reader->putFeature(feature, VARIANT_FALSE));
+
+    // A namespace declaration is no field. Not every version of the reader knows this setting.
+    reader->putFeature(L"http://xml.org/sax/features/namespace-prefixes", VARIANT_FALSE);
     return reader;
 }
 }
@@ -93,7 +96,10 @@ bool SAXContentHandlerImpl::Parse(std::wstring_view text)
     const ComPtr<ISAXXMLReader> reader = CreateReader();
     TextStream stream(text, *reader.Get());
     ThrowIfFailed(reader->putContentHandler(this));
-    return SUCCEEDED(reader->parse(Variant(&stream))) && !m_stopped;
+    const bool parsed = SUCCEEDED(reader->parse(Variant(&stream)));
+    if (m_tooDeep)
+        throw HResultError(E_ABORT, L"the XML data nests its elements too deeply");
+    return parsed && !m_stopped;
 }
 
 HRESULT SAXContentHandlerImpl::Notify(auto notification)
@@ -118,7 +124,11 @@ HRESULT SAXContentHandlerImpl::QueryInterface(REFIID id, void** object)
 HRESULT SAXContentHandlerImpl::startElement(const wchar_t*, int, const wchar_t* localName, int localNameLength,
                                             const wchar_t*, int, ISAXAttributes* attributes)
 {
-    ++m_depth;
+    if (++m_depth > kDeepestXmlElement)
+    {
+        m_tooDeep = true;
+        Stop();
+    }
     return Notify([&] { OnStartElement(std::wstring_view(localName, localNameLength), *attributes); });
 }
 

@@ -7,13 +7,17 @@
 
 namespace ZERudov
 {
+// Data has its records at the fourth level at most; a document that nests deeper than this is refused.
+constexpr unsigned kDeepestXmlElement = 256;
+
 // A content handler that lives on the stack for one parse, counts the depth and lets no exception into the reader.
 class SAXContentHandlerImpl : public ISAXContentHandler
 {
 public:
     virtual ~SAXContentHandlerImpl() = default;
 
-    // False when the text is malformed or the handler has stopped. Throws when there is no SAX reader.
+    // False when the text is malformed or the handler has stopped. Throws when there is no SAX reader, when the
+    // reader refuses a protection, or when elements nest deeper than kDeepestXmlElement.
     // The text must not begin with an XML declaration that names an encoding. Nothing external is loaded.
     bool Parse(std::wstring_view text);
 
@@ -50,5 +54,6 @@ private:
 
     unsigned m_depth = 0;
     bool m_stopped = false;
+    bool m_tooDeep = false;
 };
 }

@@ -6,6 +6,7 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/HResult.h"
+#include "platform/com/Variant.h"
 
 namespace ZERudov
 {
@@ -13,15 +14,25 @@ namespace
 {
 using Node = ComPtr<IXMLDOMNode>;
 
-// Null when the text is malformed or there is no DOM.
+// Null when the text is malformed or declares a document type, or there is no DOM.
 ComPtr<IXMLDOMDocument> LoadXmlDocument(std::wstring_view text)
 {
     ComPtr<IXMLDOMDocument> document;
+    if (DeclaresDocumentType(text))
+        return nullptr;
     if (FAILED(CoCreateInstance(kDomDocumentClass, nullptr, CLSCTX_INPROC_SERVER, IID_IXMLDOMDocument, &document)))
         return nullptr;
 
     ThrowIfFailed(document->put_async(VARIANT_FALSE));
     ThrowIfFailed(document->put_resolveExternals(VARIANT_FALSE));
+
+    // As for the SAX reader: a document that declares a type is not read at all. The depth needs no such care: the
+    // SAX pass that comes first refuses a deep document, and what is read here is two levels of it.
+    // Not every version of the DOM knows the depth setting.
+    ComPtr<IXMLDOMDocument2> settings;
+    ThrowIfFailed(document->QueryInterface(IID_PPV_ARGS(&settings)));
+    ThrowIfFailed(settings->setProperty(Bstr(L"ProhibitDTD").Get(), Variant(true)));
+    settings->setProperty(Bstr(L"MaxElementDepth").Get(), Variant(static_cast<int>(kDeepestXmlElement)));
     VARIANT_BOOL loaded = VARIANT_FALSE;
     ThrowIfFailed(document->loadXML(Bstr(text).Get(), &loaded));
     return loaded ? document : nullptr;

@@ -56,10 +56,25 @@ bool ExtractBySax(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
 }
 }
 
+// A document type can stand only before the root element, among comments and processing instructions.
+bool DeclaresDocumentType(std::wstring_view text)
+{
+    for (text = TrimDataWhiteSpace(text);; text = TrimDataWhiteSpace(text))
+    {
+        const std::wstring_view closing = text.starts_with(L"<!--") ? L"-->" : text.starts_with(L"<?") ? L"?>" : L"";
+        const size_t end = closing.empty() ? text.npos : text.find(closing);
+        if (end == text.npos)
+            return text.starts_with(L"<!DOCTYPE");
+        text.remove_prefix(end + closing.size());
+    }
+}
+
 bool TryExtractXmlData(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
 try
 {
     text = WithoutDeclaration(text);
+    if (DeclaresDocumentType(text))
+        return false;
     if (ExtractBySax(adaptor, text))
         return true;
     adaptor.Reset();

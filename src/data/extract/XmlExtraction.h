@@ -7,7 +7,11 @@
 
 namespace ZERudov
 {
-// False for a document that cannot be read.
+// A document type may declare entities that expand without end, or reach for other files, and data needs none: the
+// readers refuse a document that declares one, whether or not the parser below them would.
+bool DeclaresDocumentType(std::wstring_view text);
+
+// False for a document that cannot be read, or that declares a document type.
 bool TryExtractXmlData(IqvXmlAdaptorBase& adaptor, std::wstring_view text);
 
 // The same, with a message that names `source` when it fails.

@@ -1,6 +1,8 @@
 // Finds the file or URL that an address stands for.
 #include "data/fetch/DataLocation.h"
 
+#include <algorithm>
+
 #include "data/fetch/HostingPage.h"
 #include "platform/Text.h"
 
@@ -70,23 +72,58 @@ std::wstring FolderOfPage(std::wstring_view pageUrl)
     return std::wstring(slash == 0 ? path : path.substr(0, slash)) + L'/';
 }
 
-// What has to come before the address to make it absolute.
+// What has to come before the address to make it absolute. Without a page nothing does: the address is a file's
+// name unless it has a scheme of its own.
 std::wstring BaseOf(std::wstring_view address, std::wstring_view pageUrl, std::wstring_view scheme)
 {
     const bool mayBeAbsolute = address.size() > kHttp.size();
-    if (mayBeAbsolute && IsUrlAddress(address))
+    if (pageUrl.empty() || (mayBeAbsolute && IsUrlAddress(address)))
         return {};
-    if ((mayBeAbsolute && address.starts_with(kAuthorityMark)) || BeginsWithHostName(address))
+    if (mayBeAbsolute && address.starts_with(kAuthorityMark))
         return std::wstring(scheme);
-    if (pageUrl.empty())
-        return {};
+    if (BeginsWithHostName(address))
+        return std::wstring(scheme).append(kAuthorityMark);
     return address.starts_with(L'/') ? RootOfPage(pageUrl, scheme) : FolderOfPage(pageUrl);
 }
 
-bool IsDrivePath(std::wstring_view address)
+// "C:\data.xml", "C:/data.xml" or "\\server\share\data.xml": a file wherever the control stands.
+bool IsLocalPath(std::wstring_view address)
 {
-    return address.substr(1).starts_with(L":\\");
+    const std::wstring_view afterDrive = address.substr(std::min<size_t>(1, address.size()));
+    return afterDrive.starts_with(L":\\") || afterDrive.starts_with(L":/") || address.starts_with(L"\\\\");
 }
+
+bool IsSchemeChar(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'+' || c == L'-' ||
+           c == L'.';
+}
+}
+
+std::optional<TextRange> FindUrlUserInfo(std::wstring_view address)
+{
+    constexpr std::wstring_view kSchemeEnd = L"://";
+    const size_t schemeEnd = address.find(kSchemeEnd);
+    if (schemeEnd == 0 || schemeEnd == address.npos ||
+        !std::all_of(address.begin(), address.begin() + schemeEnd, IsSchemeChar))
+        return std::nullopt;
+
+    const size_t start = schemeEnd + kSchemeEnd.size();
+    const size_t end = std::min(address.find_first_of(L"/?#", start), address.size());
+    const size_t at = address.substr(start, end - start).rfind(L'@');
+    if (at == address.npos)
+        return std::nullopt;
+    return TextRange{start, at};
+}
+
+std::wstring MaskUrlPassword(std::wstring_view address)
+{
+    std::wstring masked(address);
+    const std::optional<TextRange> userInfo = FindUrlUserInfo(address);
+    const size_t colon = userInfo ? address.substr(userInfo->Start, userInfo->Length).find(L':') : address.npos;
+    if (colon != address.npos && colon + 1 < userInfo->Length)
+        masked.replace(userInfo->Start + colon + 1, userInfo->Length - colon - 1, L"******");
+    return masked;
 }
 
 bool IsUrlAddress(std::wstring_view address)
@@ -98,7 +135,7 @@ std::optional<DataLocation> ResolveDataLocation(IOleObject* host, std::wstring_v
 {
     if (address.empty())
         return std::nullopt;
-    if (host && !IsDrivePath(address))
+    if (host && !IsLocalPath(address))
         return ResolveRelativeUrl(GetHostingPageUrl(*host), address, method);
     return DataLocation{std::wstring(address), std::wstring(method), !IsUrlAddress(address)};
 }
@@ -112,9 +149,13 @@ DataLocation ResolveRelativeUrl(std::wstring_view pageUrl, std::wstring_view add
     DataLocation location;
     location.Method = TakeMethodPrefix(address).value_or(method);
     location.Address = BaseOf(address, pageUrl, scheme).append(address);
-    location.IsLocal = scheme == kFile && StartsWithNoCase(location.Address, kFile);
-    if (location.IsLocal)
+    if (scheme == kFile && StartsWithNoCase(location.Address, kFile))
+    {
+        location.IsLocal = true;
         location.Address.erase(0, kFileRoot.size());
+    }
+    else
+        location.IsLocal = !IsUrlAddress(location.Address);
     return location;
 }
 }

@@ -4,6 +4,7 @@
 #include "data/extract/DataText.h"
 #include "data/extract/JsonExtraction.h"
 #include "data/extract/XmlExtraction.h"
+#include "data/fetch/DataLimits.h"
 #include "data/fetch/DataLocation.h"
 #include "data/fetch/HttpRequest.h"
 #include "platform/ScopeExit.h"
@@ -16,8 +17,18 @@ namespace ZERudov
 {
 namespace
 {
+// An empty file is an empty text. A missing one is left to LoadTextFile, which says so.
 std::optional<std::wstring> ReadDataFile(const std::wstring& fileName)
 {
+    WIN32_FILE_ATTRIBUTE_DATA attributes{};
+    if (GetFileAttributesExW(fileName.c_str(), GetFileExInfoStandard, &attributes))
+    {
+        const ULONGLONG size = ULARGE_INTEGER{{attributes.nFileSizeLow, attributes.nFileSizeHigh}}.QuadPart;
+        RequireWithinDataLimit(size);
+        if (size == 0)
+            return std::wstring();
+    }
+
     std::optional<std::wstring> text = LoadTextFile(fileName);
     if (text && text->ends_with(L'\0'))
         text->pop_back();

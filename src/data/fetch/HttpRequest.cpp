@@ -1,7 +1,10 @@
 // One synchronous request through MSXML's request object.
 #include "data/fetch/HttpRequest.h"
 
+#include <array>
+
 #include "data/Msxml.h"
+#include "data/fetch/DataLimits.h"
 #include "platform/Handles.h"
 #include "platform/com/Bstr.h"
 #include "resources/strings/Data.h"
@@ -91,11 +94,20 @@ std::wstring CXMLHTTPRequestXMLHelper::GetResponseHeader(std::wstring_view name)
 
 std::span<const std::uint8_t> CXMLHTTPRequestXMLHelper::LockBody()
 {
-    if (FAILED(m_request->get_responseBody(m_body.Put())))
+    Variant body;
+    const HRESULT result = m_request->get_responseStream(body.Put());
+    const ComPtr<IStream> stream = body.AsObject<IStream>();
+    if (FAILED(result) || !stream)
         throw CQVException(IDS_HTTP_SEND_FAILED);
-    if (m_body.vt != (VT_ARRAY | VT_UI1) || !m_body.parray)
-        return {};
-    // The array is this object's own copy, so nothing can move it.
-    return {static_cast<const std::uint8_t*>(m_body.parray->pvData), m_body.parray->rgsabound[0].cElements};
+
+    // Piece by piece, so that a body beyond the limit is refused as soon as it passes it.
+    std::array<std::uint8_t, 64 * 1024> piece;
+    m_body.clear();
+    for (ULONG read = 0; SUCCEEDED(stream->Read(piece.data(), piece.size(), &read)) && read > 0; read = 0)
+    {
+        RequireWithinDataLimit(m_body.size() + read);
+        m_body.insert(m_body.end(), piece.begin(), piece.begin() + read);
+    }
+    return m_body;
 }
 }

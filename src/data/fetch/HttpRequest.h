@@ -5,6 +5,8 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/Variant.h"
 
+#include <vector>
+
 struct IXMLHTTPRequest;
 
 namespace ZERudov
@@ -27,12 +29,13 @@ public:
 
     std::wstring GetAllResponseHeaders() override;
     std::wstring GetResponseHeader(std::wstring_view name) override;
+    // Throws when the body is beyond LargestDataSize.
     std::span<const std::uint8_t> LockBody() override;
     void UnlockBody() override { m_body = {}; }
 
 private:
     ComPtr<IXMLHTTPRequest> m_request;
-    Variant m_body;
+    std::vector<std::uint8_t> m_body;
     LONG m_status = 0;
     bool m_isFileUrl = false;
 };

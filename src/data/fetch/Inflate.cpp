@@ -1,18 +1,30 @@
 // Inflates the compressed body of a response with zlib.
 #include "data/fetch/Inflate.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "data/fetch/DataLimits.h"
 #include "platform/ScopeExit.h"
 
 namespace ZERudov
 {
 namespace
 {
+// Grows the output no further than the limit allows, so that a body that inflates past it never costs more.
+void Append(std::string& output, std::span<const char> produced)
+{
+    const size_t size = output.size() + produced.size();
+    RequireWithinDataLimit(size);
+    if (size > output.capacity())
+        output.reserve(std::min(std::max(size, 2 * output.capacity()), LargestDataSize()));
+    output.append(produced.data(), produced.size());
+}
+
 // Appends all that the input yields. Z_OK when the stream has ended or wants more input, else zlib's error.
 int Feed(z_stream& stream, std::span<const std::uint8_t> input, std::string& output)
 {
@@ -26,7 +38,7 @@ int Feed(z_stream& stream, std::span<const std::uint8_t> input, std::string& out
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = static_cast<uInt>(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
-        output.append(chunk.data(), chunk.size() - stream.avail_out);
+        Append(output, std::span(chunk).first(chunk.size() - stream.avail_out));
     }
     return status == Z_STREAM_END || status == Z_BUF_ERROR ? Z_OK : status;
 }

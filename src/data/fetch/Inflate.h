@@ -10,5 +10,6 @@
 namespace ZERudov
 {
 // Takes a zlib stream or raw deflate data. Data that is cut short yields what it holds; damaged data yields nothing.
+// Throws CQVException as soon as the output would pass LargestDataSize.
 std::string InflateResponse(std::span<const std::uint8_t> bytes);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/extract/DataText.h"
 #include "data/extract/DesignerDataSourceAdaptor.h"
 #include "data/fetch/DataRetrieval.h"
 #include "data/source/MysqlSource.h"
@@ -39,6 +40,11 @@ class CqvXmlJsonDataScheme final : public CqvDataSchemeBase
         CqvDesignerDataSourceAdaptor adaptor(true);
         if (!FetchAndExtractData(adaptor, {.Address = address}))
             return std::nullopt;
+        if (!adaptor.FoundTable())
+        {
+            ShowFormattedError(IDS_NO_TABLE_IN_DATA, address);
+            return std::nullopt;
+        }
 
         // Fields that share a position stay in the order of their names.
         const auto& fields = adaptor.Fields();

@@ -182,6 +182,19 @@ std::optional<ProviderType> NextProviderType(IRowset& rowset, HACCESSOR accessor
 }
 }
 
+HRESULT InitializeWithoutPrompt(IDBInitialize& source)
+{
+    // A provider that does not know the property has no prompt to show.
+    DBPROP prompt{.dwPropertyID = DBPROP_INIT_PROMPT, .dwOptions = DBPROPOPTIONS_OPTIONAL};
+    prompt.vValue.vt = VT_I2;
+    prompt.vValue.iVal = DBPROMPT_NOPROMPT;
+    DBPROPSET set{&prompt, 1, DBPROPSET_DBINIT};
+    ComPtr<IDBProperties> properties;
+    if (SUCCEEDED(source.QueryInterface(IID_IDBProperties, &properties)))
+        properties->SetProperties(1, &set);
+    return source.Initialize();
+}
+
 std::optional<DataSchemeColumns> DescribeOleDbQuery(IUnknown& session, const std::wstring& query)
 try
 {

@@ -28,7 +28,7 @@ ComPtr<IDBInitialize> OpenOleDbDataSource(const std::wstring& connectionString)
     const bool opened = services &&
                         SUCCEEDED(services->GetDataSource(nullptr, CLSCTX_INPROC_SERVER, connectionString.c_str(),
                                                           IID_IDBInitialize, AsUnknownSlot(source))) &&
-                        source && SUCCEEDED(source->Initialize());
+                        source && SUCCEEDED(InitializeWithoutPrompt(*source.Get()));
     return opened ? source : nullptr;
 }
 
@@ -39,16 +39,22 @@ struct Connection
     ComPtr<IUnknown> Session;
 };
 
-std::optional<Connection> Connect(const std::wstring& connectionString)
+std::optional<Connection> TryConnect(const std::wstring& connectionString)
 {
     Connection connection{OpenOleDbDataSource(connectionString)};
     ComPtr<IDBCreateSession> sessions;
     if (connection.Source && SUCCEEDED(connection.Source->QueryInterface(IID_IDBCreateSession, &sessions)) &&
         SUCCEEDED(sessions->CreateSession(nullptr, IID_IUnknown, AsUnknownSlot(connection.Session))))
         return connection;
-
-    ShowMaskedConnectError(connectionString);
     return std::nullopt;
+}
+
+std::optional<Connection> Connect(const std::wstring& connectionString)
+{
+    std::optional<Connection> connection = TryConnect(connectionString);
+    if (!connection)
+        ShowMaskedConnectError(connectionString);
+    return connection;
 }
 }
 
@@ -68,7 +74,8 @@ bool ProviderUsesHashDateLiteral(const std::wstring& connectionString)
 {
     if (GetConnectionKind(connectionString) != ConnectionKind::OleDb)
         return false;
-    const std::optional<Connection> connection = Connect(connectionString);
+    // Silent: the source is asked for the literals only on its way to being opened, which will say why it fails.
+    const std::optional<Connection> connection = TryConnect(connectionString);
     return connection && HasHashDateType(*connection->Session.Get());
 }
 

@@ -11,8 +11,8 @@ namespace ZERudov
 // Nothing, after one message, when the connection fails or the query yields no rowset.
 std::optional<DataSchemeColumns> ListOleDbColumns(const std::wstring& connectionString, const std::wstring& query);
 
-// Whether dates are written #2024-03-01#. False for every other kind of connection string, and, after a message,
-// for a source that cannot be opened.
+// Whether dates are written #2024-03-01#. False for every other kind of connection string, and for a source that
+// cannot be opened, without a message: the query that follows reports that.
 bool ProviderUsesHashDateLiteral(const std::wstring& connectionString);
 
 // Lets the user build a connection string, password included, in the system's dialog. Nothing when it is cancelled.

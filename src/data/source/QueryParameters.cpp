@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/fetch/DataLocation.h"
 #include "support/util/MessageBoxes.h"
 #include "support/util/Names.h"
 #include "support/util/QVException.h"
@@ -59,7 +60,13 @@ std::wstring SubstituteQueryParameters(std::wstring_view query, const QueryParam
 {
     try
     {
-        return lookup ? Substitute(query, lookup) : std::wstring(query);
+        if (!lookup)
+            return std::wstring(query);
+
+        // In "http://user:password@host/" the password is no reference.
+        const std::optional<TextRange> userInfo = FindUrlUserInfo(query);
+        const size_t kept = userInfo ? userInfo->Start + userInfo->Length : 0;
+        return std::wstring(query.substr(0, kept)) + Substitute(query.substr(kept), lookup);
     }
     catch (const CQVException& failure)
     {

@@ -18,6 +18,24 @@ def raw_deflate(data):
     return packer.compress(data) + packer.flush()
 
 
+MEBIBYTE = 1 << 20
+
+
+def bomb():
+    """A zlib stream of a few MB that inflates to 600 MiB of blanks, made once, when it is first asked for."""
+    if not hasattr(bomb, "body"):
+        packer = zlib.compressobj(1)
+        blanks = b" " * MEBIBYTE
+        bomb.body = b"".join(packer.compress(blanks) for _ in range(600)) + packer.flush()
+    return zipped(bomb.body, "utf-8")
+
+
+def one_mebibyte_of_json(extra):
+    """A document with a table, padded to 1 MiB and `extra` bytes more."""
+    head, tail = b'{"t":[{"a":1},{"a":2}],"p":"', b'"}'
+    return 200, {}, head + b"x" * (MEBIBYTE + extra - len(head) - len(tail)) + tail
+
+
 RESPONSES = {
     "/plain.json": (200, {}, JSON.encode()),
     "/plain.xml": (200, {}, XML.encode("utf-16")),
@@ -26,6 +44,13 @@ RESPONSES = {
     "/base64": zipped(base64.encodebytes(zlib.compress(JSON.encode("gbk"))), "gb2312"),
     "/empty-zip": zipped(b"", "utf-8"),
     "/broken": (500, {}, b"broken"),
+    "/empty": (200, {}, b""),
+    "/csv": (200, {}, "编号,金额\n1,2.5\n".encode()),
+}
+GENERATED = {
+    "/bomb": bomb,
+    "/mebibyte": lambda: one_mebibyte_of_json(0),
+    "/mebibyte-and-one": lambda: one_mebibyte_of_json(1),
 }
 
 
@@ -49,6 +74,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif self.path.startswith("/uploads/"):
             self.uploads[self.path] = body
             self.reply(200, {}, b"")
+        elif self.path in GENERATED:
+            self.reply(*GENERATED[self.path]())
         else:
             self.reply(*RESPONSES.get(self.path, (404, {}, b"")))
 
