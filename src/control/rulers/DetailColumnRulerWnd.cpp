@@ -14,6 +14,7 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "model/report/DSReport.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -233,7 +234,8 @@ void CDetailColumnRulerWnd::DrawDragFeedback() const
     if (m_drag->Mode == ColumnRulerDragMode::Move)
     {
         const int width = Designer().Zoomed(column.Width.Pixels);
-        FeedbackPen(Handle(), 1).Frame(RectAt(x - m_drag->Grab.x, y - m_drag->Grab.y, width, RulerScaleEnd() - RulerScaleStart()));
+        FeedbackPen(Handle(), 1)
+            .Frame(RectAt(x - m_drag->Grab.x, y - m_drag->Grab.y, width, RulerScaleEnd() - RulerScaleStart()));
         return;
     }
     FeedbackPen(Handle(), 2).Line({x, RulerScaleStart()}, {x, RulerScaleEnd()});

@@ -12,9 +12,18 @@ namespace QVDesign
 class CDSObject;
 
 // The thickness of a ruler, and the part of it that the scale takes, on this screen.
-inline int RulerThickness() { return ScaleToScreen(24); }
-inline int RulerScaleStart() { return ScaleToScreen(6); }
-inline int RulerScaleEnd() { return ScaleToScreen(18); }
+inline int RulerThickness()
+{
+    return ScaleToScreen(24);
+}
+inline int RulerScaleStart()
+{
+    return ScaleToScreen(6);
+}
+inline int RulerScaleEnd()
+{
+    return ScaleToScreen(18);
+}
 
 class RulerTickScale
 {

@@ -45,8 +45,12 @@ UniqueBitmap CenteredIn(HBITMAP picture, SIZE cell)
     GetObjectW(picture, sizeof source, &source);
     const int width = source.dsBm.bmWidth;
     const int height = source.dsBm.bmHeight;
-    const BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER), .biWidth = cell.cx, .biHeight = cell.cy,
-                                        .biPlanes = 1, .biBitCount = 32, .biCompression = BI_RGB}};
+    const BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                        .biWidth = cell.cx,
+                                        .biHeight = cell.cy,
+                                        .biPlanes = 1,
+                                        .biBitCount = 32,
+                                        .biCompression = BI_RGB}};
     void* bits = nullptr;
     UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap)
