@@ -99,9 +99,10 @@ TEST_F(ScreenScale, TheRulersNumbersAreAsLegibleAsTheRest)
     PumpMessages();
     const UniqueFont numbers = CreateArialFont();
     const Image horizontal = Image::OfWindow(Frame().HorzRuler());
-    Image::OfWindow(Frame().VertRuler()).Keep(L"screen-scale-ruler");
+    const Image vertical = Image::OfWindow(Frame().VertRuler());
+    vertical.Keep(L"screen-scale-ruler");
 
-    // The white strip is the scale, right of the corner box; the numbers are written on it.
+    // The white strip is the scale, beyond the corner box; the numbers are written on it.
     const auto scaleOf = [](const Image& ruler) {
         const RECT end = ruler.Width() > ruler.Height() ? RECT{ruler.Width() / 2, 0, ruler.Width(), ruler.Height()}
                                                         : RECT{0, ruler.Height() / 2, ruler.Width(), ruler.Height()};
@@ -114,7 +115,6 @@ TEST_F(ScreenScale, TheRulersNumbersAreAsLegibleAsTheRest)
     EXPECT_GE(3 * RectHeight(ink), 2 * DigitHeight(GetInterfaceFont()));
 
     // The vertical ruler writes its numbers across its narrow strip.
-    const Image vertical = Image::OfWindow(Frame().VertRuler());
     EXPECT_EQ(vertical.Width(), horizontal.Height());
     EXPECT_GE(RectWidth(scaleOf(vertical)), TextExtent(numbers.get(), L"10").cx);
 }
