@@ -11,7 +11,14 @@ export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-export WINEPREFIX=${QV_WINEPREFIX:-$root/build/wine}
+# QV_DPI=120 or 144 gives a screen of that many pixels per inch, in a prefix of its own; the usual one has 96.
+screen_dpi=${QV_DPI:-96}
+[[ $screen_dpi =~ ^[1-9][0-9]*$ ]] || { echo "QV_DPI is a number of pixels per inch, not '$screen_dpi'" >&2; exit 1; }
+if ((screen_dpi == 96)); then
+    export WINEPREFIX=${QV_WINEPREFIX:-$root/build/wine}
+else
+    export WINEPREFIX=${QV_WINEPREFIX:-$root/build/wine-$screen_dpi}
+fi
 export WINEDEBUG=${WINEDEBUG:--all}
 # Without the debugger a crash ends the process with a failure; with it (QV_DEBUGGER=1) it prints a backtrace.
 export WINEDLLOVERRIDES="mscoree,mshtml="

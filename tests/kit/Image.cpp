@@ -85,9 +85,9 @@ RECT Image::InkBounds(const RECT& area, COLORREF background) const
     return Scan(area, background, false).Bounds;
 }
 
-RECT Image::BoundsOf(COLORREF color) const
+RECT Image::BoundsOf(COLORREF color, const RECT& area) const
 {
-    return Scan(Bounds(), color, true).Bounds;
+    return Scan(area, color, true).Bounds;
 }
 
 void Image::SavePng(const std::wstring& path) const

@@ -34,7 +34,8 @@ public:
     // The smallest rectangle round the ink, or round the pixels of one colour; all zero when there are none.
     RECT InkBounds(COLORREF background = kWhite) const { return InkBounds(Bounds(), background); }
     RECT InkBounds(const RECT& area, COLORREF background = kWhite) const;
-    RECT BoundsOf(COLORREF color) const;
+    RECT BoundsOf(COLORREF color) const { return BoundsOf(color, Bounds()); }
+    RECT BoundsOf(COLORREF color, const RECT& area) const;
 
     // Takes a Windows or a Unix path.
     void SavePng(const std::wstring& path) const;

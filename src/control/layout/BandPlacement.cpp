@@ -12,6 +12,7 @@
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
 #include "model/report/DSReport.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -113,7 +114,7 @@ BandPlacement PlaceBandsInStack(const CDSReport& report)
         if (band->IsNestedBand)
             placement.GridBottom = y;
     }
-    placement.GridToolbar = {kToolbarLeft, placement.GridTop};
+    placement.GridToolbar = {ScaleToScreen(kToolbarLeft), placement.GridTop};
     placement.Size = {report.Designer().Zoomed(report.DesignWidth()), y + kBottomRimHeight};
     return placement;
 }

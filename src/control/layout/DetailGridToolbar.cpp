@@ -63,7 +63,7 @@ void DetailGridToolbar::CreateColumnEdit()
 {
     const int width = (kColumnDigits + 1) * GetInterfaceCharWidth() + 2 * GetSystemMetrics(SM_CXEDGE);
     m_toolbar.SetSeparatorWidth(kEditPlace, width);
-    const RECT place = Inflated(m_toolbar.ButtonRect(kEditPlace), 0, -kStripPadding);
+    const RECT place = Inflated(m_toolbar.ButtonRect(kEditPlace), 0, -ScaleToScreen(kStripPadding));
     const EditRef edit = CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_EDITW, L"0", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL | ES_CENTER, place.left,
         place.top, RectWidth(place), RectHeight(place), m_toolbar, nullptr, ThisModule(), nullptr);
@@ -75,12 +75,12 @@ void DetailGridToolbar::CreateColumnEdit()
 
 int DetailGridToolbar::StripHeight() const
 {
-    return RectHeight(m_toolbar.ClientRect()) + 2 * kStripPadding;
+    return RectHeight(m_toolbar.ClientRect()) + 2 * ScaleToScreen(kStripPadding);
 }
 
 void DetailGridToolbar::Place(POINT stripCorner, bool shown) const
 {
-    SetWindowPos(m_toolbar, nullptr, stripCorner.x, stripCorner.y + kStripPadding, 0, 0,
+    SetWindowPos(m_toolbar, nullptr, stripCorner.x, stripCorner.y + ScaleToScreen(kStripPadding), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
@@ -88,7 +88,7 @@ void DetailGridToolbar::FillBackground(HDC dc) const
 {
     // The whole height of the strip, so that a gradient meets that of the caption.
     if (m_toolbar.Exists() && m_toolbar.IsShown())
-        FillHorzBarBackground(dc, Inflated(m_toolbar.Bounds(), 0, kStripPadding));
+        FillHorzBarBackground(dc, Inflated(m_toolbar.Bounds(), 0, ScaleToScreen(kStripPadding)));
 }
 
 void DetailGridToolbar::UpdateButtons() const

@@ -7,6 +7,7 @@
 #include "control/window/DesignerWnd.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ValueMementos.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -19,7 +20,8 @@ constexpr int kSlowestAutoScrollMilliseconds = 1000;
 
 bool IsNear(int position, int line)
 {
-    return position >= line - kGrabDistance && position < line + kGrabDistance;
+    const int reach = ScaleToScreen(kGrabDistance);
+    return position >= line - reach && position < line + reach;
 }
 
 // The axis along which the line is dragged; that of a band's edge when there is no margin.
@@ -162,7 +164,7 @@ void EdgeDrag::InvertLine() const
     if (!m_line)
         return;
     const RECT paper = m_container.Bounds();
-    const FeedbackPen pen(m_panel, kLineWidth);
+    const FeedbackPen pen(m_panel, ScaleToScreen(kLineWidth));
     if (DragAxis(m_margin) == Axis::X)
         pen.Line({paper.left + *m_line, paper.top}, {paper.left + *m_line, paper.bottom});
     else

@@ -33,9 +33,9 @@ void CLayoutFrameWnd::RecalcLayout()
         return;
     const bool rulers = m_designer.HasOption(qvdoShowRuler);
     const RECT client = ClientRect();
-    const int inset = rulers ? kRulerThickness : 0;
-    m_horzRuler.SetBounds({0, 0, client.right, kRulerThickness});
-    m_vertRuler.SetBounds({0, kRulerThickness, kRulerThickness, client.bottom});
+    const int inset = rulers ? RulerThickness() : 0;
+    m_horzRuler.SetBounds({0, 0, client.right, RulerThickness()});
+    m_vertRuler.SetBounds({0, RulerThickness(), RulerThickness(), client.bottom});
     m_horzRuler.Show(rulers);
     m_vertRuler.Show(rulers);
     m_panel.SetBounds({inset, inset, client.right, client.bottom});

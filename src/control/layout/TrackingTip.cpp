@@ -5,6 +5,7 @@
 #include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -25,7 +26,7 @@ void TrackingTip::Create(HWND owner)
               .uId = kToolId,
               .lpszText = LPSTR_TEXTCALLBACKW};
     m_tooltip.Send(TTM_ADDTOOLW, 0, &m_tool);
-    m_tooltip.Send(TTM_SETMAXTIPWIDTH, 0, kMaxWidth);
+    m_tooltip.Send(TTM_SETMAXTIPWIDTH, 0, ScaleToScreen(kMaxWidth));
     m_designer.Controller().AddObserver(*this, kEventObjectListChanged);
 }
 

@@ -12,7 +12,7 @@ void CFieldAttacheeQuickEditor::Start(HWND band, const RECT& rect)
     constexpr int kHeight = 17;
     Create(band, kComboReadOnly | kComboSorted);
     SetFont(GetInterfaceFont());
-    SetBounds(RectAt(rect.left, rect.top, RectWidth(rect), kHeight));
+    SetBounds(RectAt(rect.left, rect.top, RectWidth(rect), ScaleToScreen(kHeight)));
     Show();
 
     for (const std::wstring& name : FillFieldNameList(Object()->Report()))

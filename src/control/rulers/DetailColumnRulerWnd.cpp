@@ -14,6 +14,7 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "model/report/DSReport.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -22,13 +23,12 @@ namespace
 constexpr int kFrameInset = 4;
 constexpr int kFocusInset = 2;
 constexpr int kEdgeReach = 2;
-constexpr int kScaleHeight = kRulerScaleEnd - kRulerScaleStart;
 
 // The part of the ruler that the column's scale takes, moved by so many pixels at 100 %.
 RECT ScaleRect(const CDSColumn& column, int shift = 0)
 {
     const RECT cell = column.Designer().Zoomed(Offset(column.ContentCell->CellRect(), shift, 0));
-    return {cell.left, kRulerScaleStart, cell.right, kRulerScaleEnd};
+    return {cell.left, RulerScaleStart(), cell.right, RulerScaleEnd()};
 }
 
 // The nearest column's cell to the left in the same list.
@@ -117,8 +117,9 @@ std::vector<CDSColumn*> CDetailColumnRulerWnd::ShownColumns() const
 RECT CDetailColumnRulerWnd::ColumnFrame(const CDSColumn& column) const
 {
     const RECT& cell = column.ContentCell->CellRect();
-    return {Designer().Zoomed(cell.left), kFrameInset, Designer().Zoomed(cell.right + m_grid.GetColumnLineWidth()),
-            kRulerThickness - kFrameInset};
+    const int inset = ScaleToScreen(kFrameInset);
+    return {Designer().Zoomed(cell.left), inset, Designer().Zoomed(cell.right + m_grid.GetColumnLineWidth()),
+            RulerThickness() - inset};
 }
 
 void CDetailColumnRulerWnd::InvalidateColumn(const CDSColumn& column) const
@@ -135,7 +136,7 @@ void CDetailColumnRulerWnd::DrawScales(HDC dc) const
     for (const CDSColumn* column : columns)
     {
         RECT frame = ColumnFrame(*column);
-        const RECT focus = Inflated(frame, -kFocusInset, -kFocusInset);
+        const RECT focus = Inflated(frame, -ScaleToScreen(kFocusInset), -ScaleToScreen(kFocusInset));
         DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT);
         if (column->IsSelected())
             DrawFocusRect(dc, &focus);
@@ -159,9 +160,10 @@ std::optional<CDetailColumnRulerWnd::ColumnHit> CDetailColumnRulerWnd::HitTestCo
     {
         const RECT scale = ScaleRect(*column, border);
         const POINT grab{point.x - scale.left, point.y - scale.top};
-        if (Contains({scale.right - kEdgeReach, scale.top, scale.right + kEdgeReach, scale.bottom}, point))
+        const int reach = ScaleToScreen(kEdgeReach);
+        if (Contains({scale.right - reach, scale.top, scale.right + reach, scale.bottom}, point))
             return ColumnHit{column, ColumnRulerDragMode::Width, grab};
-        if (Contains(Inflated(scale, -kEdgeReach, 0), point))
+        if (Contains(Inflated(scale, -reach, 0), point))
             return ColumnHit{column, ColumnRulerDragMode::Move, grab};
     }
     return std::nullopt;
@@ -232,10 +234,11 @@ void CDetailColumnRulerWnd::DrawDragFeedback() const
     if (m_drag->Mode == ColumnRulerDragMode::Move)
     {
         const int width = Designer().Zoomed(column.Width.Pixels);
-        FeedbackPen(Handle(), 1).Frame(RectAt(x - m_drag->Grab.x, y - m_drag->Grab.y, width, kScaleHeight));
+        FeedbackPen(Handle(), 1)
+            .Frame(RectAt(x - m_drag->Grab.x, y - m_drag->Grab.y, width, RulerScaleEnd() - RulerScaleStart()));
         return;
     }
-    FeedbackPen(Handle(), 2).Line({x, kRulerScaleStart}, {x, kRulerScaleEnd});
+    FeedbackPen(Handle(), 2).Line({x, RulerScaleStart()}, {x, RulerScaleEnd()});
     ShowExtentOnRuler(*column.ContentCell, x);
 }
 
@@ -251,7 +254,7 @@ void CDetailColumnRulerWnd::EndDrag()
     const int top = end->y - drag.Grab.y;
     if (drag.Mode == ColumnRulerDragMode::Width)
         ResizeColumnTo(*drag.Column, Designer().Unzoomed(end->x));
-    else if (moved && top > -kRulerScaleStart && top < kRulerScaleEnd)
+    else if (moved && top > -RulerScaleStart() && top < RulerScaleEnd())
         MoveColumnTo(*drag.Column, Designer().Unzoomed(end->x - drag.Grab.x));
 }
 

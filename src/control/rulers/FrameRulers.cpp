@@ -46,7 +46,7 @@ void CHorzRulerWnd::DrawScales(HDC dc) const
 {
     RECT box = kCornerBox;
     DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
-    m_scale.DrawHorizontal(dc, kRulerThickness, 0);
+    m_scale.DrawHorizontal(dc, RulerThickness(), 0);
 }
 
 void CHorzRulerWnd::OnMouseDown(UINT, int x, int y)
@@ -87,7 +87,7 @@ void CVertRulerWnd::DrawScales(HDC dc) const
     int previousBottom = 0;
     for (const PlacedScale& placed : m_scales)
     {
-        if (RECT caption{kRulerScaleStart, previousBottom, kRulerScaleEnd, placed.Top}; !IsRectEmpty(&caption))
+        if (RECT caption{RulerScaleStart(), previousBottom, RulerScaleEnd(), placed.Top}; !IsRectEmpty(&caption))
             DrawEdge(dc, &caption, BDR_RAISEDINNER, BF_RECT);
         placed.Scale.DrawVertical(dc, 0, placed.Top);
         previousBottom = placed.Bottom;

@@ -63,9 +63,9 @@ void CRulerBaseWnd::DrawMarks(Axis axis, int first, int second) const
     for (const int position : {first, second})
     {
         if (axis == Axis::X)
-            pen.Line({position, kRulerScaleStart}, {position, kRulerScaleEnd});
+            pen.Line({position, RulerScaleStart()}, {position, RulerScaleEnd()});
         else
-            pen.Line({kRulerScaleStart, position}, {kRulerScaleEnd, position});
+            pen.Line({RulerScaleStart(), position}, {RulerScaleEnd(), position});
     }
 }
 }

@@ -5,13 +5,14 @@
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
 #include "support/draw/InterfaceColors.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
 namespace
 {
 constexpr int kMaxTicks = 100000;        // Far beyond any paper, but a template may claim any length.
-constexpr double kMinLabelDistance = 14; // What a number of two digits needs.
+constexpr int kMinLabelDistance = 14;    // What a number of two digits needs.
 constexpr int kHalfMarkSubdivisions = 8; // From here on, half a unit has a longer tick.
 constexpr int kTickInset = 4;
 constexpr int kHalfMarkInset = 2;
@@ -35,7 +36,7 @@ void RulerTickScale::Build(double rangeStart, double rangeEnd, double startInset
     m_subdivisions = ChooseSubdivisions(TruncateToInt(unitLength / finest), finest);
     m_length = RoundToInt((rangeEnd - rangeStart) * unitLength);
     m_labelHalfWidth = TruncateToInt(owner.Scale().X) / m_subdivisions;
-    m_labelStep = TruncateToInt(kMinLabelDistance / unitLength) + 1;
+    m_labelStep = TruncateToInt(ScaleToScreen(kMinLabelDistance) / unitLength) + 1;
     m_startInset = startInset;
     m_endInset = endInset;
 
@@ -50,8 +51,8 @@ void RulerTickScale::Draw(HDC dc, POINT corner, Axis axis) const
 {
     // A part of the strip, from its positions along the axis and its distance from the strip's long edges.
     const auto part = [&](int from, int to, int inset = 0) {
-        const int start = kRulerScaleStart + inset;
-        const int end = kRulerScaleEnd - inset;
+        const int start = RulerScaleStart() + ScaleToScreen(inset);
+        const int end = RulerScaleEnd() - ScaleToScreen(inset);
         return Offset(axis == Axis::X ? RECT{from, start, to, end} : RECT{start, from, end, to}, corner.x, corner.y);
     };
     const RECT strip = part(0, m_length);

@@ -5,15 +5,25 @@
 
 #include "model/core/GeometryPair.h"
 #include "platform/Win32.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
 class CDSObject;
 
-// The thickness of a ruler, and the part of it that the scale takes.
-inline constexpr int kRulerThickness = 24;
-inline constexpr int kRulerScaleStart = 6;
-inline constexpr int kRulerScaleEnd = 18;
+// The thickness of a ruler, and the part of it that the scale takes, on this screen.
+inline int RulerThickness()
+{
+    return ScaleToScreen(24);
+}
+inline int RulerScaleStart()
+{
+    return ScaleToScreen(6);
+}
+inline int RulerScaleEnd()
+{
+    return ScaleToScreen(18);
+}
 
 class RulerTickScale
 {

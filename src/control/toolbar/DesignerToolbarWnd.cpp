@@ -197,20 +197,21 @@ void CDesignerToolbarWnd::OnCreate()
     CreateRow(m_layoutRow, Handle(), kLayoutRow);
     CreateRow(m_formatRow, Handle(), kFormatRow);
     CreateFontCombos();
-    SetClientSize(m_owner.ClientRect().right, 2 * (m_layoutRow.IdealSize().cy + 2 * kRowMargin));
+    SetClientSize(m_owner.ClientRect().right, 2 * (m_layoutRow.IdealSize().cy + 2 * ScaleToScreen(kRowMargin)));
     RefreshButtons();
 }
 
 void CDesignerToolbarWnd::CreateFontCombos()
 {
-    m_formatRow.SetSeparatorWidth(kFontNamePlace, kFontNameCharacters * GetInterfaceCharWidth() + kComboGap);
-    m_formatRow.SetSeparatorWidth(kFontSizePlace, kFontSizeCharacters * GetInterfaceCharWidth() + kComboGap);
+    const int gap = ScaleToScreen(kComboGap);
+    m_formatRow.SetSeparatorWidth(kFontNamePlace, kFontNameCharacters * GetInterfaceCharWidth() + gap);
+    m_formatRow.SetSeparatorWidth(kFontSizePlace, kFontSizeCharacters * GetInterfaceCharWidth() + gap);
     m_fontName.Create(*this, m_formatRow);
     m_fontSize.Create(*this, m_formatRow);
 
     const auto place = [&](const CQVComboBox& combo, int separator) {
-        RECT bounds = Inflated(m_formatRow.ButtonRect(separator), 0, -1);
-        bounds.right -= kComboGap;
+        RECT bounds = Inflated(m_formatRow.ButtonRect(separator), 0, -ScaleToScreen(1));
+        bounds.right -= gap;
         combo.SetFont(GetInterfaceFont());
         combo.SetBounds(bounds);
         combo.Show();
@@ -224,9 +225,11 @@ void CDesignerToolbarWnd::PlaceRows() const
     if (!m_formatRow.Exists())
         return;
     const int height = m_layoutRow.IdealSize().cy;
-    const RECT first = RectAt(kSideMargin, kRowMargin, ClientRect().right - 2 * kSideMargin, height);
+    const int side = ScaleToScreen(kSideMargin);
+    const int margin = ScaleToScreen(kRowMargin);
+    const RECT first = RectAt(side, margin, ClientRect().right - 2 * side, height);
     m_layoutRow.SetBounds(first);
-    m_formatRow.SetBounds(Offset(first, 0, height + 2 * kRowMargin));
+    m_formatRow.SetBounds(Offset(first, 0, height + 2 * margin));
     // The gradient behind the rows stretches with the width.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

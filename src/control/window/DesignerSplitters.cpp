@@ -4,6 +4,7 @@
 #include "control/window/DesignerWnd.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/ui/ResourceImages.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -25,7 +26,7 @@ void CqvSplitterWindow::DrawBar(HDC dc, const RECT& bar)
 }
 
 CDesignerWndSplitterWindow::CDesignerWndSplitterWindow(const CDesignerWnd& designer)
-    : Splitter(L"QVDesSplitter", SplitterKind::Vertical, kSideBarWidth), m_designer(designer)
+    : Splitter(L"QVDesSplitter", SplitterKind::Vertical, ScaleToScreen(kSideBarWidth)), m_designer(designer)
 {
 }
 
@@ -37,8 +38,9 @@ bool CDesignerWndSplitterWindow::IsColumnAtRight() const
 RECT CDesignerWndSplitterWindow::ButtonRect() const
 {
     const RECT bar = BarRect();
-    const int top = (bar.top + bar.bottom - kButtonHeight) / 2;
-    return {bar.left, top, bar.right, top + kButtonHeight};
+    const int height = ScaleToScreen(kButtonHeight);
+    const int top = (bar.top + bar.bottom - height) / 2;
+    return {bar.left, top, bar.right, top + height};
 }
 
 bool CDesignerWndSplitterWindow::IsOnButton(POINT point) const
@@ -48,7 +50,7 @@ bool CDesignerWndSplitterWindow::IsOnButton(POINT point) const
 
 bool CDesignerWndSplitterWindow::IsCollapsedAt(int position) const
 {
-    return (IsColumnAtRight() ? ClientRect().right - position : position) < kMinColumnWidth;
+    return (IsColumnAtRight() ? ClientRect().right - position : position) < ScaleToScreen(kMinColumnWidth);
 }
 
 void CDesignerWndSplitterWindow::ToggleColumn()
@@ -127,6 +129,7 @@ void CDesignerWndSplitterWindow::DrawBar(HDC dc, const RECT& bar)
     const int arrowId = IsColumnAtRight() != IsCollapsedAt(Position())
                             ? (lit ? IDB_SPLITTER_RIGHT_HOT : IDB_SPLITTER_RIGHT)
                             : (lit ? IDB_SPLITTER_LEFT_HOT : IDB_SPLITTER_LEFT);
-    DrawResourceImage(dc, button.left + kArrowIndent, (button.top + button.bottom - kArrowHeight) / 2, arrowId);
+    DrawResourceImage(dc, button.left + ScaleToScreen(kArrowIndent), (button.top + button.bottom - kArrowHeight) / 2,
+                      arrowId);
 }
 }

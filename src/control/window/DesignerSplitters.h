@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/window/Splitter.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -11,7 +12,7 @@ class CDesignerWnd;
 class CqvSplitterWindow final : public Splitter
 {
 public:
-    CqvSplitterWindow() : Splitter(L"QV_SplitterWindow", SplitterKind::Horizontal) {}
+    CqvSplitterWindow() : Splitter(L"QV_SplitterWindow", SplitterKind::Horizontal, ScaleToScreen(kDefaultBarWidth)) {}
 
 private:
     void DrawBar(HDC dc, const RECT& bar) override;

@@ -3,6 +3,7 @@
 
 #include "model/core/NamedLinks.h"
 #include "support/draw/PenRecord.h"
+#include "support/ui/UiGlobals.h"
 
 namespace ZERudov
 {
@@ -27,8 +28,12 @@ enum SizingHandle : int
     kHandleCount,
 };
 
-// The side of a handle's square, and the least extent in which a control can be hit.
-inline constexpr int kHandleSize = 7;
+// The side of a handle's square, and the least extent in which a control can be hit: 7 pixels at 96 pixels per inch,
+// so that a handle stays as easy to grab on any screen.
+inline int HandleSize()
+{
+    return ScaleToScreen(7);
+}
 
 // The paddings with which a control of that type starts.
 RECT GetDefaultPadding(QVControlType type);

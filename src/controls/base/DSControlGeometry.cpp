@@ -40,10 +40,11 @@ const HandleEdgeMove& EdgeMoveOf(int handle)
 // The larger half of a handle lies outside the control.
 int HandleStart(Stop stop, int from, int to)
 {
-    constexpr int kInside = kHandleSize / 2;
+    const int size = HandleSize();
+    const int inside = size / 2;
     if (stop == Stop::Middle)
-        return (from + to - kHandleSize) / 2;
-    return stop == Stop::Near ? from + kInside - kHandleSize : to - kInside;
+        return (from + to - size) / 2;
+    return stop == Stop::Near ? from + inside - size : to - inside;
 }
 
 // An edge stops at the opposite one.
@@ -57,10 +58,11 @@ void MoveEdge(Stop stop, LONG& from, LONG& to, LONG offset)
 
 void WidenToHandleSize(LONG& from, LONG& to)
 {
-    if (to - from >= kHandleSize)
+    const int size = HandleSize();
+    if (to - from >= size)
         return;
-    from -= (kHandleSize - (to - from)) / 2;
-    to = from + kHandleSize;
+    from -= (size - (to - from)) / 2;
+    to = from + size;
 }
 
 // Paddings and indents may be any number, but coordinates have to be added up.
@@ -80,7 +82,7 @@ RECT CDSControl::GetPaintExtent() const
 {
     // The pen of a line or a shape runs along the rectangle's edge, or beside it.
     constexpr int kWidestPen = 20;
-    const int margin = kHandleSize + (IsGraphicControl() ? kWidestPen : 0);
+    const int margin = HandleSize() + (IsGraphicControl() ? kWidestPen : 0);
     return Inflated(Normalized(GetPixelRect()), margin, margin);
 }
 
@@ -124,8 +126,8 @@ RECT CDSControl::GetHandleRect(int handle) const
 {
     const RECT rect = GetPixelRect();
     const HandleEdgeMove& move = EdgeMoveOf(handle);
-    return RectAt(HandleStart(move.X, rect.left, rect.right), HandleStart(move.Y, rect.top, rect.bottom), kHandleSize,
-                  kHandleSize);
+    return RectAt(HandleStart(move.X, rect.left, rect.right), HandleStart(move.Y, rect.top, rect.bottom), HandleSize(),
+                  HandleSize());
 }
 
 RECT CDSControl::GetSizingRect(int handle) const

@@ -48,7 +48,7 @@ void CDSControl::DrawSelectionHandles(CDrawDevice& device) const
     if (Locked)
     {
         const RECT rect = GetBandRect();
-        DrawLockMarker(device, rect.left - kHandleSize, rect.top - kHandleSize);
+        DrawLockMarker(device, rect.left - HandleSize(), rect.top - HandleSize());
         return;
     }
 

@@ -106,7 +106,7 @@ RECT CDSLine::GetHandleRect(int handle) const
         center.x += halfPen;
     else if (start.y == end.y)
         center.y += halfPen;
-    return RectAt(center.x - kHandleSize / 2, center.y - kHandleSize / 2, kHandleSize, kHandleSize);
+    return RectAt(center.x - HandleSize() / 2, center.y - HandleSize() / 2, HandleSize(), HandleSize());
 }
 
 RECT CDSLine::GetSizingRect(int handle) const

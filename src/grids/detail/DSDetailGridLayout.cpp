@@ -111,7 +111,7 @@ int CDSDetailGrid::GetCaptionHeight() const
 
 int CDSDetailGrid::GetBandHeight() const
 {
-    return GetCaptionHeight() + (IsColumnRulerShown() ? kRulerThickness : 0);
+    return GetCaptionHeight() + (IsColumnRulerShown() ? RulerThickness() : 0);
 }
 
 void CDSDetailGrid::PlaceBandWindow(int top)
@@ -120,7 +120,7 @@ void CDSDetailGrid::PlaceBandWindow(int top)
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     m_bandTop = top;
     SetWindowPos(ColumnRuler, nullptr, left, top + GetCaptionHeight(), designer.Zoomed(GetPageColumnWidth()),
-                 kRulerThickness,
+                 RulerThickness(),
                  SWP_NOZORDER | SWP_NOACTIVATE | (IsColumnRulerShown() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 }

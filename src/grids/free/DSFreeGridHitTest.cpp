@@ -5,6 +5,7 @@
 #include "control/window/DesignerWnd.h"
 #include "grids/free/DSFreeGrid.h"
 #include "support/ui/ResourceImages.h"
+#include "support/ui/UiGlobals.h"
 #include "support/util/Keyboard.h"
 
 namespace QVDesign
@@ -25,9 +26,9 @@ RECT CDSFreeGrid::GetMoveHandleRect() const
 {
     const RECT grid = GetBandRect();
     const RECT& cell = Cell().CellRect();
-    return RectAt(std::max(std::min(grid.left, cell.right - kMoveHandleSize), cell.left),
-                  std::max(std::min(grid.top - kHandleSize, cell.bottom - kMoveHandleSize), cell.top), kMoveHandleSize,
-                  kMoveHandleSize);
+    const int size = ScaleToScreen(kMoveHandleSize);
+    return RectAt(std::max(std::min(grid.left, cell.right - size), cell.left),
+                  std::max(std::min(grid.top - HandleSize(), cell.bottom - size), cell.top), size, size);
 }
 
 bool CDSFreeGrid::ContainsZoomedPoint(POINT point) const
@@ -64,7 +65,7 @@ FreeGridHit CDSFreeGrid::HitTestGridLine(POINT point)
 {
     // Of several tracks that end in one place the last is taken, so that one without a size can be opened again.
     const auto trackBefore = [&](Axis direction, int position) {
-        CDSFreeGridTrack* track = TrackAt(direction, position, kReach);
+        CDSFreeGridTrack* track = TrackAt(direction, position, ScaleToScreen(kReach));
         while (track && track->Index < Count(direction) && Track(direction, track->Index + 1).Size.Pixels <= 0)
             track = &Track(direction, track->Index + 1);
         return track;
@@ -74,7 +75,7 @@ FreeGridHit CDSFreeGrid::HitTestGridLine(POINT point)
         const Axis direction = track.Direction;
         const int line = BorderLineWidth(direction == Axis::X ? ColLine : RowLine);
         const int edge = track.Index < Count(direction) ? line : direction == Axis::X ? border.right : border.bottom;
-        return !track.Locked && position > track.End() + edge - line - std::max(edge, kReach);
+        return !track.Locked && position > track.End() + edge - line - std::max(edge, ScaleToScreen(kReach));
     };
 
     CDSFreeGridTrack* const column = trackBefore(Axis::X, point.x);
@@ -100,9 +101,9 @@ FreeGridHit CDSFreeGrid::HitTestFreeGrid(POINT zoomedPoint)
         return {};
     if (const FreeGridHit line = HitTestGridLine(point); line.Object)
         return line;
-    if (CDSObject* const column = TrackAt(Axis::X, point.x); column && point.y < Row(1).Start + kReach)
+    if (CDSObject* const column = TrackAt(Axis::X, point.x); column && point.y < Row(1).Start + ScaleToScreen(kReach))
         return {FreeGridHitPart::ColumnStrip, column};
-    if (CDSObject* const row = TrackAt(Axis::Y, point.y); row && point.x < Column(1).Start + kReach)
+    if (CDSObject* const row = TrackAt(Axis::Y, point.y); row && point.x < Column(1).Start + ScaleToScreen(kReach))
         return {FreeGridHitPart::RowStrip, row};
 
     CDSFreeGridCell* const cell = CellAtPoint(point);

@@ -36,7 +36,7 @@ void CDSFreeGrid::DrawControl(CDrawDevice& device) const
     }
     else if (!IsSelected())
     {
-        DrawLockMarker(device, rect.left - kHandleSize, rect.top - kHandleSize);
+        DrawLockMarker(device, rect.left - HandleSize(), rect.top - HandleSize());
     }
 }
 
@@ -79,12 +79,12 @@ void CDSFreeGrid::DrawTrackLocks(CDrawDevice& device) const
     for (int index = 1, shown = CountShown(Axis::X); index <= shown; ++index)
     {
         if (Column(index).Locked)
-            DrawLockMarker(device, Column(index).End() - kBeforeEnd, rect.top - kHandleSize);
+            DrawLockMarker(device, Column(index).End() - kBeforeEnd, rect.top - HandleSize());
     }
     for (int index = 1, shown = CountShown(Axis::Y); index <= shown; ++index)
     {
         if (Row(index).Locked)
-            DrawLockMarker(device, rect.left - kHandleSize, Row(index).End() - kBeforeEnd);
+            DrawLockMarker(device, rect.left - HandleSize(), Row(index).End() - kBeforeEnd);
     }
 }
 }

@@ -300,7 +300,7 @@ private:
 
         const RECT client = ClientRect();
         const RECT swatch = SwatchRect(Inflated(client, 0, -1));
-        const RECT text{swatch.right + kTextGap, 0, client.right - kButtonStripWidth, client.bottom};
+        const RECT text{swatch.right + kTextGap, 0, client.right - ButtonStripWidth(), client.bottom};
         if (message.Id != WM_PAINT)
             Send(EM_SETRECT, 0, &text);
         else if (const int index = List().Selection(); index != kNone)

@@ -57,7 +57,8 @@ private:
     void CreateEditor(HWND grid, const ObjectList&) override
     {
         Create(grid, {}, nullptr, WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL | (m_readOnly ? ES_READONLY : 0));
-        Send(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kLeftMargin, kRightMargin));
+        Send(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+             MAKELPARAM(ScaleToScreen(kLeftMargin), ScaleToScreen(kRightMargin)));
     }
 
     bool IsEditorModified() const override { return !m_readOnly && Field().IsModified(); }
@@ -87,7 +88,8 @@ private:
         case WM_SIZE:
         case WM_SETFONT: {
             DefaultProc(message);
-            const RECT text{kLeftMargin, 0, ClientRect().right - kButtonStripWidth, ClientRect().bottom};
+            const RECT text{ScaleToScreen(kLeftMargin), 0, ClientRect().right - ScaleToScreen(kButtonStripWidth),
+                            ClientRect().bottom};
             return Send(EM_SETRECT, 0, &text);
         }
         case WM_PAINT:
@@ -160,7 +162,7 @@ private:
     RECT GetDropButtonRect() const
     {
         const RECT client = ClientRect();
-        return {client.right - kButtonStripWidth + 1, client.top, client.right - 1, client.bottom};
+        return {client.right - ScaleToScreen(kButtonStripWidth) + 1, client.top, client.right - 1, client.bottom};
     }
 
     void DrawButton() const

@@ -18,7 +18,7 @@ namespace
 constexpr UINT kMessageUpdate = WM_USER + 1;
 constexpr int kToolbarId = 10000;
 
-constexpr int kEdge = 2;
+constexpr int kEdge = 2; // A sunken edge, which the system draws as wide on every screen.
 constexpr int kPickerTop = 4;
 constexpr int kMinDescriptionHeight = 48;
 constexpr int kDescriptionLines = 2;
@@ -97,7 +97,8 @@ void CPropertyInspector::OnSize(int width, int height)
 {
     if (!m_grid->Handle())
         return;
-    const int toolbarTop = m_picker ? kPickerTop + m_picker->Place(kPickerTop, width) : 0;
+    const int pickerTop = ScaleToScreen(kPickerTop);
+    const int toolbarTop = m_picker ? pickerTop + m_picker->Place(pickerTop, width) : 0;
     const SIZE toolbar = m_toolbar.IdealSize();
     m_toolbar.SetBounds(RectAt(0, toolbarTop, toolbar.cx, toolbar.cy));
 
@@ -106,11 +107,12 @@ void CPropertyInspector::OnSize(int width, int height)
     {
         const int titleHeight = MeasureLine(m_titleFont.get(), L"Title").cy;
         const int textHeight = kDescriptionLines * MeasureLine(GetInterfaceFont(), L"Title").cy;
-        const int wantedTop = height - std::max(kMinDescriptionHeight, titleHeight + textHeight + kEdge);
-        const int top = std::max<int>(wantedTop, grid.top + kDescriptionGap);
+        const int gap = ScaleToScreen(kDescriptionGap);
+        const int wantedTop = height - std::max(ScaleToScreen(kMinDescriptionHeight), titleHeight + textHeight + kEdge);
+        const int top = std::max<int>(wantedTop, grid.top + gap);
         m_title.SetBounds({kEdge, top, width - kEdge, top + titleHeight});
         m_description.SetBounds({kEdge, top + titleHeight, width - kEdge, std::max(height - kEdge, top + titleHeight)});
-        grid = {kEdge, grid.top, width - kEdge, top - kDescriptionGap};
+        grid = {kEdge, grid.top, width - kEdge, top - gap};
     }
     m_grid->SetBounds(grid);
 }

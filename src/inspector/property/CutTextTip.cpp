@@ -23,7 +23,7 @@ void CutTextTip::Create(HWND owner)
                             0, owner, nullptr, ThisModule(), nullptr);
     const TOOLINFOW tool = Tool();
     m_tip.Send(TTM_ADDTOOLW, 0, &tool);
-    m_tip.Send(TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+    m_tip.Send(TTM_SETMAXTIPWIDTH, 0, ScaleToScreen(kMaxTipWidth));
     m_tip.SetFont(GetInterfaceFont());
 }
 

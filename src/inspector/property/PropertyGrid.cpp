@@ -33,7 +33,7 @@ CPropertyGrid::~CPropertyGrid()
 void CPropertyGrid::OnCreate()
 {
     m_boldFont = CreateInterfaceFont(FW_BOLD);
-    m_rowHeight = MeasureLine(GetInterfaceFont(), L"ABC").cy + kRowPadding;
+    m_rowHeight = MeasureLine(GetInterfaceFont(), L"ABC").cy + ScaleToScreen(kRowPadding);
     m_tip.Create(Handle());
 }
 
@@ -50,7 +50,7 @@ void CPropertyGrid::OnSize(int width, int)
 {
     if (width <= 0)
         return;
-    m_dividerX = kGutterWidth + m_dividerPercent * std::max(width - kGutterWidth, 0) / 100;
+    m_dividerX = GutterWidth() + m_dividerPercent * std::max(width - GutterWidth(), 0) / 100;
     UpdateScrollBar();
     PlaceEditor();
 }
@@ -236,7 +236,7 @@ RECT CPropertyGrid::RowRect(int row) const
 RECT CPropertyGrid::NameRect(int row) const
 {
     const RECT whole = RowRect(row);
-    return {std::min((m_rows[row].Level + 1) * kGutterWidth, m_dividerX), whole.top, m_dividerX, whole.bottom - 1};
+    return {std::min((m_rows[row].Level + 1) * GutterWidth(), m_dividerX), whole.top, m_dividerX, whole.bottom - 1};
 }
 
 RECT CPropertyGrid::ValueRect(int row) const
@@ -247,7 +247,7 @@ RECT CPropertyGrid::ValueRect(int row) const
 
 RECT CPropertyGrid::ExpandBoxRect(int row) const
 {
-    return CenterExpandBox(RectAt(m_rows[row].Level * kGutterWidth, RowRect(row).top, kGutterWidth, m_rowHeight));
+    return CenterExpandBox(RectAt(m_rows[row].Level * GutterWidth(), RowRect(row).top, GutterWidth(), m_rowHeight));
 }
 
 // A point below the rows gives a row that does not exist.
@@ -270,11 +270,12 @@ PropertyGridHitPart CPropertyGrid::HitTest(POINT point) const
 void CPropertyGrid::SetSplitPosition(int x)
 {
     const int width = ClientRect().right;
-    x = std::max(std::min(x, width - kMinColumnWidth), kGutterWidth + kMinColumnWidth);
+    const int least = ScaleToScreen(kMinColumnWidth);
+    x = std::max(std::min(x, width - least), GutterWidth() + least);
     if (std::exchange(m_dividerX, x) == x)
         return;
-    if (width > kGutterWidth)
-        m_dividerPercent = std::min((x - kGutterWidth) * 100 / (width - kGutterWidth), 100);
+    if (width > GutterWidth())
+        m_dividerPercent = std::min((x - GutterWidth()) * 100 / (width - GutterWidth()), 100);
     PlaceEditor();
     Invalidate(false);
 }

@@ -8,6 +8,7 @@
 #include "inspector/property/PropertyRows.h"
 #include "platform/Handles.h"
 #include "support/ui/QVWindowBase.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVProperty
 {
@@ -26,7 +27,8 @@ class CPropertyGrid final : public CQVWindowBase
 {
 public:
     static constexpr int kNoRow = -1;
-    static constexpr int kGutterWidth = 20;
+    // The strip at the left that holds the expand boxes, on this screen.
+    static int GutterWidth() { return ScaleToScreen(kGutterWidth); }
 
     CPropertyGrid(CPropertyInspector& inspector, CDesignerWnd& designer);
     ~CPropertyGrid() override;
@@ -69,6 +71,7 @@ public:
     const CutTextTip& Tip() const { return m_tip; }
 
 private:
+    static constexpr int kGutterWidth = 20;
     static constexpr int kTextMargin = 2;
 
     void OnCreate() override;
@@ -126,7 +129,7 @@ private:
     UniqueFont m_boldFont;
     int m_rowHeight = 1;
     int m_topRow = 0;
-    int m_dividerX = kGutterWidth;
+    int m_dividerX = GutterWidth();
     int m_dividerPercent = 50; // Of the width beside the gutter.
     bool m_draggingDivider = false;
     CutTextTip m_tip;

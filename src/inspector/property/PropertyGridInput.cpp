@@ -155,7 +155,7 @@ void CPropertyGrid::OnSetCursor(int x, int y)
 
 bool CPropertyGrid::IsOnDivider(POINT point) const
 {
-    return std::abs(point.x - m_dividerX) <= kDividerReach && m_rows.At(RowAt(point.y));
+    return std::abs(point.x - m_dividerX) <= ScaleToScreen(kDividerReach) && m_rows.At(RowAt(point.y));
 }
 
 void CPropertyGrid::EndDividerDrag()

@@ -45,8 +45,8 @@ void CPropertyGrid::OnPaint(HDC target)
     for (int row = std::max(RowAt(dc.Area().top), 0); row < end; ++row)
     {
         const RECT whole = RowRect(row);
-        FillFaceRect(dc, {0, whole.top, kGutterWidth, whole.bottom});
-        const RECT rule{kGutterWidth, whole.bottom - 1, whole.right, whole.bottom};
+        FillFaceRect(dc, {0, whole.top, GutterWidth(), whole.bottom});
+        const RECT rule{GutterWidth(), whole.bottom - 1, whole.right, whole.bottom};
         FillRect(dc, &rule, GetSysColorBrush(COLOR_BTNFACE));
         if (m_rows[row].Property)
             DrawPropertyRow(dc, row);
@@ -60,7 +60,7 @@ void CPropertyGrid::OnPaint(HDC target)
 void CPropertyGrid::DrawCategoryRow(HDC dc, int row) const
 {
     RECT bar = RowRect(row);
-    bar.left = kGutterWidth;
+    bar.left = GutterWidth();
     FillHorzBarBackground(dc, bar);
 
     const std::wstring text = m_rows[row].GetName(m_designer.AsNativeUI());
@@ -69,8 +69,8 @@ void CPropertyGrid::DrawCategoryRow(HDC dc, int row) const
     if (row == m_currentRow && HasFocus())
     {
         const SIZE extent = MeasureLine(m_boldFont.get(), text);
-        const RECT frame =
-            RectAt(bar.left, bar.top + (m_rowHeight - extent.cy) / 2, extent.cx + 2 * kTextMargin, extent.cy);
+        const RECT frame = RectAt(bar.left, bar.top + (m_rowHeight - extent.cy) / 2,
+                                  extent.cx + 2 * ScaleToScreen(kTextMargin), extent.cy);
         DrawFocusRect(dc, &frame);
     }
 }
@@ -138,7 +138,8 @@ void CPropertyGrid::TrackCutText(POINT point)
         if (const HFONT font = onName ? GetInterfaceFont() : ValueFont(*property))
         {
             std::wstring text = onName ? property->GetName(nativeUI) : property->GetValueText(nativeUI);
-            if (text.size() > kMaxDrawnLength || MeasureLine(font, text).cx + kTextMargin > RectWidth(cell))
+            if (text.size() > kMaxDrawnLength ||
+                MeasureLine(font, text).cx + ScaleToScreen(kTextMargin) > RectWidth(cell))
                 return m_tip.Prepare({cell.left, cell.top}, std::move(text));
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/Handles.h"
 #include "support/draw/Geometry.h"
 #include "support/draw/InterfaceColors.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -20,7 +21,7 @@ constexpr int kTextGap = 8;
 
 int CDSBandObject::GetCaptionHeight() const
 {
-    return Designer().IsPageDesign() ? 0 : kCaptionHeight;
+    return Designer().IsPageDesign() ? 0 : ScaleToScreen(kCaptionHeight);
 }
 
 RECT CDSBandObject::GetCaptionRect() const
@@ -38,8 +39,8 @@ RECT CDSBandObject::GetBandRect() const
 RECT CDSBandObject::GetExpandBoxRect() const
 {
     RECT area = GetCaptionRect();
-    area.left = IsNestedBand ? kNestedExpandBoxLeft : kExpandBoxLeft;
-    area.right = area.left + kExpandBoxSize;
+    area.left = ScaleToScreen(IsNestedBand ? kNestedExpandBoxLeft : kExpandBoxLeft);
+    area.right = area.left + ScaleToScreen(kExpandBoxSize);
     return CenterExpandBox(area);
 }
 
@@ -69,7 +70,7 @@ void CDSBandObject::DrawCaption(HDC dc) const
     const SaveDCScope state(dc);
     SetTextColor(dc, GetSysColor(IsSelected() ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     SetBkMode(dc, TRANSPARENT);
-    rect.left = box.right + kTextGap;
+    rect.left = box.right + ScaleToScreen(kTextGap);
     DrawTextW(dc, GetCaptionText().c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
@@ -103,19 +104,20 @@ void CDSBandObject::OnSelectStateChanged()
 
 RECT CenterExpandBox(const RECT& area)
 {
-    return RectAt((area.left + area.right - kExpandBoxSize) / 2, (area.top + area.bottom - kExpandBoxSize) / 2,
-                  kExpandBoxSize, kExpandBoxSize);
+    const int size = ScaleToScreen(kExpandBoxSize);
+    return RectAt((area.left + area.right - size) / 2, (area.top + area.bottom - size) / 2, size, size);
 }
 
 void DrawExpandBox(HDC dc, const RECT& box, bool enabled, bool expanded, bool selected)
 {
     constexpr int kInset = 2;
+    const int inset = ScaleToScreen(kInset);
     const HBRUSH brush = GetSysColorBrush(!enabled   ? COLOR_GRAYTEXT
                                           : selected ? COLOR_HIGHLIGHTTEXT
                                                      : COLOR_WINDOWTEXT);
     const POINT center = RectCenter(box);
-    const RECT across{box.left + kInset, center.y, box.right - kInset, center.y + 1};
-    const RECT down{center.x, box.top + kInset, center.x + 1, box.bottom - kInset};
+    const RECT across{box.left + inset, center.y, box.right - inset, center.y + 1};
+    const RECT down{center.x, box.top + inset, center.x + 1, box.bottom - inset};
 
     FrameRect(dc, &box, brush);
     FillRect(dc, &across, brush);

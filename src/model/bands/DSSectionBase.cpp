@@ -10,6 +10,7 @@
 #include "model/report/DSReport.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
+#include "support/ui/UiGlobals.h"
 #include "support/util/QVException.h"
 
 namespace QVDesign
@@ -63,8 +64,9 @@ POINT CDSSectionBase::MapPointToLayoutWindow(POINT point) const
 bool CDSSectionBase::HitTestResizeZone(POINT point) const
 {
     constexpr int kZoneHeight = 3;
+    const int zone = ScaleToScreen(kZoneHeight);
     const RECT client = BandWindow().ClientRect();
-    return Contains(client, point) && (point.y < kZoneHeight || point.y >= client.bottom - kZoneHeight);
+    return Contains(client, point) && (point.y < zone || point.y >= client.bottom - zone);
 }
 
 bool CDSSectionBase::DropItem(CDSObject& item, POINT point, bool testOnly)

@@ -8,6 +8,7 @@
 #include "model/undo/ValueMementos.h"
 #include "resources/strings/Messages.h"
 #include "support/draw/DrawDevice.h"
+#include "support/ui/UiGlobals.h"
 #include "support/util/MessageBoxes.h"
 
 namespace QVDesign
@@ -170,7 +171,7 @@ void CDSCellBase::DrawSelectionFrame(CDrawDevice& device) const
 void DrawThickFocusFrame(HDC dc, const RECT& outside)
 {
     constexpr int kThickness = 7;
-    for (int inset = 0; inset < kThickness; ++inset)
+    for (int inset = 0; inset < ScaleToScreen(kThickness); ++inset)
     {
         const RECT frame = Inflated(outside, -inset, -inset);
         FrameRect(dc, &frame, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));

@@ -26,7 +26,7 @@ UniquePen CreateGeometricPen(double width, COLORREF color, QVPenStyle style)
 
 UniqueFont CreateArialFont()
 {
-    const LOGFONTW font{.lfHeight = -9, .lfWeight = FW_MEDIUM, .lfFaceName = L"Arial"};
+    const LOGFONTW font{.lfHeight = ScaleToScreen(-9), .lfWeight = FW_MEDIUM, .lfFaceName = L"Arial"};
     return UniqueFont(CreateFontIndirectW(&font));
 }
 

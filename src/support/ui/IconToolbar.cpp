@@ -5,11 +5,29 @@
 #include <vector>
 
 #include "platform/com/HResult.h"
+#include "support/draw/Bitmaps.h"
 #include "support/ui/ResourceImages.h"
+#include "support/ui/UiGlobals.h"
 #include "support/util/ResourceStrings.h"
 
 namespace ZERudov
 {
+namespace
+{
+// What a button adds to its picture, as the common controls make it.
+constexpr SIZE kButtonPadding{7, 6};
+
+// A cell for the pictures that makes the buttons as large as they are at 96 pixels per inch, scaled to the screen.
+SIZE ScaledCell(std::span<const int> images)
+{
+    if (images.empty())
+        return {};
+    const SIZE picture = GetBitmapSize(LoadResourceBitmap(images.front()).get());
+    return {ScaleToScreen(picture.cx + kButtonPadding.cx) - kButtonPadding.cx,
+            ScaleToScreen(picture.cy + kButtonPadding.cy) - kButtonPadding.cy};
+}
+}
+
 void IconToolbar::Create(HWND parent, std::span<const ToolbarButton> buttons, int id)
 {
     constexpr DWORD kStyle = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
@@ -33,8 +51,11 @@ void IconToolbar::Create(HWND parent, std::span<const ToolbarButton> buttons, in
         if (button.Image)
             images.push_back(button.Image);
     }
-    m_images = LoadImageList(images);
-    m_greyedImages = LoadImageList(images, ImageLook::Greyed);
+    // The pictures keep their own size, so that they stay sharp; the cells round them grow with the screen, so that a
+    // window placed over a separator has room for its text.
+    const SIZE cell = ScaledCell(images);
+    m_images = LoadImageList(images, ImageLook::Normal, cell);
+    m_greyedImages = LoadImageList(images, ImageLook::Greyed, cell);
 
     Send(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
     Send(TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DOUBLEBUFFER);

@@ -12,6 +12,7 @@ namespace
 {
 constexpr int kLeftMargin = 2;
 constexpr int kRightMargin = 1;
+constexpr int kButtonStripWidth = 20;
 }
 
 CQVComboBox::CQVComboBox() : Window({.Name = L"QVComboBox", .BasedOn = WC_EDITW}), m_popup(*this), m_list(*this) {}
@@ -34,7 +35,8 @@ void CQVComboBox::Create(HWND parent, UINT options)
     Window::Create(parent, {}, nullptr,
                    WS_CHILD | ES_AUTOHSCROLL | ES_MULTILINE | styleFor(kComboReadOnly, ES_READONLY),
                    styleFor(kComboClientEdge, WS_EX_CLIENTEDGE));
-    Send(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kLeftMargin, kRightMargin));
+    Send(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+         MAKELPARAM(ScaleToScreen(kLeftMargin), ScaleToScreen(kRightMargin)));
 
     m_popup.Create(Handle(), {}, nullptr, WS_POPUP | WS_BORDER, WS_EX_TOPMOST);
     m_list.Create(m_popup, {}, nullptr,
@@ -42,6 +44,11 @@ void CQVComboBox::Create(HWND parent, UINT options)
                       styleFor(kComboSorted, LBS_SORT) |
                       styleFor(kComboOwnerDrawn, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS));
     m_list.SetFont(GetInterfaceFont());
+}
+
+int CQVComboBox::ButtonStripWidth()
+{
+    return ScaleToScreen(kButtonStripWidth);
 }
 
 int CQVComboBox::AddString(std::wstring_view text, LPARAM data)
@@ -205,7 +212,7 @@ void CQVComboBox::OnKillFocus(HWND newFocus)
 RECT CQVComboBox::ButtonRect() const
 {
     const RECT client = ClientRect();
-    return {client.right - kButtonStripWidth + 1, client.top, client.right - 1, client.bottom};
+    return {client.right - ButtonStripWidth() + 1, client.top, client.right - 1, client.bottom};
 }
 
 bool CQVComboBox::IsOnButton(POINT point) const
@@ -225,7 +232,7 @@ void CQVComboBox::DrawButton() const
 void CQVComboBox::SetTextRect() const
 {
     const RECT client = ClientRect();
-    const RECT text{kLeftMargin, 0, client.right - kButtonStripWidth, client.bottom};
+    const RECT text{ScaleToScreen(kLeftMargin), 0, client.right - ButtonStripWidth(), client.bottom};
     Send(EM_SETRECT, 0, &text);
 }
 }

@@ -22,8 +22,8 @@ class CQVComboBox : public Window
 {
 public:
     static constexpr int kNone = ItemListRef::kNone;
-    // The strip at the right end that the text leaves free for the drop button.
-    static constexpr int kButtonStripWidth = 20;
+    // The strip at the right end that the text leaves free for the drop button: 20 pixels at 96 pixels per inch.
+    static int ButtonStripWidth();
 
     CQVComboBox();
     ~CQVComboBox() override;

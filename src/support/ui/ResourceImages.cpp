@@ -38,6 +38,33 @@ void Premultiply(RGBQUAD& pixel)
         *channel = static_cast<BYTE>(*channel * pixel.rgbReserved / kOpaque);
 }
 
+// The picture in the middle of a larger transparent cell, so that it keeps its own size.
+UniqueBitmap CenteredIn(HBITMAP picture, SIZE cell)
+{
+    DIBSECTION source{};
+    GetObjectW(picture, sizeof source, &source);
+    const int width = source.dsBm.bmWidth;
+    const int height = source.dsBm.bmHeight;
+    const BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                        .biWidth = cell.cx,
+                                        .biHeight = cell.cy,
+                                        .biPlanes = 1,
+                                        .biBitCount = 32,
+                                        .biCompression = BI_RGB}};
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!bitmap)
+        throw HResultError(E_OUTOFMEMORY);
+    // Both hold their rows from the bottom up.
+    const int left = (cell.cx - width) / 2;
+    const int below = cell.cy - height - (cell.cy - height) / 2;
+    for (int row = 0; row < height; ++row)
+        std::memcpy(static_cast<RGBQUAD*>(bits) + static_cast<ptrdiff_t>(row + below) * cell.cx + left,
+                    static_cast<const RGBQUAD*>(source.dsBm.bmBits) + static_cast<ptrdiff_t>(row) * width,
+                    width * sizeof(RGBQUAD));
+    return bitmap;
+}
+
 void Grey(RGBQUAD& pixel)
 {
     constexpr int kOpacityPercent = 45;
@@ -60,12 +87,15 @@ void DrawResourceImage(HDC dc, int x, int y, int id)
     AlphaBlend(dc, x, y, width, height, source.get(), 0, 0, width, height, {AC_SRC_OVER, 0, kOpaque, AC_SRC_ALPHA});
 }
 
-UniqueImageList LoadImageList(std::span<const int> ids, ImageLook look)
+UniqueImageList LoadImageList(std::span<const int> ids, ImageLook look, SIZE cell)
 {
     UniqueImageList images;
     for (const int id : ids)
     {
-        const UniqueBitmap bitmap = look == ImageLook::Greyed ? LoadWith(id, Grey) : LoadResourceBitmap(id);
+        UniqueBitmap bitmap = look == ImageLook::Greyed ? LoadWith(id, Grey) : LoadResourceBitmap(id);
+        const SIZE size = GetBitmapSize(bitmap.get());
+        if (cell.cx > size.cx || cell.cy > size.cy)
+            bitmap = CenteredIn(bitmap.get(), {std::max(cell.cx, size.cx), std::max(cell.cy, size.cy)});
         if (!images)
         {
             const auto [width, height] = GetBitmapSize(bitmap.get());

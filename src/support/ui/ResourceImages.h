@@ -20,8 +20,8 @@ UniqueBitmap LoadResourceBitmap(int id);
 // Blends the bitmap into what is there already.
 void DrawResourceImage(HDC dc, int x, int y, int id);
 
-// The bitmaps, which are all of one size, in this order.
-UniqueImageList LoadImageList(std::span<const int> ids, ImageLook look = ImageLook::Normal);
+// The bitmaps, which are all of one size, in this order. A larger cell holds each in its middle, at its own size.
+UniqueImageList LoadImageList(std::span<const int> ids, ImageLook look = ImageLook::Normal, SIZE cell = {});
 
 // Shared: it is never destroyed.
 HCURSOR LoadResourceCursor(int id);

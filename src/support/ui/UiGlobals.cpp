@@ -45,6 +45,11 @@ int GetScreenDpiY()
     return g_dpi.y;
 }
 
+int ScaleToScreen(int pixels)
+{
+    return MulDiv(pixels, g_dpi.y, USER_DEFAULT_SCREEN_DPI);
+}
+
 HFONT GetInterfaceFont()
 {
     return g_interfaceFont;

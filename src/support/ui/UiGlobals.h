@@ -24,6 +24,9 @@ HDC GetScreenMemoryDC();
 // The screen's logical pixels per inch.
 int GetScreenDpiX();
 int GetScreenDpiY();
+// A size of the designer's own windows, given as it is at 96 pixels per inch, on this screen: rounded to whole
+// pixels, and unchanged at 96. The screen is read once, so a change of its setting takes effect in a new process.
+int ScaleToScreen(int pixels);
 
 // The font of the designer's windows. It is a stock object: never delete it.
 HFONT GetInterfaceFont();

@@ -1,0 +1,122 @@
+// The designer's own windows on a screen of more pixels per inch: every box is as tall as the text it holds, and
+// nothing runs under its neighbour. The test program also runs on a screen of 144 pixels per inch.
+#include "LayoutFixture.h"
+#include "Toolbar.h"
+#include "control/toolbar/DesignerToolbarWnd.h"
+#include "resources/strings/Toolbars.h"
+#include "support/draw/GdiObjects.h"
+#include "support/ui/UiGlobals.h"
+
+namespace QVTest
+{
+namespace
+{
+// What a line of text in the font needs to show whole: its ascent, and its descent down to where the ideographs and
+// digits end. Only the tails of a few Latin letters reach lower.
+int LineHeight(HFONT font)
+{
+    const ClientDC screen(nullptr);
+    const SelectScope selection(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    return metrics.tmAscent + metrics.tmDescent / 2;
+}
+
+SIZE TextExtent(HFONT font, const std::wstring& text)
+{
+    const ClientDC screen(nullptr);
+    const SelectScope selection(screen, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    return extent;
+}
+
+// How tall the ink of the digits is, as the font draws them.
+int DigitHeight(HFONT font)
+{
+    Canvas canvas(200, 100);
+    const SelectScope selection(canvas.Dc(), font);
+    RECT area{0, 0, 200, 100};
+    DrawTextW(canvas.Dc(), L"0123456789", -1, &area, DT_SINGLELINE | DT_NOPREFIX);
+    return RectHeight(canvas.Snapshot().InkBounds());
+}
+
+std::vector<WindowRef> ChildrenOf(HWND parent)
+{
+    std::vector<WindowRef> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.emplace_back(child);
+    return children;
+}
+
+// A window that shows a line of text in its own font: its client area holds a line, and it lies inside its parent.
+void ExpectHoldsALine(const WindowRef& box, const char* what)
+{
+    const auto font = reinterpret_cast<HFONT>(box.Send(WM_GETFONT));
+    EXPECT_GE(RectHeight(box.ClientRect()), LineHeight(font)) << what;
+    const RECT bounds = box.Bounds();
+    const RECT parent = WindowRef(GetParent(box)).ClientRect();
+    EXPECT_TRUE(bounds.top >= parent.top && bounds.bottom <= parent.bottom) << what;
+}
+
+class ScreenScale : public LayoutTest
+{
+protected:
+    ScreenScale() : LayoutTest(kLayoutOnly | qvdoShowToolbar) {}
+};
+
+TEST_F(ScreenScale, EveryBoxHoldsItsText)
+{
+    Screenshot().Keep(L"screen-scale");
+    const WindowRef fontRow = FindToolbarWith(*Designer().Toolbar(), IDS_TIP_BOLD);
+    const std::vector<WindowRef> combos = ChildrenOf(fontRow);
+    ASSERT_EQ(combos.size(), 2u);
+    for (const WindowRef& combo : combos)
+        ExpectHoldsALine(combo, "a font combo box");
+
+    const std::vector<WindowRef> pageBox = ChildrenOf(Container().GridToolbar());
+    ASSERT_FALSE(pageBox.empty());
+    ExpectHoldsALine(pageBox.front(), "the column number");
+
+    for (const CDSBandObject* band : {static_cast<CDSBandObject*>(&Head()), static_cast<CDSBandObject*>(&Grid())})
+        EXPECT_GE(band->GetCaptionHeight(), LineHeight(GetInterfaceFont())) << ToUtf8(band->GetCaptionText());
+
+    // The grid's caption ends before its toolbar begins.
+    Grid().Select();
+    PumpMessages();
+    const RECT toolbar = Container().GridToolbar().Bounds();
+    const RECT caption = Grid().GetCaptionRect();
+    const RECT text{Grid().GetExpandBoxRect().right + 1, caption.top, toolbar.left, caption.bottom};
+    const RECT ink = Image::OfWindow(Container()).InkBounds(text, GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_LT(ink.right, toolbar.left);
+    EXPECT_GE(RectWidth(ink), TextExtent(GetInterfaceFont(), Grid().GetCaptionText()).cx * 9 / 10);
+}
+
+TEST_F(ScreenScale, TheRulersNumbersAreAsLegibleAsTheRest)
+{
+    Report().SetUnit(QVUnit::Centimeter);
+    Designer().UpdateLayout();
+    PumpMessages();
+    const UniqueFont numbers = CreateArialFont();
+    const Image horizontal = Image::OfWindow(Frame().HorzRuler());
+    const Image vertical = Image::OfWindow(Frame().VertRuler());
+    vertical.Keep(L"screen-scale-ruler");
+
+    // The white strip is the scale, beyond the corner box; the numbers are written on it.
+    const auto scaleOf = [](const Image& ruler) {
+        const RECT end = ruler.Width() > ruler.Height() ? RECT{ruler.Width() / 2, 0, ruler.Width(), ruler.Height()}
+                                                        : RECT{0, ruler.Height() / 2, ruler.Width(), ruler.Height()};
+        return ruler.BoundsOf(GetSysColor(COLOR_WINDOW), end);
+    };
+    const RECT strip = scaleOf(horizontal);
+    EXPECT_GE(RectHeight(strip), LineHeight(numbers.get()));
+    EXPECT_TRUE(strip.top > 0 && strip.bottom < horizontal.Height());
+    const RECT ink = horizontal.InkBounds(strip, GetSysColor(COLOR_WINDOW));
+    EXPECT_GE(3 * RectHeight(ink), 2 * DigitHeight(GetInterfaceFont()));
+
+    // The vertical ruler writes its numbers across its narrow strip.
+    EXPECT_EQ(vertical.Width(), horizontal.Height());
+    EXPECT_GE(RectWidth(scaleOf(vertical)), TextExtent(numbers.get(), L"10").cx);
+}
+}
+}
