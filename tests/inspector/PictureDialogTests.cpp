@@ -21,7 +21,8 @@ class PictureDialogs : public InspectorTest
 {
 public:
     // A file that gives no picture is refused with a message that says so.
-    static void ClickAndChoose(OpenDialog dialog, int button, const std::wstring& path, const wchar_t* refusal = nullptr)
+    static void ClickAndChoose(OpenDialog dialog, int button, const std::wstring& path,
+                               const wchar_t* refusal = nullptr)
     {
         ExpectFileDialog(path);
         if (refusal)
