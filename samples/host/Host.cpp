@@ -3,19 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "HostWindow.h"
 #include "platform/Boundary.h"
 #include "platform/ScopeExit.h"
 #include "platform/Text.h"
-#include "platform/com/Automation.h"
-#include "platform/ole/ControlContainer.h"
 #include "platform/window/Screenshot.h"
-#include "resources/qvdes6.h"
 
 using namespace QVPlatform;
+using namespace QVSample;
 
 namespace
 {
-constexpr const wchar_t* kTitle = L"报表设计器";
 constexpr RECT kFirstBounds{0, 0, 1280, 860};
 
 struct Arguments
@@ -24,7 +22,7 @@ struct Arguments
     std::wstring Screenshot;
 };
 
-class HostWindow final : public ControlContainer
+class MainWindow final : public HostWindow
 {
     void OnFinalMessage() override { PostQuitMessage(0); }
 };
@@ -49,14 +47,6 @@ Arguments ParseArguments()
     return arguments;
 }
 
-void OpenTemplate(const Automation& designer, const std::wstring& path)
-{
-    const Automation report = designer.Child(L"Report");
-    if (!report.Call(L"LoadFromFile", {path}).AsBool())
-        throw HResultError(E_FAIL, report.Get(L"LastError").AsText());
-    designer.Call(L"Reload");
-}
-
 void Deliver(const HostWindow& window, MSG& message)
 {
     if (window.PreTranslateMessage(message))
@@ -67,12 +57,10 @@ void Deliver(const HostWindow& window, MSG& message)
 
 void Run(const Arguments& arguments)
 {
-    HostWindow window;
-    window.Create(nullptr, kFirstBounds, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN);
-    window.Center();
-    window.CreateControl(CLSID_QVDesigner);
+    MainWindow window;
+    window.Open(kFirstBounds);
     if (!arguments.Template.empty())
-        OpenTemplate(Automation(window.Control().Get()), arguments.Template);
+        window.OpenTemplate(arguments.Template);
     ShowWindow(window, SW_SHOWNORMAL);
 
     MSG message;

@@ -55,7 +55,6 @@ enum Loss
 {
     Deleted,
     Changed,
-    ChangedForGood, // The paste has no undo record.
 };
 
 struct Case
@@ -84,11 +83,11 @@ const Case kCases[] = {
     {"group", Named({L"ByItem"}), Deleted, PICK(&d.Report())},
     {"group footer", PICK(&Grid(d).Groups[0].Footer()), Changed, PICK(&d.Report())},
     {"recordset", PICK(&Grid(d).Recordset()), Changed, Named({L"Item"}), L"覆盖当前的所有字段"},
-    {"chart recordset", PICK(&Chart(d).Recordset()), ChangedForGood, Named({L"Chart"}), L"覆盖当前的所有字段"},
+    {"chart recordset", PICK(&Chart(d).Recordset()), Changed, Named({L"Chart"}), L"覆盖当前的所有字段"},
     {"field", Named({L"Day"}), Deleted, PICK(&Grid(d).Recordset())},
     {"parameters", Named({L"Since", L"Until"}), Deleted, Named({L"Foot"})},
-    {"cross tab", PICK(&Grid(d).CrossTab()), ChangedForGood, PICK(&d.Report())},
-    {"axis", PICK(&Chart(d).YAxis), ChangedForGood, PICK(&Chart(d).YAxis)},
+    {"cross tab", PICK(&Grid(d).CrossTab()), Changed, PICK(&d.Report())},
+    {"axis", PICK(&Chart(d).YAxis), Changed, PICK(&Chart(d).YAxis)},
     {"series", PICK(&Chart(d).Series[1]), Deleted, Named({L"Chart"})},
     {"free-grid column", PICK(&Form(d).Column(2)), Deleted, Named({L"Form"})},
     {"free-grid rows", PICK(&Form(d).Row(2), &Form(d).Row(3)), Deleted, PICK(&Form(d).Row(1))},
@@ -178,15 +177,7 @@ TEST_F(ClipboardKinds, EachPastesIntoASecondDesignerAsItWasCopied)
         SelectObjects(kind.Target(*this));
         Designer().Post();
 
-        if (kind.Lost == ChangedForGood)
-        {
-            DoAction(qvdaEditPaste);
-            EXPECT_FALSE(History().CanUndo());
-        }
-        else
-        {
-            ExpectOneStep(qvdaEditPaste);
-        }
+        ExpectOneStep(qvdaEditPaste);
         EXPECT_TRUE(Designer().IsDirty());
         EXPECT_EQ(StateOf(kind.Copied(*this)), StateOf(kind.Copied(source)));
         EXPECT_EQ(Copy(kind.Copied(*this)), block);
@@ -216,12 +207,9 @@ TEST_F(ClipboardKinds, PastingBesideTheOriginalsAsksFirstAndKeepsNamesUnique)
         std::ranges::replace(shot, L' ', L'-');
         withPanes.Screenshot().Keep(shot);
         ExpectUniqueNames(withPanes.Report());
-        if (kind.Lost != ChangedForGood)
-        {
-            withPanes.Undo();
-            EXPECT_EQ(withPanes.Saved(), before);
-            EXPECT_FALSE(withPanes.History().CanUndo());
-        }
+        withPanes.Undo();
+        EXPECT_EQ(withPanes.Saved(), before);
+        EXPECT_FALSE(withPanes.History().CanUndo());
     }
 }
 

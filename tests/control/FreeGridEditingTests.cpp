@@ -93,6 +93,11 @@ TEST_F(FreeGridEditing, ADraggedRangeIsMergedAndSplit)
     EXPECT_EQ(Selection().Count(), 4);
     EXPECT_FALSE(IsEnabled(qvdaFreeGridCellSplit));
     Screenshot(Grid()).Keep(L"free-grid-range");
+    // The cell (2, 2) holds a text that the merge would hide.
+    ExpectMessageBox(L"保存时丢失", IDCANCEL);
+    ExpectNoStep([&] { DoAction(qvdaFreeGridCellMerge); });
+    EXPECT_EQ(Selection().Count(), 4);
+    ExpectMessageBox(L"保存时丢失", IDOK);
     ExpectOneStep([&] {
         DoAction(qvdaFreeGridCellMerge);
         EXPECT_EQ(Selection().Single(), &Cell(1, 1));
@@ -113,6 +118,15 @@ TEST_F(FreeGridEditing, ADraggedRangeIsMergedAndSplit)
     Undo();
     Undo();
     EXPECT_EQ(Cell(2, 2).GetCellText(), L"b");
+
+    // The free cell (3, 3) holds a box; the empty cells (1, 2) and (1, 3) merge without a question.
+    Cell(2, 3).Select();
+    Cell(3, 3).Select(true);
+    ExpectMessageBox(L"保存时丢失", IDCANCEL);
+    ExpectNoStep([&] { DoAction(qvdaFreeGridCellMerge); });
+    Cell(1, 2).Select();
+    Cell(1, 3).Select(true);
+    ExpectOneStep([&] { DoAction(qvdaFreeGridCellMerge); });
 }
 
 TEST_F(FreeGridEditing, ColumnsAndRowsAreInsertedMovedAndDeleted)

@@ -268,9 +268,25 @@ TEST_F(LayoutSurface, MarginsAreDraggedIntoTheHostsReport)
     EXPECT_FALSE(Designer().IsDirty());
 
     Designer().SetZoom(0.5);
+    // Each drag is a step of its own, and undoing a report step around them keeps their margins.
+    const std::string first = Saved();
+    SetProperty(Report(), L"ReportInfo.Title", L"Margins");
+    const std::string titled = Saved();
     mouse.Drag({48, 300}, {24, 300});
+    const std::string left = Saved();
     mouse.Drag({200, 432}, {200, 408});
+    const std::string bottom = Saved();
+    SetProperty(Report(), L"ReportInfo.Author", L"Margins");
+    for (const std::string* state : {&bottom, &left, &titled, &first})
+    {
+        Undo();
+        EXPECT_EQ(Saved(), *state);
+    }
     EXPECT_FALSE(History().CanUndo());
+    Redo();
+    Redo();
+    Redo();
+    EXPECT_EQ(Saved(), bottom);
     Designer().Post();
     Designer().Reload();
     EXPECT_EQ(Report().Page.LeftMargin.Units, 0.5);

@@ -102,7 +102,6 @@ TEST_F(Toolbars, SaveThenOpenRestoresTheDesign)
 
 TEST_F(Toolbars, DraggedMarginsAndHeightsReachTheFile)
 {
-    // A margin alone makes no undo step, but must still be posted.
     ShowPage();
     Mouse(Container()).Drag({96, 300}, {48, 300});
     SaveAs(PathOf(L"margin.qvf"));

@@ -61,6 +61,24 @@ TEST_F(ColumnGeneration, UpdatesRegeneratesOrSupplements)
     }
 }
 
+TEST_F(ColumnGeneration, AnUpdateThatFindsEveryColumnInPlaceIsNoStep)
+{
+    LoadGrid(kFields);
+    DoAction(qvdaAutoGenColumn);
+    History().ClearHistory();
+    Designer().SetDirty(false);
+    Events().Take();
+    ExpectDialog([](OpenDialog dialog) {
+        dialog.Click(IDC_AUTO_GEN_UPDATE);
+        dialog.Click(IDOK);
+    });
+    DoAction(qvdaAutoGenColumn);
+    EXPECT_EQ(Tree(), "ID Title Price");
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(Designer().IsDirty());
+    EXPECT_EQ(Events().Count(EventId::DataChange), 0);
+}
+
 class TitleLayoutDialog : public DetailGridTest
 {
 public:

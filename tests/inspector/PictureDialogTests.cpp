@@ -20,9 +20,13 @@ struct PngFile : TemplateFile
 class PictureDialogs : public InspectorTest
 {
 public:
-    static void ClickAndChoose(OpenDialog dialog, int button, const std::wstring& path)
+    // A file that gives no picture is refused with a message that says so.
+    static void ClickAndChoose(OpenDialog dialog, int button, const std::wstring& path,
+                               const wchar_t* refusal = nullptr)
     {
         ExpectFileDialog(path);
+        if (refusal)
+            ExpectMessageBox(refusal);
         dialog.Click(button);
     }
 
@@ -66,26 +70,36 @@ TEST_F(PictureDialogs, ALoadedPictureIsPreviewedAndSavedBackByteForByte)
     EXPECT_FALSE(Find<CDSPictureBox>(L"Logo").Picture);
 }
 
-TEST_F(PictureDialogs, ClearingOrLoadingSomethingElseLeavesNoPicture)
+TEST_F(PictureDialogs, ClearingLeavesNoPictureAndAFailedLoadKeepsTheOldOne)
 {
     const EnginePicture picture = Designer().LoadPicture(PngFile(kRed).Path());
     ExpectDialog([](OpenDialog dialog) { dialog.Click(IDOK); });
     EXPECT_FALSE(EditPictureInDialog(Designer(), picture));
 
+    ExpectDialog([&](OpenDialog dialog) {
+        dialog.Click(IDC_PICTURE_CLEAR);
+        EXPECT_EQ(dialog.ItemText(IDC_PICTURE_TYPE) + dialog.ItemText(IDC_PICTURE_SIZE), L"");
+        EXPECT_FALSE(dialog.Item(IDC_PICTURE_SAVE_AS).IsEnabled());
+        EXPECT_EQ(Previewed(dialog, kRed), 0);
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(EditPictureInDialog(Designer(), picture), std::optional(EnginePicture()));
+
     const TemplateFile text("no picture");
-    for (const bool clear : {true, false})
+    const std::pair<std::wstring, const wchar_t*> failures[] = {
+        {text.Path(), L"不是可以识别的图像"},
+        {text.Path() + L".missing", L"不能读取文件"},
+    };
+    for (const auto& [path, message] : failures)
     {
         ExpectDialog([&](OpenDialog dialog) {
-            if (clear)
-                dialog.Click(IDC_PICTURE_CLEAR);
-            else
-                ClickAndChoose(dialog, IDC_PICTURE_LOAD, text.Path());
-            EXPECT_EQ(dialog.ItemText(IDC_PICTURE_TYPE) + dialog.ItemText(IDC_PICTURE_SIZE), L"");
-            EXPECT_FALSE(dialog.Item(IDC_PICTURE_SAVE_AS).IsEnabled());
-            EXPECT_EQ(Previewed(dialog, kRed), 0);
+            ClickAndChoose(dialog, IDC_PICTURE_LOAD, path, message);
+            EXPECT_EQ(dialog.ItemText(IDC_PICTURE_TYPE), L"png");
+            EXPECT_TRUE(dialog.Item(IDC_PICTURE_SAVE_AS).IsEnabled());
+            EXPECT_GT(Previewed(dialog, kRed), 0);
             dialog.Click(IDOK);
         });
-        EXPECT_EQ(EditPictureInDialog(Designer(), picture), std::optional(EnginePicture()));
+        EXPECT_FALSE(EditPictureInDialog(Designer(), picture));
     }
 }
 
@@ -98,7 +112,7 @@ TEST_F(PictureDialogs, TheImageListChangesInOneStepAndOnlyOnOk)
     const TemplateFile text("no picture");
     ExpectDialog([&](OpenDialog dialog) {
         for (const std::wstring& path : {red.Path(), green.Path(), text.Path(), blue.Path()})
-            ClickAndChoose(dialog, IDC_IMAGES_ADD, path);
+            ClickAndChoose(dialog, IDC_IMAGES_ADD, path, path == text.Path() ? L"不是可以识别的图像" : nullptr);
         EXPECT_EQ(dialog.ItemText(IDC_IMAGES_INFORMATION), L"大小: 60*40 类型: png");
         dialog.Choose(IDC_IMAGES_LIST, 1);
         EXPECT_GT(Previewed(dialog, kGreen), 0);

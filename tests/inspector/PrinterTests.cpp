@@ -70,3 +70,20 @@ TEST_F(Printers, AStoredNameIsFoundWholeBeforeItIsFoundAsABeginning)
         SetUpPage([&](OpenDialog dialog) { EXPECT_EQ(dialog.ItemText(IDC_PAPER_PRINTER), shown); });
     }
 }
+
+TEST_F(Printers, ACustomSizeStaysAsTypedWhenThePrinterChanges)
+{
+    SetUpPage([](OpenDialog dialog) {
+        dialog.Choose(IDC_PAPER_LIST, L"(自定义纸张)");
+        dialog.Type(IDC_PAPER_WIDTH, L"19.5");
+        dialog.Type(IDC_PAPER_HEIGHT, L"25.5");
+        dialog.Choose(IDC_PAPER_PRINTER, L"Labels");
+        EXPECT_EQ(dialog.ItemText(IDC_PAPER_LIST), L"(自定义纸张)");
+        EXPECT_EQ(dialog.ItemText(IDC_PAPER_WIDTH), L"19.5");
+        EXPECT_EQ(dialog.ItemText(IDC_PAPER_HEIGHT), L"25.5");
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(Report().Page.PrinterName, L"Labels");
+    EXPECT_DOUBLE_EQ(Report().Page.PaperWidth.Units, 19.5);
+    EXPECT_DOUBLE_EQ(Report().Page.PaperLength.Units, 25.5);
+}

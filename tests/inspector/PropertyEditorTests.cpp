@@ -227,6 +227,40 @@ TEST_F(PropertyEditorTest, OkReturnsToARefusedTextAndCancelRestoresIt)
     EXPECT_FALSE(History().CanUndo());
 }
 
+TEST_F(PropertyEditorTest, ARefusedValueThatTheUserGoesBackToStopsTheAction)
+{
+    SetProperty(L"A", L"Tag", L"an earlier step");
+    const std::string before = Saved();
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"delete", [&] { DoAction(qvdaEditDelete); }},
+        {"undo", [&] { DoAction(qvdaEditUndo); }},
+        {"preview", [&] { ThrowIfFailed(Control().put_ViewMode(qvvmInPrint)); }},
+    };
+    for (const auto& [name, action] : actions)
+    {
+        SCOPED_TRACE(name);
+        Select({L"A"});
+        Grid().Type(L"Name", L"B");
+        ExpectRefusal(IDOK, L"'B' Name属性值重名");
+        action();
+        PumpMessages();
+        EXPECT_EQ(GetActiveTextEditor().Text(), L"B");
+        EXPECT_EQ(Designer().ViewMode(), qvvmInNormalDesign);
+        EXPECT_EQ(Saved(), before);
+        PressKey(VK_ESCAPE);
+    }
+}
+
+// Nothing changes, so there is no step, and the host hears of none.
+TEST_F(PropertyEditorTest, AnEditThatChangesNothingMakesNoStep)
+{
+    Select({L"A"});
+    Grid().Enter(L"Name", L" A ");
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_FALSE(Designer().IsDirty());
+    EXPECT_EQ(Events().Count(EventId::DataChange), 0);
+}
+
 TEST_F(PropertyEditorTest, ObjectsBeforeARefusingOneKeepTheDialogsValue)
 {
     Table.CommandString(L"Note", &CDSControl::Tag, IDS_TAG, 0)

@@ -1,6 +1,9 @@
 // The history: its limits, its events, and steps that add, delete and move objects.
 #include "controls/text/DSFieldBox.h"
+#include "grids/detail/DSCrossTab.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "grids/free/DSFreeGrid.h"
+#include "grids/free/DSFreeGridCell.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "model/bands/ReportBands.h"
@@ -212,4 +215,58 @@ TEST_F(Undoing, ABandsHeightComesBackWithTheControlsThatFollowedIt)
     EXPECT_EQ(Saved(), before);
     Redo();
     EXPECT_EQ(Saved(), after);
+}
+
+// A template leaves out a border or a cross-tab that is switched off; undo must still give back what was there.
+TEST_F(Undoing, WhatATemplateLeavesOutComesBackWithUndo)
+{
+    Load(kEveryObject);
+    const std::string first = Saved();
+    const auto cell = [&]() -> CDSObject& { return *Find<CDSFreeGrid>(L"Form").FindCell(2, 2); };
+
+    SetProperty(cell(), L"BorderCustom", L"true");
+    SetProperty(cell(), L"Border.Pen.PenWidth", L"3");
+    const std::string customBorder = Saved();
+    SetProperty(cell(), L"BorderCustom", L"false");
+    SetProperty(cell(), L"CanGrow", L"true");
+    Undo();
+    SetProperty(cell(), L"BorderCustom", L"true");
+    EXPECT_EQ(Saved(), customBorder);
+
+    CDSDetailGrid& grid = *Report().DetailGrid();
+    SetProperty(grid, L"IsCrossTab", L"true");
+    SetProperty(Report().DetailGrid()->CrossTab(), L"ListCols", L"2");
+    const std::string crossTab = Saved();
+    SetProperty(*Report().DetailGrid(), L"IsCrossTab", L"false");
+    DoAction(qvdaInsertColumn);
+    Undo();
+    Undo();
+    EXPECT_EQ(Saved(), crossTab);
+
+    UndoAll();
+    EXPECT_EQ(Saved(), first);
+}
+
+// A value that the inspector refuses may still come from a template or a host, and is kept as its text.
+TEST_F(Undoing, AParameterValueOfAnotherTypeIsKeptAsItsText)
+{
+    Load(R"({"Parameters": [{"Name": "Count", "DataType": 2, "Value": "abc"}]})");
+    const std::string first = Saved();
+    EXPECT_NE(first.find("\"abc\""), std::string::npos);
+
+    SetProperty(L"Count", L"Format", L"0.00");
+    Undo();
+    EXPECT_EQ(Saved(), first);
+    Designer().Post();
+    EXPECT_EQ(Designer().HostReport().Collection(L"Parameters").Item(1).Get<std::wstring>(L"Value"), L"abc");
+
+    EXPECT_THROW(SetProperty(L"Count", L"Value", L"xyz"), CQVException);
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_EQ(Saved(), first);
+    SetProperty(L"Count", L"Value", L"12");
+    SetProperty(L"Count", L"DataType", L"Float");
+    EXPECT_THROW(SetProperty(L"Count", L"Value", L"1.5x"), CQVException);
+    SetProperty(L"Count", L"Value", L"1.5");
+    UndoAll();
+    EXPECT_EQ(Saved(), first);
 }

@@ -1,12 +1,18 @@
 // Pasting the axes and the series of a chart.
 #include "control/clipboard/CopyCutPasteStates.h"
 #include "controls/chart/DSChart.h"
+#include "model/undo/ObjectMementos.h"
 
 namespace QVCopyCutPaste
 {
 bool CStateCCPChartAxis::CanPasteInto() const
 {
     return Selection().Kind() == qvdssChartAxis;
+}
+
+void CStateCCPChartAxis::RecordPasteUndo() const
+{
+    PushPropertyMementoFlags(*Selection().First(), kRefreshRepaint, true);
 }
 
 void CStateCCPChartAxis::BuildPastedObjects(const ScratchList& pasted) const

@@ -148,6 +148,7 @@ public:
     explicit CStateCCPCrossTab(CDesignerWnd& designer) : CCopyCutPasteStateBase(designer, ObjectKind::CrossTab) {}
 
     bool CanPasteInto() const override;
+    void RecordPasteUndo() const override;
     void BuildPastedObjects(const ScratchList& pasted) const override;
 };
 
@@ -195,6 +196,7 @@ public:
 
     ObjectList GetCopiedSelection() const override { return {Selection().First()}; }
     bool CanPasteInto() const override;
+    void RecordPasteUndo() const override;
     void BuildPastedObjects(const ScratchList& pasted) const override;
 };
 

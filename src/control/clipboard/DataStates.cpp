@@ -5,6 +5,7 @@
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
+#include "model/undo/ObjectMementos.h"
 #include "resources/strings/Messages.h"
 
 namespace QVCopyCutPaste
@@ -30,8 +31,12 @@ bool CStateCCPRecordset::ConfirmPaste() const
 
 void CStateCCPRecordset::RecordPasteUndo() const
 {
-    if (TargetRecordset()->BelongsToDetailGrid())
+    // Links to the fields lose them when the fields are replaced, so the record takes their owner with all below it.
+    CDSRecordset& recordset = *TargetRecordset();
+    if (recordset.BelongsToDetailGrid())
         History().Push<CDetailGridMemento>(*Report().DetailGrid());
+    else
+        PushPropertyMementoFlags(*recordset.Parent(), kRefreshRepaint, true);
 }
 
 void CStateCCPRecordset::BuildPastedObjects(const ScratchList& pasted) const

@@ -7,6 +7,7 @@
 #include "grids/detail/DSCrossTab.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "grids/groups/DSGroup.h"
+#include "model/undo/ObjectMementos.h"
 #include "resources/strings/Messages.h"
 
 namespace QVCopyCutPaste
@@ -140,6 +141,11 @@ void CStateCCPGroup::BuildPastedObjects(const ScratchList& pasted) const
 bool CStateCCPCrossTab::CanPasteInto() const
 {
     return Report().DetailGrid() && Report().DetailGrid()->IsCrossTab;
+}
+
+void CStateCCPCrossTab::RecordPasteUndo() const
+{
+    PushPropertyMementoFlags(Report().DetailGrid()->CrossTab(), kRefreshRepaint, true);
 }
 
 void CStateCCPCrossTab::BuildPastedObjects(const ScratchList& pasted) const

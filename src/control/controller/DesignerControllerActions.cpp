@@ -42,7 +42,9 @@ void CDesignerController::DoAction(QVDesignerAction action)
     const DesignerLock lock(m_owner);
     if (!IsRoutedToEditors(action))
     {
-        m_owner.CommitPendingEdit();
+        // A refused value that the user goes back to edit stops the action, and the editor keeps what was typed.
+        if (!m_owner.CommitPendingEdit())
+            return;
         CloseQuickEditor();
     }
 

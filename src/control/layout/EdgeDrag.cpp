@@ -281,9 +281,12 @@ void EdgeDrag::EndMarginDrag(MarginLinePart part, int line)
     case MarginLinePart::Top: set(page.TopMargin, position); break;
     default: set(page.BottomMargin, report.DividedPageLength() - position); break;
     }
-    if (std::exchange(report.Page, page) == page)
+    if (report.Page == page)
         return;
-    m_designer.SetDirty(true);
+    // A step of its own, so that no other step of the report takes the margins back with it.
+    const UndoGroup step(report.History());
+    PushPropertyMementoFlags(report, kRefreshReloadReport);
+    report.Page = page;
     m_designer.UpdateLayout();
 }
 }

@@ -9,7 +9,7 @@
 #include "control/window/ViewTabBar.h"
 #include "controls/graphic/DSSubReport.h"
 #include "data/fetch/AddressLoading.h"
-#include "model/core/OwnFontScope.h"
+#include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/MoneyLine.h"
@@ -166,7 +166,7 @@ void CDesignerWnd::ReloadReportKeepSelection()
 
     const EngineReport copy(m_report->GetEngineObject());
     {
-        const OwnFontScope ownFonts;
+        const WholeStateScope wholeState;
         m_report->SaveToEngine(copy, true);
     }
     AttachReport(copy);

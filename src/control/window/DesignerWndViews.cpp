@@ -38,6 +38,9 @@ void CDesignerWnd::SetViewMode(QVDesignerViewMode mode)
 
     const HostEventDeferral deferral(*m_controller);
     const bool isPreview = mode == qvvmInPrint || mode == qvvmInDisplay;
+    // A preview shows the committed design: a refused value that the user goes back to edit keeps the view.
+    if (isPreview && !CommitPendingEdit())
+        return;
     if (isPreview && m_viewers->EnsureReport(mode))
     {
         MarkPreviewStale();

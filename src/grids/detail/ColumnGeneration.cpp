@@ -106,6 +106,7 @@ bool CDSDetailGrid::AutoGenerateColumns()
     if (option == AutoGenOption::Cancel || !alive)
         return false;
 
+    const ObjectStateBlob before = SaveObjectState(*this);
     const UndoGroup step(History());
     History().Push<CDetailGridMemento>(*this);
     Select();
@@ -116,6 +117,12 @@ bool CDSDetailGrid::AutoGenerateColumns()
     AddMissingColumns(*this);
 
     SyncColumnsWithTitleTree();
+    // An update of columns that all match their fields already is no step, and the design stays unchanged.
+    if (SaveObjectState(*this) == before)
+    {
+        step.Discard();
+        return false;
+    }
     SetCurrentColumn(0);
     NotifyColumnsChanged();
     return true;

@@ -6,6 +6,7 @@
 #include "grids/detail/DSCrossTab.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/WholeStateScope.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
 
@@ -127,8 +128,8 @@ void CDSDetailGrid::LoadChildren(const EngineObject& engine)
         LoadTitleCell(*cell, item);
     for (const EngineObject& item : engine.Collection(L"Groups"))
         Groups.Add(std::make_unique<CDSGroup>(*this)).AttachEngineObject(item, true);
-    if (IsCrossTab)
-        m_crossTab->AttachEngineObject(engine.Child(L"CrossTab"), true);
+    // A state that kept the cross-tab while it was switched off gives it back; a template leaves it at the defaults.
+    m_crossTab->AttachEngineObject(engine.Child(L"CrossTab"), true);
     NameColumns();
 }
 
@@ -155,7 +156,7 @@ void CDSDetailGrid::SaveToEngine(const EngineObject& engine, bool withChildren)
 void CDSDetailGrid::SaveChildren(const EngineObject& engine)
 {
     m_recordset->SaveToEngine(engine.Child(L"Recordset"), true);
-    if (IsCrossTab)
+    if (IsCrossTab || WholeStateScope::IsActive())
         m_crossTab->SaveToEngine(engine.Child(L"CrossTab"), true);
     for (CDSColumn* column : Columns)
     {

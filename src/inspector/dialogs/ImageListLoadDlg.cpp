@@ -117,12 +117,11 @@ void CImageListLoadDlg::UpdateInformation() const
 
 void CImageListLoadDlg::OnAdd()
 {
-    const auto path = ChoosePictureFile();
-    const EnginePicture picture = path ? m_designer.LoadPicture(*path) : EnginePicture();
+    const auto picture = LoadChosenPicture(m_designer);
     if (!picture)
         return;
     Modified = true;
-    Pictures.push_back(picture);
+    Pictures.push_back(*picture);
     SelectPicture(AddNumber());
 }
 

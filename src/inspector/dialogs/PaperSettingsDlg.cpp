@@ -256,7 +256,16 @@ void CPaperSettingsDlg::ShowPaperSize() const
 void CPaperSettingsDlg::OnPrinterChanged()
 {
     m_modified = true;
+    // Every printer has the custom size, and the size that the user typed for it stays as typed.
+    const bool custom = IsCustomSelected();
+    const std::wstring width = ItemText(IDC_PAPER_WIDTH);
+    const std::wstring height = ItemText(IDC_PAPER_HEIGHT);
     FillPaperList(SelectedPaper());
+    if (custom && IsCustomSelected())
+    {
+        SetItemText(IDC_PAPER_WIDTH, width);
+        SetItemText(IDC_PAPER_HEIGHT, height);
+    }
 }
 
 void CPaperSettingsDlg::OnOrientation(bool portrait)

@@ -3,11 +3,15 @@
 
 #include <commdlg.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "control/window/DesignerWnd.h"
 #include "data/fetch/ByteTransfer.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Pictures.h"
 #include "support/ui/CenterFileDialog.h"
+#include "support/util/MessageBoxes.h"
 #include "support/util/QVException.h"
 
 namespace QVDesign
@@ -46,6 +50,19 @@ std::optional<std::wstring> ChoosePictureFile()
     const std::wstring path =
         CCenterFileDialog(FileDialogKind::Open, filter, {}, OFN_HIDEREADONLY | OFN_NOCHANGEDIR).DoModal().Path;
     return path.empty() ? std::nullopt : std::optional(path);
+}
+
+std::optional<EnginePicture> LoadChosenPicture(const CDesignerWnd& designer)
+{
+    const auto path = ChoosePictureFile();
+    if (!path)
+        return std::nullopt;
+    if (EnginePicture picture = designer.LoadPicture(*path))
+        return picture;
+    const bool readable = std::ifstream(std::filesystem::path(*path), std::ios::binary).is_open();
+    ShowMessage(FormatResString(readable ? IDS_FILE_NOT_A_PICTURE : IDS_PICTURE_FILE_UNREADABLE, *path),
+                MB_ICONEXCLAMATION);
+    return std::nullopt;
 }
 
 void SavePictureAs(const EnginePicture& picture, const CDesignerWnd& designer)

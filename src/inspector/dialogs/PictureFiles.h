@@ -11,6 +11,10 @@ std::wstring GetPictureTypeName(PictureType type);
 // False for a null picture too.
 bool HasSize(const EnginePicture& picture);
 
+// Asks for a file and loads its picture. Null when none was chosen, or when the file gives no picture: the user
+// has then been told why.
+std::optional<EnginePicture> LoadChosenPicture(const CDesignerWnd& designer);
+
 // Asks for a file and writes the picture's stored bytes there, whatever its name. Throws when that fails.
 void SavePictureAs(const EnginePicture& picture, const CDesignerWnd& designer);
 

@@ -40,8 +40,8 @@ void CPictureLoadDlg::OnInitDialog()
     UpdateInformation();
 
     OnClick(IDC_PICTURE_LOAD, [this] {
-        if (const auto path = ChoosePictureFile())
-            SetPicture(m_designer.LoadPicture(*path));
+        if (const auto picture = LoadChosenPicture(m_designer))
+            SetPicture(*picture);
     });
     OnClick(IDC_PICTURE_CLEAR, [this] {
         if (Picture)

@@ -5,6 +5,7 @@
 #include "control/window/DesignerWnd.h"
 #include "controls/base/DSTextBox.h"
 #include "model/core/EngineExchange.h"
+#include "model/core/WholeStateScope.h"
 #include "model/undo/ValueMementos.h"
 #include "resources/strings/Messages.h"
 #include "support/draw/DrawDevice.h"
@@ -194,7 +195,8 @@ void CDSCellBase::Exchange(EngineExchange& engine)
     engine.Font(L"Font", Font, GetInheritedFont());
     engine.Value(L"BackColor", BackColor);
     engine.Value(L"BorderCustom", BorderCustom);
-    if (engine.IsLoading() || BorderCustom)
+    // A template drops the border while the cell draws the default one; the border comes back when it is switched on.
+    if (engine.IsLoading() || BorderCustom || WholeStateScope::IsActive())
         engine.Border(L"Border", Border);
 
     if (FreeCell)

@@ -2,7 +2,7 @@
 #include "model/core/EngineExchange.h"
 
 #include "model/core/DSObject.h"
-#include "model/core/OwnFontScope.h"
+#include "model/core/WholeStateScope.h"
 #include "support/draw/OleFont.h"
 
 namespace QVDesign
@@ -26,7 +26,7 @@ void EngineExchange::Length(const wchar_t* name, GeometryPair& length, Axis axis
 
 void EngineExchange::Font(const wchar_t* name, ComPtr<IFont>& font, IFont* inherited)
 {
-    if (IsLoading() || (font && (OwnFontScope::IsActive() || !IsSameFont(font.Get(), inherited))))
+    if (IsLoading() || (font && (WholeStateScope::IsActive() || !IsSameFont(font.Get(), inherited))))
         Value(name, font);
 }
 

@@ -26,21 +26,27 @@ CDSParameter::CDSParameter(CDSReport& report)
 {
 }
 
-Variant CDSParameter::ValueToVariant() const
+Variant CDSParameter::TextToVariant(std::wstring_view text, QVDataType type)
 {
-    if (Value.empty())
+    if (text.empty())
         return {};
-    switch (DataType)
+    const std::wstring value(text);
+    switch (type)
     {
-    case QVDataType::String: return Value;
-    case QVDataType::Integer: return ConvertedOrEmpty(Value, VT_I4);
-    case QVDataType::Boolean: return ConvertedOrEmpty(ParseBooleanText(Value) ? 1 : 0, VT_I2);
+    case QVDataType::String: return value;
+    case QVDataType::Integer: return ConvertedOrEmpty(value, VT_I4);
+    case QVDataType::Boolean: return ConvertedOrEmpty(ParseBooleanText(value) ? 1 : 0, VT_I2);
     case QVDataType::Float: {
-        const Variant number = ConvertedOrEmpty(Value, VT_R8);
+        const Variant number = ConvertedOrEmpty(value, VT_R8);
         return number.vt == VT_R8 && std::isfinite(number.dblVal) ? number : Variant();
     }
-    default: return ConvertedOrEmpty(Value, VT_DATE);
+    default: return ConvertedOrEmpty(value, VT_DATE);
     }
+}
+
+bool CDSParameter::IsValueOfType(std::wstring_view text, QVDataType type)
+{
+    return text.empty() || TextToVariant(text, type).vt != VT_EMPTY;
 }
 
 ObjectType CDSParameter::GetType() const
@@ -107,19 +113,26 @@ void CDSParameter::LoadFromEngine(const EngineObject& engine, bool withChildren)
 {
     CDSObject::LoadFromEngine(engine, withChildren);
     const auto stored = engine.Get<Variant>(L"Value");
-    const Variant value = ConvertedOrEmpty(stored, DataType == QVDataType::Boolean ? VT_BOOL : VT_BSTR);
-    if (stored.vt == VT_EMPTY || value.vt == VT_EMPTY)
-        Value.clear();
-    else if (value.vt == VT_BOOL)
-        Value = value.boolVal ? GetDefaultTrueText() : GetDefaultFalseText();
-    else
-        Value = value.AsText();
+    if (DataType == QVDataType::Boolean)
+    {
+        if (const Variant value = ConvertedOrEmpty(stored, VT_BOOL); value.vt == VT_BOOL)
+        {
+            Value = value.boolVal ? GetDefaultTrueText() : GetDefaultFalseText();
+            return;
+        }
+    }
+    // A text that is none of the type's values is kept as it stands, as SaveToEngine keeps it.
+    const Variant text = ConvertedOrEmpty(stored, VT_BSTR);
+    Value = stored.vt == VT_EMPTY || text.vt == VT_EMPTY ? std::wstring() : text.AsText();
 }
 
 void CDSParameter::SaveToEngine(const EngineObject& engine, bool withChildren)
 {
     CDSObject::SaveToEngine(engine, withChildren);
+    // A template or a host may give a text that is none of the type's values: it is theirs, and is kept as text.
     if (const Variant value = ValueToVariant(); value.vt != VT_EMPTY)
         engine.Put(L"Value", value);
+    else if (!Value.empty())
+        engine.Put(L"Value", Variant(Value));
 }
 }

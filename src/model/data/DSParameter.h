@@ -18,7 +18,10 @@ public:
     // The same type as a field would have.
     QVFieldType FieldType() const { return static_cast<QVFieldType>(DataType); }
     // Empty when there is no value, or when the text is none of the parameter's type.
-    Variant ValueToVariant() const;
+    Variant ValueToVariant() const { return TextToVariant(Value, DataType); }
+    static Variant TextToVariant(std::wstring_view text, QVDataType type);
+    // True for the empty text, which means no value.
+    static bool IsValueOfType(std::wstring_view text, QVDataType type);
 
     ObjectType GetType() const override;
     DataKind GetDataKind() const override { return DataKind::Parameter; }

@@ -8,6 +8,7 @@
 #include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
+#include "resources/strings/Messages.h"
 
 namespace QVDesign
 {
@@ -57,7 +58,12 @@ void BuildParameterPropertyTable()
     table.Enum(L"DataType", &CDSParameter::DataType, FillDataTypeTable, IDS_DATA_TYPE, IDS_DATA_TYPE_HELP)
         .In(qvpcData).Refresh(kRefreshObjectChanged).Default(QVDataType::String);
     table.CommandString(L"Value", &CDSParameter::Value, IDS_VALUE, IDS_VALUE_HELP)
-        .In(qvpcData).Edit([](CDSParameter&, const std::wstring& value) { return EditTextInDialog(value); });
+        .In(qvpcData)
+        .Check([](CDSParameter& parameter, const std::wstring& text) {
+            if (!CDSParameter::IsValueOfType(text, parameter.DataType))
+                RefuseValue(IDS_PARAMETER_VALUE_NOT_OF_TYPE);
+        })
+        .Edit([](CDSParameter&, const std::wstring& value) { return EditTextInDialog(value); });
     table.CommandString(L"Format", &CDSParameter::Format, IDS_FORMAT, IDS_FORMAT_HELP)
         .In(qvpcData).Edit(EditParameterFormat);
 }

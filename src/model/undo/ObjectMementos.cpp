@@ -3,7 +3,7 @@
 
 #include "control/controller/DesignerController.h"
 #include "control/window/DesignerWnd.h"
-#include "model/core/OwnFontScope.h"
+#include "model/core/WholeStateScope.h"
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
 #include "platform/com/HResult.h"
@@ -26,7 +26,7 @@ ObjectStateBlob SavePropertyState(CDSObject& object, bool withChildren)
 {
     const EngineReport& serialiser = object.Controller().Serialiser();
     const EngineObject engine = object.GetEngineObject();
-    const OwnFontScope ownFonts;
+    const WholeStateScope wholeState;
     object.SaveToEngine(engine, withChildren);
     serialiser.BeginSerialize();
     engine.Serialize();
