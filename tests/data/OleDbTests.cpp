@@ -9,6 +9,7 @@
 #include "data/Servers.h"
 #include "data/source/OleDbSession.h"
 #include "data/source/OleDbSource.h"
+#include "platform/com/TaskMemory.h"
 #include "resources/strings/Data.h"
 #include "support/util/ResourceStrings.h"
 
@@ -95,6 +96,27 @@ TEST(OleDb, ADataSourceIsToldNeverToPromptBeforeItIsInitialised)
     FakeDataSource source;
     EXPECT_EQ(InitializeWithoutPrompt(source), S_OK);
     EXPECT_EQ(source.Log, "prompt=" + std::to_string(DBPROMPT_NOPROMPT) + " initialize");
+}
+
+TEST(OleDb, ASourceOpensWithoutPromptWhateverItsConnectionStringAsks)
+{
+    // Prompt=2 asks the provider to complete what the string lacks, in a dialog of its own.
+    const ComPtr<IDBInitialize> source = OpenOleDbDataSource(OleDbConnectionString() + L";Prompt=2");
+    ASSERT_TRUE(source);
+    ComPtr<IDBProperties> properties;
+    ASSERT_HRESULT_SUCCEEDED(source->QueryInterface(IID_IDBProperties, &properties));
+
+    DBPROPID prompt = DBPROP_INIT_PROMPT;
+    DBPROPIDSET wanted{&prompt, 1, DBPROPSET_DBINIT};
+    ULONG count = 0;
+    DBPROPSET* sets = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(properties->GetProperties(1, &wanted, &count, &sets));
+    const TaskMemory<DBPROPSET> ownedSets(sets);
+    ASSERT_EQ(count, 1u);
+    const TaskMemory<DBPROP> ownedProperties(sets->rgProperties);
+    ASSERT_EQ(sets->cProperties, 1u);
+    EXPECT_EQ(sets->rgProperties->vValue.vt, VT_I2);
+    EXPECT_EQ(sets->rgProperties->vValue.iVal, DBPROMPT_NOPROMPT);
 }
 
 TEST(OleDb, OtherSourcesHaveNoHashDatesAndSayNothing)

@@ -151,8 +151,9 @@ DataLocation ResolveRelativeUrl(std::wstring_view pageUrl, std::wstring_view add
     location.Address = BaseOf(address, pageUrl, scheme).append(address);
     if (scheme == kFile && StartsWithNoCase(location.Address, kFile))
     {
+        // "file:///C:/d.xml" names a drive path, "file://server/share/d.xml" a network path.
         location.IsLocal = true;
-        location.Address.erase(0, kFileRoot.size());
+        location.Address.erase(0, StartsWithNoCase(location.Address, kFileRoot) ? kFileRoot.size() : kFile.size());
     }
     else
         location.IsLocal = !IsUrlAddress(location.Address);

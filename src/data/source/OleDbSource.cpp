@@ -20,18 +20,6 @@ ComPtr<IDataInitialize> CreateServices()
     return services;
 }
 
-// Initialised without prompting; null when that fails.
-ComPtr<IDBInitialize> OpenOleDbDataSource(const std::wstring& connectionString)
-{
-    const ComPtr<IDataInitialize> services = CreateServices();
-    ComPtr<IDBInitialize> source;
-    const bool opened = services &&
-                        SUCCEEDED(services->GetDataSource(nullptr, CLSCTX_INPROC_SERVER, connectionString.c_str(),
-                                                          IID_IDBInitialize, AsUnknownSlot(source))) &&
-                        source && SUCCEEDED(InitializeWithoutPrompt(*source.Get()));
-    return opened ? source : nullptr;
-}
-
 // A session, with the data source that has to outlive it.
 struct Connection
 {
@@ -56,6 +44,17 @@ std::optional<Connection> Connect(const std::wstring& connectionString)
         ShowMaskedConnectError(connectionString);
     return connection;
 }
+}
+
+ComPtr<IDBInitialize> OpenOleDbDataSource(const std::wstring& connectionString)
+{
+    const ComPtr<IDataInitialize> services = CreateServices();
+    ComPtr<IDBInitialize> source;
+    const bool opened = services &&
+                        SUCCEEDED(services->GetDataSource(nullptr, CLSCTX_INPROC_SERVER, connectionString.c_str(),
+                                                          IID_IDBInitialize, AsUnknownSlot(source))) &&
+                        source && SUCCEEDED(InitializeWithoutPrompt(*source.Get()));
+    return opened ? source : nullptr;
 }
 
 std::optional<DataSchemeColumns> ListOleDbColumns(const std::wstring& connectionString, const std::wstring& query)

@@ -5,9 +5,16 @@
 #include <string>
 
 #include "data/source/DataSchemeColumn.h"
+#include "platform/com/ComPtr.h"
+
+struct IDBInitialize;
 
 namespace ZERudov
 {
+// The data source that a connection string names, initialised without prompting; null, without a message, when that
+// fails.
+ComPtr<IDBInitialize> OpenOleDbDataSource(const std::wstring& connectionString);
+
 // Nothing, after one message, when the connection fails or the query yields no rowset.
 std::optional<DataSchemeColumns> ListOleDbColumns(const std::wstring& connectionString, const std::wstring& query);
 
