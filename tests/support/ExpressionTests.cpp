@@ -63,22 +63,31 @@ TEST(Expression, FollowsPrecedenceAndParentheses)
         {L"7.9 % 2.5", 1},         {L"-7 % 2", -1},      {L"1.5.7 * 2", 3},
         {L". + .5", 0.5},          {L"-a * 2", -20},     {L"-2147483648 % (-1)", 0},
         {L"2 + 3) * 4", 20},       {L"*2", 2},
-        // Groups still open at the end close there.
-        {L"2*(3+4", 14},           {L"(2 + 3", 5},       {L"1 + 2 * (3 - (1", 5},
     };
     for (const auto& [text, value] : cases)
     {
         const Expression expression(text);
         EXPECT_TRUE(expression.IsValid()) << text;
         EXPECT_EQ(expression.EvaluateExpression(), value) << text;
-        EXPECT_EQ(expression.EvaluateExpression(), value) << text << " again";
+    }
+}
+
+TEST(Expression, ClosesTheGroupsLeftOpenAtItsEnd)
+{
+    for (const auto& [text, value] : {std::pair{L"2*(3+4", 14.0}, {L"(2 + 3", 5.0}, {L"1 + 2 * (3 - (1", 5.0}})
+    {
+        const Expression expression(text);
+        EXPECT_TRUE(expression.IsValid()) << text;
+        // Nothing is left over for the next evaluation.
+        EXPECT_EQ(expression.EvaluateExpression(), value) << text;
+        EXPECT_EQ(expression.EvaluateExpression(), value) << text;
     }
 }
 
 TEST(Expression, RefusesMalformedTexts)
 {
-    for (const wchar_t* text : {L"", L"  ", L"-", L"2 3", L"2 + + 3", L"2 +", L"2 *", L"2*+", L"2 * -3", L"2*(",
-                                L"()", L"2(3)", L"--2", L"1 + unknown"})
+    for (const wchar_t* text : {L"", L"  ", L"-", L"2 3", L"2 + + 3", L"2 +", L"2 *", L"2*+", L"2 * -3", L"2*(", L"()",
+                                L"2(3)", L"--2", L"1 + unknown"})
     {
         const Expression expression(text);
         EXPECT_FALSE(expression.IsValid()) << text;

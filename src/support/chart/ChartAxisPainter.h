@@ -23,8 +23,8 @@ int MeasureAxisLabelBand(const ChartPass& pass, const AxisScale& axis, BandSide 
 void DrawHorizontalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot,
                         bool labelsAbove);
 // `crossingY` is where the line of the horizontal axis runs, at which no tick is marked.
-void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot,
-                      bool lineAtLeft, int crossingY);
+void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot, bool lineAtLeft,
+                      int crossingY);
 
 void DrawAxisTitle(CDrawDevice& device, const AxisScale& axis, const RECT& strip);
 // The title reads upwards.
