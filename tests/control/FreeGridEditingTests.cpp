@@ -179,9 +179,26 @@ TEST_F(FreeGridEditing, WhatCannotBeDoneChangesNothing)
     Control().put_OnlyLayout(VARIANT_TRUE);
     ExpectNoStep([&] { DoAction(qvdaFreeGridRowDelete); });
 
-    LoadGrid(R"("ColumnCount": 1000, "RowCount": 3)");
-    Cell(2, 2).Select();
-    ExpectNoStep([&] { DoAction(qvdaFreeGridColumnInsertLeft); });
+    // A grid that cannot grow says so wherever the insertions are offered.
+    const auto enabled = [&](QVDesignerAction action) {
+        VARIANT_BOOL answer = VARIANT_TRUE;
+        ThrowIfFailed(Control().IsActionEnabled(action, &answer));
+        return answer != VARIANT_FALSE;
+    };
+    for (const auto& [counts, columnsFull, rowsFull] :
+         {std::tuple{R"("ColumnCount": 1000, "RowCount": 3)", true, false},
+          {R"("ColumnCount": 1000, "RowCount": 1000)", true, true},
+          {R"("ColumnCount": 3, "RowCount": 32768)", false, true}})
+    {
+        SCOPED_TRACE(counts);
+        LoadGrid(counts);
+        Cell(2, 2).Select();
+        EXPECT_EQ(enabled(qvdaFreeGridColumnInsertLeft), !columnsFull);
+        EXPECT_EQ(enabled(qvdaFreeGridColumnInsertRight), !columnsFull);
+        EXPECT_EQ(enabled(qvdaFreeGridRowInsertUp), !rowsFull);
+        EXPECT_EQ(enabled(qvdaFreeGridRowInsertDown), !rowsFull);
+        ExpectNoStep([&] { DoAction(columnsFull ? qvdaFreeGridColumnInsertLeft : qvdaFreeGridRowInsertDown); });
+    }
 }
 
 TEST_F(FreeGridEditing, TheBandIsFittedToTheGrid)

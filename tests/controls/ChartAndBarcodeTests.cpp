@@ -83,6 +83,35 @@ TEST_F(ChartAndBarcode, TypedDataAreDrawnSavedAndUndone)
     EXPECT_FALSE(History().CanUndo());
 }
 
+TEST_F(ChartAndBarcode, TheDataDialogKeepsWhatLiesBeyondTheCounts)
+{
+    const auto type = [&](const wchar_t* text) {
+        ExpectDialog([=](OpenDialog dialog) {
+            dialog.Type(IDC_CHART_DATA_TEXT, text);
+            dialog.Click(IDOK);
+        });
+        EditChartData(Chart());
+    };
+    SetProperty(Chart(), L"GroupCount", L"3");
+    type(L"一;二;三\r\n收入;支出\r\n1;2;3\r\n4;5;6");
+    SetProperty(Chart(), L"GroupCount", L"2");
+    SetProperty(Chart(), L"SeriesCount", L"1");
+    // The points of XY kinds are not in the text either.
+    Chart().AddXYValue(0, {1, 2, 3});
+    type(L"甲;乙\r\n利润\r\n7;8");
+    SetProperty(Chart(), L"GroupCount", L"3");
+    SetProperty(Chart(), L"SeriesCount", L"2");
+
+    EXPECT_EQ(Chart().GetGroupLabel(0), L"甲");
+    EXPECT_EQ(Chart().GetGroupLabel(2), L"三");
+    EXPECT_EQ(Chart().GetSeriesLabel(0), L"利润");
+    EXPECT_EQ(Chart().GetSeriesLabel(1), L"支出");
+    EXPECT_EQ(Chart().LookupGroupValue(0, 1), 8);
+    EXPECT_EQ(Chart().LookupGroupValue(0, 2), 3);
+    EXPECT_EQ(Chart().LookupGroupValue(1, 0), 4);
+    EXPECT_EQ(Chart().LookupXYValues(0).size(), 1U);
+}
+
 TEST_F(ChartAndBarcode, CancellingTheDataDialogOffersToKeepAnEdit)
 {
     for (const int answer : {IDNO, IDYES})

@@ -95,6 +95,7 @@ TEST_F(ControlContent, AFlowEndsWithItsTargetAndComesBackWithIt)
     LoadControls(R"({"ControlType": 8, "Name": "From", "FlowTo": "to"}, {"ControlType": 8, "Name": "To"},
                     {"ControlType": 8, "Name": "Lost", "FlowTo": "Elsewhere"},
                     {"ControlType": 8, "Name": "Loop", "FlowTo": "Loop"})");
+    EXPECT_EQ(Find<CDSMemoBox>(L"Loop").FlowTo.Target(), &Box(L"Loop"));
     SetProperty(L"To", L"Name", L"Next");
     const std::string flowing = Saved();
     EXPECT_NE(flowing.find(R"("FlowTo": "Next")"), flowing.npos);
@@ -124,6 +125,8 @@ TEST_F(ControlContent, RefusedValuesChangeNothing)
     };
     for (const auto& [name, path, text] : cases)
         EXPECT_THROW(SetProperty(Box(name), path, text), CQVException) << ToUtf8(path);
+    // A box does not flow into itself: to its own cell it is not another memo box.
+    EXPECT_NE(RefusalOf(Box(L"Memo"), L"FlowTo", L"memo").find(L"'memo'"), std::wstring::npos);
     EXPECT_EQ(Saved(), before);
     EXPECT_FALSE(History().CanUndo());
 

@@ -106,6 +106,16 @@ TEST_F(DetailGridLayout, AColumnIsResizedOnItsEdgeAndOnTheRuler)
     ExpectUndoAllGives(first);
 }
 
+TEST_F(DetailGridLayout, AnEmptyGroupTitleCellLeavesTheEdgeBesideItToItsColumn)
+{
+    LoadGrid(kThreeColumns + R"(, "ColumnTitle": {"Height": 0.5, "TitleCells": [
+        {"Column": "A"}, {"Name": "Empty"}, {"Column": "B"}, {"Column": "C"}]})",
+             R"("AlignToGrid": false)");
+    ASSERT_LE(RectWidth(Title(L"Empty").CellRect()), 0);
+    MouseOn(Grid().ColumnTitle()).Drag({95, 10}, {120, 10});
+    EXPECT_EQ(Column(L"A").Width.Pixels, 120);
+}
+
 TEST_F(DetailGridLayout, GroupBandsDrawTheirLinesTheBorderAndTheOccupiedColumns)
 {
     LoadGrid(R"("Columns": [{"Name": "A", "Width": 1}, {"Name": "B", "Width": 1}], "ColLine": {"Color": "#FF0000"},

@@ -82,9 +82,11 @@ TEST_F(FreeGrid, CountsAndSpansAreClampedOnLoadAndRefusedWhenSet)
     EXPECT_EQ(Cell(1, 1).RowSpan, 1);
 
     const std::string before = Saved();
-    EXPECT_THROW(SetProperty(Grid(), L"ColumnCount", L"501"), CQVException);
     EXPECT_THROW(SetProperty(Grid(), L"RowCount", L"0"), CQVException);
     EXPECT_THROW(SetProperty(Grid().Row(1), L"Height", L"-0.5"), CQVException);
+    // A count within its range that would pass the limit of cells says which limit.
+    EXPECT_NE(RefusalOf(Grid(), L"ColumnCount", L"501").find(L"1000000"), std::wstring::npos);
+    EXPECT_EQ(RefusalOf(Grid(), L"ColumnCount", L"1001"), L"设定了无效的属性值，属性不能保存");
     EXPECT_EQ(Saved(), before);
 }
 

@@ -137,6 +137,39 @@ TEST_F(Hosting, AHostSeesAllNineEventsAndCancelsThree)
     EXPECT_EQ(std::set(ids.begin(), ids.end()), (std::set<DISPID>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
+TEST_F(Hosting, ShowingTheFloatSectionLeavesAPreviewForPageDesign)
+{
+    const auto designer = NewDesigner();
+    TestHost host;
+    host.AttachControl(designer.Get());
+    OpenSample(*designer.Get());
+    const auto picture = [&] {
+        PumpMessages();
+        return Image::OfWindow(host);
+    };
+    ASSERT_EQ(designer->put_ViewMode(qvvmInPageDesign), S_OK);
+    ASSERT_EQ(designer->put_ViewFloatSection(VARIANT_TRUE), S_OK);
+    const Image floatSection = picture();
+    ASSERT_EQ(designer->put_ViewFloatSection(VARIANT_FALSE), S_OK);
+
+    ASSERT_EQ(designer->put_ViewMode(qvvmInPrint), S_OK);
+    EventRecorder events(designer.Get(), DIID__IQVDesignerEvents);
+    PropertyRecorder notices(designer.Get());
+    EXPECT_EQ(designer->put_ViewFloatSection(VARIANT_TRUE), S_OK);
+    EXPECT_EQ(Automation(designer.Get()).Get(L"ViewMode").AsInt(), qvvmInPageDesign);
+    EXPECT_TRUE(Automation(designer.Get()).Get(L"ViewFloatSection").AsBool());
+    EXPECT_EQ(events.Count(EventId::InspectorChange), 1);
+    EXPECT_EQ(notices.Changed, std::vector<DISPID>{PropertyId::ViewMode});
+    EXPECT_TRUE(picture() == floatSection);
+
+    // Without page design there is nowhere to show it.
+    ASSERT_EQ(designer->put_ViewFloatSection(VARIANT_FALSE), S_OK);
+    ASSERT_EQ(designer->put_ViewStyle(qvvsNomalPrint), S_OK);
+    EXPECT_EQ(designer->put_ViewFloatSection(VARIANT_TRUE), S_FALSE);
+    EXPECT_FALSE(Automation(designer.Get()).Get(L"ViewFloatSection").AsBool());
+    EXPECT_EQ(Automation(designer.Get()).Get(L"ViewMode").AsInt(), qvvmInNormalDesign);
+}
+
 TEST_F(Hosting, AHandlerMayCloseAndReleaseTheControl)
 {
     constexpr int kUndoButton = 25135;

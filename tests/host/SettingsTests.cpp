@@ -75,6 +75,34 @@ TEST_F(Settings, AStoredModeOutsideTheStyleAndABadZoomAreCorrected)
     EXPECT_EQ(Automation(designer.Get()).Get(L"ZoomPercent").AsDouble(), 100);
 }
 
+TEST_F(Settings, AStreamWithARefusedValueLoadsTheOthers)
+{
+    const auto saved = NewDesigner();
+    for (const auto& [name, value] : kUnusual)
+        Automation(saved.Get()).Put(name, value);
+    ComPtr<IStream> stream;
+    *stream.GetAddressOf() = SHCreateMemStream(nullptr, 0);
+    ASSERT_EQ(TryQuery<IPersistStreamInit>(saved.Get())->Save(stream.Get(), TRUE), S_OK);
+    // The zoom comes last; 0 % is refused by its setter.
+    constexpr double kNoZoom = 0.0;
+    ASSERT_EQ(stream->Seek({.QuadPart = -static_cast<LONGLONG>(sizeof kNoZoom)}, STREAM_SEEK_END, nullptr), S_OK);
+    ASSERT_EQ(stream->Write(&kNoZoom, sizeof kNoZoom, nullptr), S_OK);
+
+    const auto loaded = NewDesigner();
+    const auto persist = TryQuery<IPersistStreamInit>(loaded.Get());
+    ASSERT_EQ(persist->InitNew(), S_OK);
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    EXPECT_EQ(persist->Load(stream.Get()), S_OK);
+    EXPECT_EQ(persist->IsDirty(), S_FALSE);
+    for (const auto& [name, value] : kUnusual)
+    {
+        if (name == L"ZoomPercent" || name == L"Options")
+            continue;
+        EXPECT_EQ(Automation(loaded.Get()).Get(name).AsDouble(), std::stod(value)) << name;
+    }
+    EXPECT_EQ(Automation(loaded.Get()).Get(L"ZoomPercent").AsDouble(), 100);
+}
+
 TEST_F(Settings, TheContainerHearsOfEachChangeAndMayRefuseIt)
 {
     const auto designer = NewDesigner();

@@ -220,6 +220,17 @@ TEST_F(FieldDialogs, ChartTextsAndSummaryArgumentsAreOfferedLess)
     EXPECT_EQ(ValueOf(L"Total", L"DataField"), L"Amount*2");
 }
 
+TEST_F(FieldDialogs, TheSummaryListsItsFieldsInTheOrderOfTheRecordset)
+{
+    Load(R"({"DetailGrid": {"Recordset": {"Fields": [{"Name": "Qty"}, {"Name": "Unit Price"}, {"Name": "Amount"}]}},
+        "ReportHeaders": [{"Height": 1, "Controls": [{"ControlType": 5, "Name": "Total", "Width": 5, "Height": 1}]}]})");
+    Select({L"Total"});
+    UseEnglish();
+    Grid().PressButton(L"DataField");
+    EXPECT_EQ(ListBoxRef(GetFocus()).ItemTexts(), (Texts{L"<表达式...>", L"Qty", L"[Unit Price]", L"Amount"}));
+    PressKey(VK_ESCAPE);
+}
+
 TEST_F(FieldDialogs, ARichTextIsLoadedAndClearedButNotLostToAnUnreadableFile)
 {
     const TemplateFile empty;

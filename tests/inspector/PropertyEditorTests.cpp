@@ -310,6 +310,7 @@ TEST_F(PropertyEditorTest, ACommandItemIsNeverSteppedOntoOrStored)
     std::optional<std::wstring> answer;
     Table.ListStringEx(L"Source", &CDSControl::Tag, IDS_TAG, 0)
         .List([](CDSControl&) { return Texts{L"<more>", L"b", L"1"}; })
+        .Sorted()
         .OnSelect([&](CDSControl&, int index, const std::wstring&) { return ListChoice{index == 0, answer}; });
     Select({L"A"});
     Grid().Open(L"Source");

@@ -7,6 +7,7 @@
 #include "model/properties/PropertyRegistry.h"
 #include "support/format/LocaleSeparators.h"
 #include "support/text/RichText.h"
+#include "support/util/QVException.h"
 
 namespace QVTest
 {
@@ -163,6 +164,19 @@ void TestDesigner::SetProperty(CDSObject& object, std::wstring_view path, std::w
         object.NotifyChanged();
     if (whole.AfterHook)
         whole.AfterHook({&object});
+}
+
+std::wstring TestDesigner::RefusalOf(CDSObject& object, std::wstring_view path, std::wstring_view text) const
+{
+    try
+    {
+        SetProperty(object, path, text);
+        return {};
+    }
+    catch (const CQVException& refusal)
+    {
+        return refusal.Message();
+    }
 }
 
 void TestDesigner::Undo() const

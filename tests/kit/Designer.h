@@ -108,6 +108,8 @@ public:
     {
         SetProperty(Find(name), path, text);
     }
+    // The message with which SetProperty refuses the value; empty when it takes it.
+    std::wstring RefusalOf(CDSObject& object, std::wstring_view path, std::wstring_view text) const;
 
     // Straight on the history; both throw when there is no such step.
     void Undo() const;

@@ -91,8 +91,8 @@ TEST(ChartText, FillsThePiecesOfATemplate)
         {L"[#ChartVar(YVal100ByGroup)#] [#ChartVar(YVal100BySeries):0.0#]", L"75.00% 0.2"},
         {L"[#ChartVar(YValTotalByGroup) * {Rate}:0.0#] [#-Rate#] [#{Rate}#]", L"10.0 -2.5 2.50"},
         {L"<[#{Unset}#][#{Unset}:0#]> [#{Unset} + 1#]", L"<> 1"},
-        {L"[#{Missing}#] [#ChartVar(W)#] [#2*(3#] [##] [#1#] [#2",
-         L"[#{Missing}#] [#ChartVar(W)#] [#2*(3#] [##] 1 [#2"},
+        {L"[#{Missing}#] [#ChartVar(W)#] [#2*(#] [##] [#1#] [#2", L"[#{Missing}#] [#ChartVar(W)#] [#2*(#] [##] 1 [#2"},
+        {L"[#(ChartVar(YVal)*2#] [#2*(3#]", L"6 6"},
         {L"[#4:rgb(255,0,0)0#]", L"[_color#=rgb(255,0,0)]4"},
         {L"n [#4:rgb(255,0,0)0#]", L"n 4"},
     };

@@ -287,6 +287,26 @@ TEST(ChartPainting, AnAxisWithoutLabelBandKeepsItsLines)
     }
 }
 
+TEST(ChartPainting, TheValueAxisMarksEveryTickButTheOneOnTheCategoryAxis)
+{
+    // Ticks from 5 to 105 by 5; at some heights the second one lies 5 pixels up, as many as the minimum is.
+    for (int height = 80; height <= 160; ++height)
+    {
+        TestChart chart = BareChart(BarChart, {{50}}, 5, 105);
+        chart.Y.Space = 5;
+        chart.Y.LineVisible = chart.Y.TextVisible = chart.X.TextVisible = true;
+        chart.Y.LinePen.Color = kRed;
+        chart.SetGroupLabel(0, L"一");
+        const Image image = chart.Painted(200, height);
+        const RECT axis = image.BoundsOf(kRed);
+        int count = 0;
+        for (int y = 0; y < image.Height(); ++y)
+            count += image.At(axis.left, y) == kRed && image.At(axis.left, y - 1) != kRed;
+        EXPECT_EQ(count, 20) << height;
+        EXPECT_NE(image.At(axis.left, axis.bottom - 1), kRed) << height;
+    }
+}
+
 TEST(ChartPainting, AColouredFormatColoursLabelsWithoutMovingThem)
 {
     for (const QVChartType type : {BarChart, ColumnChart, LineChart, PieChart})

@@ -72,10 +72,22 @@ TEST(Expression, FollowsPrecedenceAndParentheses)
     }
 }
 
+TEST(Expression, ClosesTheGroupsLeftOpenAtItsEnd)
+{
+    for (const auto& [text, value] : {std::pair{L"2*(3+4", 14.0}, {L"(2 + 3", 5.0}, {L"1 + 2 * (3 - (1", 5.0}})
+    {
+        const Expression expression(text);
+        EXPECT_TRUE(expression.IsValid()) << text;
+        // Nothing is left over for the next evaluation.
+        EXPECT_EQ(expression.EvaluateExpression(), value) << text;
+        EXPECT_EQ(expression.EvaluateExpression(), value) << text;
+    }
+}
+
 TEST(Expression, RefusesMalformedTexts)
 {
-    for (const wchar_t* text : {L"", L"  ", L"-", L"2 3", L"2 + + 3", L"2 +", L"2 *", L"2*+", L"2 * -3", L"2*(3+4",
-                                L"()", L"2(3)", L"--2", L"1 + unknown"})
+    for (const wchar_t* text : {L"", L"  ", L"-", L"2 3", L"2 + + 3", L"2 +", L"2 *", L"2*+", L"2 * -3", L"2*(", L"()",
+                                L"2(3)", L"--2", L"1 + unknown"})
     {
         const Expression expression(text);
         EXPECT_FALSE(expression.IsValid()) << text;

@@ -90,6 +90,16 @@ void Split(const ActionContext& context)
         part->Select(true);
 }
 
+// A grid at its limit cannot grow, and says so wherever the insertion is offered.
+template <Axis Direction>
+bool CanInsert(const ActionContext& context)
+{
+    if (!OnTracksOrCells<Direction>(context))
+        return false;
+    const CDSFreeGrid& grid = GetTargetTrack(context, Direction).Grid();
+    return grid.AllowsCount(Direction, grid.Count(Direction) + 1);
+}
+
 template <Axis Direction, int Offset>
 void Insert(const ActionContext& context)
 {
@@ -148,14 +158,14 @@ void FitSectionHeight(const ActionContext& context)
 constexpr Action kActions[] = {
     {qvdaFreeGridCellMerge,         CanMerge,                  Merge},
     {qvdaFreeGridCellSplit,         CanSplit,                  Split},
-    {qvdaFreeGridColumnInsertLeft,  OnTracksOrCells<kColumns>, Insert<kColumns, 0>},
-    {qvdaFreeGridColumnInsertRight, OnTracksOrCells<kColumns>, Insert<kColumns, 1>},
+    {qvdaFreeGridColumnInsertLeft,  CanInsert<kColumns>,       Insert<kColumns, 0>},
+    {qvdaFreeGridColumnInsertRight, CanInsert<kColumns>,       Insert<kColumns, 1>},
     {qvdaFreeGridColumnMoveLeft,    CanMove<kColumns, -1>,     Move<-1>},
     {qvdaFreeGridColumnMoveRight,   CanMove<kColumns, +1>,     Move<+1>},
     {qvdaFreeGridColumnMoveTo,      CanMoveAtAll<kColumns>,    DoNothing},
     {qvdaFreeGridColumnDelete,      OnTracksOrCells<kColumns>, Delete<kColumns>},
-    {qvdaFreeGridRowInsertUp,       OnTracksOrCells<kRows>,    Insert<kRows, 0>},
-    {qvdaFreeGridRowInsertDown,     OnTracksOrCells<kRows>,    Insert<kRows, 1>},
+    {qvdaFreeGridRowInsertUp,       CanInsert<kRows>,          Insert<kRows, 0>},
+    {qvdaFreeGridRowInsertDown,     CanInsert<kRows>,          Insert<kRows, 1>},
     {qvdaFreeGridRowMoveUp,         CanMove<kRows, -1>,        Move<-1>},
     {qvdaFreeGridRowMoveDown,       CanMove<kRows, +1>,        Move<+1>},
     {qvdaFreeGridRowMoveTo,         CanMoveAtAll<kRows>,       DoNothing},

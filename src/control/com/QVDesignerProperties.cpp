@@ -87,7 +87,15 @@ STDMETHODIMP CQVDesigner::get_ViewFloatSection(VARIANT_BOOL* value)
 
 STDMETHODIMP CQVDesigner::put_ViewFloatSection(VARIANT_BOOL value)
 {
-    return Run([&] { SetViewFloatSection(value != VARIANT_FALSE); });
+    const bool view = value != VARIANT_FALSE;
+    // The switch to page design is a change of ViewMode, of which the container hears and which it may refuse.
+    if (view && ViewMode() != qvvmInPageDesign)
+    {
+        const HRESULT switched = put_ViewMode(qvvmInPageDesign);
+        if (switched != S_OK || ViewMode() != qvvmInPageDesign)
+            return FAILED(switched) ? switched : S_FALSE;
+    }
+    return Run([&] { SetViewFloatSection(view); });
 }
 
 STDMETHODIMP CQVDesigner::get_AutoSaveOnView(VARIANT_BOOL* value)

@@ -67,7 +67,7 @@ public:
     bool AllowsViewMode(QVDesignerViewMode mode) const { return (int{m_settings.ViewStyle} & int{mode}) != 0; }
     // Ignores a mode that the view style does not allow.
     void SetViewMode(QVDesignerViewMode mode);
-    // Showing the float section also switches to page design.
+    // Showing the float section first switches to page design; without it the float section stays hidden.
     void SetViewFloatSection(bool view);
     void SetAsDetailGridWidth(bool follow);
 

@@ -97,14 +97,14 @@ void CDesignerWnd::SetViewStyle(QVDesignerViewStyle style)
 
 void CDesignerWnd::SetViewFloatSection(bool view)
 {
-    if (std::exchange(m_settings.ViewFloatSection, view) == view)
+    // The float section is shown in page design only, to which the view switches as for any other request.
+    if (view && !IsPageDesign())
+        RequestViewMode(qvvmInPageDesign);
+    // The style may lack page design, and a host's handler may have chosen another view.
+    if (view && !IsPageDesign())
         return;
-    if (view)
-    {
-        m_settings.ViewMode = qvvmInPageDesign;
-        m_pendingViewMode.reset();
-    }
-    UpdateLayout();
+    if (std::exchange(m_settings.ViewFloatSection, view) != view)
+        UpdateLayout();
 }
 
 void CDesignerWnd::SetAsDetailGridWidth(bool follow)

@@ -52,25 +52,40 @@ std::wstring DataToText(const CChartBaseImpl& chart)
     return text;
 }
 
+// What the text holds: the labels and values within the counts that the dialog showed.
+struct TypedChartData
+{
+    std::vector<std::wstring> GroupLabels;
+    std::vector<std::wstring> SeriesLabels;
+    std::vector<std::vector<double>> Values; // By series, then by group.
+
+    // Labels and values beyond the counts stay, for when the counts grow again.
+    void StoreInto(CChartData& data) const
+    {
+        for (int group = 0; group < std::ssize(GroupLabels); ++group)
+            data.SetGroupLabel(group, GroupLabels[group]);
+        for (int series = 0; series < std::ssize(SeriesLabels); ++series)
+        {
+            data.SetSeriesLabel(series, SeriesLabels[series]);
+            for (int group = 0; group < std::ssize(Values[series]); ++group)
+                data.SetGroupValue(series, group, Values[series][group]);
+        }
+    }
+};
+
 // Throws for a number that is too large. Values are read with the decimal separator that they were written with.
-CChartData TextToData(std::wstring_view text, int groupCount, int seriesCount)
+TypedChartData ParseChartData(std::wstring_view text, int groupCount, int seriesCount)
 {
     constexpr int kLabelLines = 2;
     const std::vector<std::wstring> lines = Split(text, L"\r\n", kLabelLines + seriesCount);
-    const std::vector<std::wstring> groupLabels = Split(lines[0], L";", groupCount);
-    const std::vector<std::wstring> seriesLabels = Split(lines[1], L";", seriesCount);
-
-    CChartData data;
-    for (int group = 0; group < groupCount; ++group)
-        data.SetGroupLabel(group, groupLabels[group]);
+    TypedChartData data{Split(lines[0], L";", groupCount), Split(lines[1], L";", seriesCount), {}};
     for (int series = 0; series < seriesCount; ++series)
     {
-        data.SetSeriesLabel(series, seriesLabels[series]);
         const std::wstring line =
             ReplaceAll(lines[kLabelLines + series], LoadLocaleSeparators().DecimalSeparator, L".");
-        const std::vector<std::wstring> values = Split(line, L";", groupCount);
-        for (int group = 0; group < groupCount; ++group)
-            data.SetGroupValue(series, group, CFloatProperty::Parse(values[group]));
+        std::vector<double>& values = data.Values.emplace_back();
+        for (const std::wstring& value : Split(line, L";", groupCount))
+            values.push_back(CFloatProperty::Parse(value));
     }
     return data;
 }
@@ -87,7 +102,7 @@ public:
     }
 
     // None unless the text was edited and accepted.
-    std::optional<CChartData> Result;
+    std::optional<TypedChartData> Result;
 
 private:
     void OnInitDialog() override
@@ -99,7 +114,7 @@ private:
     void OnOk() override
     {
         if (Edit(IDC_CHART_DATA_TEXT).IsModified())
-            Result = TextToData(ItemText(IDC_CHART_DATA_TEXT), m_groupCount, m_seriesCount);
+            Result = ParseChartData(ItemText(IDC_CHART_DATA_TEXT), m_groupCount, m_seriesCount);
         End(IDOK);
     }
 
@@ -121,7 +136,7 @@ void EditChartData(CDSChart& chart)
 
     const UndoGroup step(chart.History());
     PushPropertyMementoFlags(chart, kRefreshRepaint);
-    static_cast<CChartData&>(chart) = std::move(*dialog.Result);
+    dialog.Result->StoreInto(chart);
     chart.Invalidate();
 }
 }

@@ -28,8 +28,9 @@ CDSMemoBox* CDSMemoBox::FindSibling(std::wstring_view name) const
 
 void CDSMemoBox::SetFlowTo(std::wstring_view name)
 {
+    // A box is not another memo box of its own cell: its text cannot flow on into itself.
     CDSMemoBox* const target = FindSibling(name);
-    if (!target && !name.empty())
+    if ((!target || target == this) && !name.empty())
         throw CQVException(IDS_NO_SUCH_MEMO_BOX, name);
     FlowTo.SetTarget(target);
     m_unresolvedFlowTo.clear();

@@ -13,7 +13,8 @@ public:
     std::wstring Text;
     ObjectLink<CDSMemoBox> FlowTo{*this};
 
-    // Throws unless the name is empty or that of a memo box in the same cell.
+    // Throws unless the name is empty or that of another memo box in the same cell. A template may still hold a box
+    // that flows into itself, and keeps it.
     void SetFlowTo(std::wstring_view name);
     // Whether the text and its format are still those of a new box.
     bool IsBlank() const;

@@ -48,9 +48,12 @@ CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT point) const
     const POINT unzoomed = Designer().Unzoomed(point);
     for (CDSCellRoot* cell : Cells | std::views::reverse)
     {
+        // An empty group title cell has no width and lies on the edge of the column before it, which it leaves alone.
+        auto* const columnCell = static_cast<CDSColumnCell*>(cell);
         const RECT& rect = cell->CellRect();
-        if (Contains({rect.right - kReach, rect.top, rect.right + kReach, rect.bottom}, unzoomed))
-            return static_cast<CDSColumnCell*>(cell);
+        if (columnCell->GetRightmostColumn() &&
+            Contains({rect.right - kReach, rect.top, rect.right + kReach, rect.bottom}, unzoomed))
+            return columnCell;
     }
     return nullptr;
 }

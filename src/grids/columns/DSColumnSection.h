@@ -16,7 +16,7 @@ public:
 
     // The cells that had the band's colour follow it. Records nothing.
     void SetBackColor(COLORREF color);
-    // The cell at whose right edge a point of the band window lies; null when there is none.
+    // The cell with a column under it at whose right edge a point of the band window lies; null when there is none.
     CDSColumnCell* HitTestColumnEdge(POINT point) const;
 
     CDSObject* GetChild(const ObjectPathElement& step) override { return Cells.AtOrLast(step.Index); }

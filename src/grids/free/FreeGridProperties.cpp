@@ -2,6 +2,9 @@
 #include "controls/base/ControlProperties.h"
 #include "grids/free/FreeGridMementos.h"
 #include "model/properties/PropertyTables.h"
+#include "resources/strings/Engine.h"
+#include "support/util/QVException.h"
+#include "support/util/ResourceStrings.h"
 
 namespace QVDesign
 {
@@ -11,12 +14,22 @@ using Grid = CDSFreeGrid;
 using Cell = CDSFreeGridCell;
 using Track = CDSFreeGridTrack;
 
+// A count within its range may still give more cells than a grid can have; the refusal then names that limit.
+void CheckCount(const Grid& grid, Axis direction, int count)
+{
+    if (grid.AllowsCount(direction, count))
+        return;
+    if (count < 1 || count > (direction == Axis::X ? Grid::kMaxColumns : Grid::kMaxRows))
+        RefuseValue();
+    throw CQVException(FormatResString(IDS_ENGINE_TOO_MANY_CELLS, Grid::kMaxCells));
+}
+
 // clang-format off
 void AddCountRow(const PropertyTable<Grid>& table, const wchar_t* name, Axis direction, UINT nameId, UINT helpId)
 {
     table.Integer(name, [=](Grid& grid) { return grid.Count(direction); }, nameId, helpId)
         .In(qvpcAppearance).Refresh(kRefreshRelayout).RelayoutsContainer().Default(Grid::kDefaultCount)
-        .Check([=](Grid& grid, int count) { if (!grid.AllowsCount(direction, count)) RefuseValue(); })
+        .Check([=](Grid& grid, int count) { CheckCount(grid, direction, count); })
         .Record([](Grid& grid) { grid.History().Push<CFreeGridValuesMemento>(grid); })
         .Store([=](Grid& grid, int count) { grid.SetCount(direction, count); });
 }

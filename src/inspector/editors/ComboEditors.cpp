@@ -331,12 +331,12 @@ private:
     CListStringProperty& m_list;
 };
 
-// The first item is a command, and stays in front of the sorted rest whatever the names are.
+// The first item is a command, and stays in front of the rest whatever the names are and however they are ordered.
 class CListStringExPropertyEditor final : public CPropertyComboBox
 {
 public:
     explicit CListStringExPropertyEditor(CListStringExProperty& property)
-        : CPropertyComboBox(property, kComboSorted), m_list(property)
+        : CPropertyComboBox(property, property.Sorted ? kComboSorted : 0), m_list(property)
     {
     }
 

@@ -96,12 +96,10 @@ struct ListChoice
     std::optional<std::wstring> Text; // The value to store for a handled item; none keeps the held one.
 };
 
-// A sorted list in which an item can be a command.
+// A list whose first item can be a command. Its other items are sorted only when the row says so.
 class CListStringExProperty final : public CListStringProperty
 {
 public:
-    CListStringExProperty() { Sorted = true; }
-
     std::function<ListChoice(const ObjectList& selection, int index, const std::wstring& heldText)> OnSelect;
 };
 

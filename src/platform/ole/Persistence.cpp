@@ -57,6 +57,12 @@ void LogFailure(IErrorLog* log, const wchar_t* name, HRESULT code)
     if (log)
         log->AddError(name, &failure);
 }
+
+// A value that its setter refuses keeps its default and costs the others nothing, in every format.
+HRESULT PutStoredValue(const Automation& object, const PersistedProperty& property, const Variant& value)
+{
+    return ComBoundary([&] { object.Put(property.Id, value.ConvertedTo(property.Type)); });
+}
 }
 
 void Persistence::DescribePersistence(REFCLSID classId, std::span<const PersistedProperty> properties)
@@ -97,7 +103,7 @@ STDMETHODIMP Persistence::Load(IStream* stream)
 
         const Automation object(Self());
         for (size_t index = 0; index < values.size(); ++index)
-            object.Put(m_properties[index].Id, values[index]);
+            PutStoredValue(object, m_properties[index], values[index]);
         m_requiresSave = false;
     });
 }
@@ -137,7 +143,7 @@ STDMETHODIMP Persistence::Load(IPropertyBag* bag, IErrorLog* log)
             value.vt = property.Type;
             if (FAILED(InParam(bag).Read(property.Name, &value, log)))
                 continue;
-            const HRESULT status = ComBoundary([&] { object.Put(property.Id, value.ConvertedTo(property.Type)); });
+            const HRESULT status = PutStoredValue(object, property, value);
             if (FAILED(status))
                 LogFailure(log, property.Name, status);
         }

@@ -15,8 +15,9 @@ struct PersistedProperty
     VARTYPE Type;
 };
 
-// The values are read and set through the object's IDispatch, in the order of the list. A stream holds a 32-bit
-// format version and then each value behind its 16-bit type; a storage holds that as its stream "Contents".
+// The values are read and set through the object's IDispatch, in the order of the list; one that its setter refuses
+// keeps its default, and the load goes on. A stream holds a 32-bit format version and then each value behind its 16-bit
+// type; a storage holds that as its stream "Contents".
 class Persistence : public Implements<IPersistStreamInit, IPersistPropertyBag, IPersistStorage>
 {
 public:

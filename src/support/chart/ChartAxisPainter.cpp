@@ -195,7 +195,8 @@ void DrawHorizontalAxis(const ChartPass& pass, const AxisScale& axis, const RECT
     }
 }
 
-void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot, bool lineAtLeft)
+void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot, bool lineAtLeft,
+                      int crossingY)
 {
     const int length = RectHeight(band) - pass.Depth.cy;
     if (!axis.Present || length <= 0)
@@ -214,8 +215,8 @@ void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& 
     for (const AxisTick& tick : BuildAxisTicks(pass.Content, axis, length))
     {
         const int y = axis.IsValueAxis ? band.bottom - tick.Position : band.top + tick.Position;
-        // With the usual minimum of 0 this leaves out the mark at the origin.
-        if (settings.LineVisible && tick.Position != axis.Min)
+        // A mark on the line of the other axis would only lengthen that line.
+        if (settings.LineVisible && y != crossingY)
             DrawVerticalAxisTick(pass, settings, band, y, lineAtLeft);
         if (settings.TextVisible)
             DrawVerticalAxisLabel(device, settings, band, y, tick.Text, lineAtLeft);

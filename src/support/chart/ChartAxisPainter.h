@@ -22,8 +22,9 @@ int MeasureAxisLabelBand(const ChartPass& pass, const AxisScale& axis, BandSide 
 // The band may have no thickness; the axis then still has its line and its grid.
 void DrawHorizontalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot,
                         bool labelsAbove);
-void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot,
-                      bool lineAtLeft);
+// `crossingY` is where the line of the horizontal axis runs, at which no tick is marked.
+void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& band, const RECT& plot, bool lineAtLeft,
+                      int crossingY);
 
 void DrawAxisTitle(CDrawDevice& device, const AxisScale& axis, const RECT& strip);
 // The title reads upwards.

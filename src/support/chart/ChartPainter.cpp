@@ -111,21 +111,24 @@ void LayoutVerticalPlot(const ChartPass& pass, const RECT& area)
                     y2TitleStart - MeasureAxisLabelBand(pass, pass.Y2, BandSide::Beside),
                     area.bottom - reserve.Bottom - (hanging ? 0 : xBand + xTitle)};
     const auto beside = [&](int left, int right) { return RECT{left, plot.top, right, plot.bottom}; };
+    // In three dimensions the X axis is the floor on which the bars stand; flat, it runs over them.
+    const bool axisFirst = pass.Content.Chart().Chart3D;
+    const bool labelsAbove = hanging && !axisFirst;
+    const RECT xAxisBand = XAxisBand(pass, plot, xBand);
+    const int xAxisLine = labelsAbove ? xAxisBand.bottom : xAxisBand.top;
 
     DrawVerticalAxisTitle(pass.Device, pass.Y, beside(area.left, yTitleEnd));
     DrawVerticalAxisTitle(pass.Device, pass.Y2, beside(y2TitleStart, area.right));
-    DrawVerticalAxis(pass, pass.Y, beside(yTitleEnd, plot.left), plot, false);
-    DrawVerticalAxis(pass, pass.Y2, beside(plot.right, y2TitleStart), plot, true);
+    DrawVerticalAxis(pass, pass.Y, beside(yTitleEnd, plot.left), plot, false, xAxisLine);
+    DrawVerticalAxis(pass, pass.Y2, beside(plot.right, y2TitleStart), plot, true, xAxisLine);
     DrawAxisTitle(pass.Device, pass.X,
                   RectAt(plot.left, hanging ? area.top : area.bottom - xTitle, RectWidth(plot), xTitle));
 
-    // In three dimensions the X axis is the floor on which the bars stand; flat, it runs over them.
-    const bool axisFirst = pass.Content.Chart().Chart3D;
     if (axisFirst)
-        DrawHorizontalAxis(pass, pass.X, XAxisBand(pass, plot, xBand), plot, false);
+        DrawHorizontalAxis(pass, pass.X, xAxisBand, plot, labelsAbove);
     DrawChartSeries(pass, plot);
     if (!axisFirst)
-        DrawHorizontalAxis(pass, pass.X, XAxisBand(pass, plot, xBand), plot, hanging);
+        DrawHorizontalAxis(pass, pass.X, xAxisBand, plot, labelsAbove);
 }
 
 // The X axis runs down the left side, Y along the top and Y2 along the bottom.
@@ -150,7 +153,7 @@ void LayoutHorizontalPlot(const ChartPass& pass, const RECT& area)
     DrawVerticalAxisTitle(pass.Device, pass.X, {area.left, plot.top, xTitleEnd, plot.bottom});
     DrawChartSeries(pass, plot);
     if (!pass.Content.Chart().Chart3D)
-        DrawVerticalAxis(pass, pass.X, {xTitleEnd, plot.top, xBandEnd, plot.bottom}, plot, false);
+        DrawVerticalAxis(pass, pass.X, {xTitleEnd, plot.top, xBandEnd, plot.bottom}, plot, false, plot.top);
 }
 
 void DrawLegendTitleAndPlot(const ChartPass& pass, RECT area)

@@ -94,11 +94,10 @@ bool IsMultiplicative(ExpressionItemKind kind)
 }
 
 // Operands and operators must alternate. Tolerated are a sign at the start of a group, any operator before the very
-// first value, and a ")" too many, which closes everything before it.
+// first value, a ")" too many, which closes everything before it, and groups still open at the end, which close there.
 bool ValidateExpression(const std::vector<ExpressionItem>& items)
 {
     bool afterOperand = false;
-    std::size_t openGroups = 0;
     for (std::size_t i = 0; i < items.size(); ++i)
     {
         const ExpressionItemKind kind = items[i].Kind;
@@ -109,12 +108,8 @@ bool ValidateExpression(const std::vector<ExpressionItem>& items)
             return false;
 
         afterOperand = IsValue(kind) || kind == CloseGroup;
-        if (kind == OpenGroup)
-            ++openGroups;
-        else if (kind == CloseGroup && openGroups > 0)
-            --openGroups;
     }
-    return afterOperand && openGroups == 0;
+    return afterOperand;
 }
 
 double ApplyExpressionOperator(ExpressionItemKind operation, double left, double right)
@@ -244,6 +239,8 @@ double CQVExpression::EvaluateExpression() const
         else
             stack.back().TakeOperator(item.Kind);
     }
+    while (stack.size() > 1)
+        ReduceExpressionStack(stack);
     return stack.back().Value();
 }
 }
