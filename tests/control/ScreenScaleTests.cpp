@@ -148,5 +148,18 @@ TEST_F(ScreenScale, TheRimBelowTheBandsGrowsWithTheScreen)
         ++rim;
     EXPECT_NEAR(rim * 96.0 / GetScreenDpiY(), 3, 0.5);
 }
+TEST_F(ScreenScale, TheFontSizesListKeepsItsRoomAroundTheRows)
+{
+    const WindowRef size = ChildrenOf(FindToolbarWith(*Designer().Toolbar(), IDS_TIP_BOLD)).back();
+    const RECT box = size.ClientRect();
+    Mouse(size).Click({box.right - 4, box.bottom / 2});
+    const WindowRef list(GetFocus());
+    ASSERT_TRUE(list.IsShown());
+    const int rows = std::min(static_cast<int>(list.Send(LB_GETCOUNT)), 20);
+    const int rowsHeight = rows * static_cast<int>(list.Send(LB_GETITEMHEIGHT));
+    EXPECT_NEAR((RectHeight(WindowRef(GetParent(list)).ScreenRect()) - rowsHeight) * 96.0 / GetScreenDpiY(), 8, 0.5);
+    Mouse(size).Click({box.right - 4, box.bottom / 2});
+}
+
 }
 }
