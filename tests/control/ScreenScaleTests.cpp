@@ -161,5 +161,19 @@ TEST_F(ScreenScale, TheFontSizesListKeepsItsRoomAroundTheRows)
     Mouse(size).Click({box.right - 4, box.bottom / 2});
 }
 
+TEST_F(ScreenScale, AUnitIsDividedAsOnAScreenOf96PixelsPerInch)
+{
+    using enum QVUnit;
+    for (const auto& [unit, zoom, expected] :
+         {std::tuple{Inch, 0.25, 1}, {Inch, 1, 5}, {Inch, 2, 10}, {Centimeter, 0.5, 2}, {Centimeter, 1, 5}})
+    {
+        Report().SetUnit(unit);
+        Designer().SetZoom(zoom);
+        RulerTickScale scale;
+        scale.Build(0, 3, 0, 0, Report());
+        EXPECT_EQ(scale.Subdivisions(), expected) << zoom;
+    }
+}
+
 }
 }
