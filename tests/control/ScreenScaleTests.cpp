@@ -2,9 +2,11 @@
 // nothing runs under its neighbour. The test program also runs on a screen of 144 pixels per inch.
 #include "LayoutFixture.h"
 #include "Toolbar.h"
+#include "control/rulers/RulerTickScale.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
 #include "resources/strings/Toolbars.h"
 #include "support/draw/GdiObjects.h"
+#include "support/draw/InterfaceColors.h"
 #include "support/ui/UiGlobals.h"
 
 namespace QVTest
@@ -118,5 +120,60 @@ TEST_F(ScreenScale, TheRulersNumbersAreAsLegibleAsTheRest)
     EXPECT_EQ(vertical.Width(), horizontal.Height());
     EXPECT_GE(RectWidth(scaleOf(vertical)), TextExtent(numbers.get(), L"10").cx);
 }
+
+TEST_F(ScreenScale, TheRulersCornerBoxGrowsWithTheRuler)
+{
+    // The corner box takes the same share of the ruler's corner as at 96 pixels per inch, 16 of 24, in its middle.
+    const int thickness = RulerThickness();
+    const Image ruler = Image::OfWindow(Frame().HorzRuler());
+    const RECT frame = ruler.InkBounds({0, 0, thickness, thickness}, ruler.At(1, 1));
+    EXPECT_NEAR(RectWidth(frame) * 24.0 / thickness, 16, 1);
+    EXPECT_NEAR(RectHeight(frame) * 24.0 / thickness, 16, 1);
+    EXPECT_NEAR(frame.left, thickness - frame.right, 1);
+
+    // All of it selects the report.
+    Head().Select();
+    Mouse(Frame().HorzRuler()).Click({frame.right - 2, frame.bottom - 2});
+    EXPECT_TRUE(Report().IsSelected());
+}
+
+TEST_F(ScreenScale, TheRimBelowTheBandsGrowsWithTheScreen)
+{
+    Panel().ScrollVertBy(RectHeight(Container().ClientRect()));
+    PumpMessages();
+    const Image container = Image::OfWindow(Container());
+    int rim = 0;
+    while (rim < container.Height() &&
+           container.At(container.Width() / 2, container.Height() - 1 - rim) == GetDarkFaceColor())
+        ++rim;
+    EXPECT_NEAR(rim * 96.0 / GetScreenDpiY(), 3, 0.5);
+}
+TEST_F(ScreenScale, TheFontSizesListKeepsItsRoomAroundTheRows)
+{
+    const WindowRef size = ChildrenOf(FindToolbarWith(*Designer().Toolbar(), IDS_TIP_BOLD)).back();
+    const RECT box = size.ClientRect();
+    Mouse(size).Click({box.right - 4, box.bottom / 2});
+    const WindowRef list(GetFocus());
+    ASSERT_TRUE(list.IsShown());
+    const int rows = std::min(static_cast<int>(list.Send(LB_GETCOUNT)), 20);
+    const int rowsHeight = rows * static_cast<int>(list.Send(LB_GETITEMHEIGHT));
+    EXPECT_NEAR((RectHeight(WindowRef(GetParent(list)).ScreenRect()) - rowsHeight) * 96.0 / GetScreenDpiY(), 8, 0.5);
+    Mouse(size).Click({box.right - 4, box.bottom / 2});
+}
+
+TEST_F(ScreenScale, AUnitIsDividedAsOnAScreenOf96PixelsPerInch)
+{
+    using enum QVUnit;
+    for (const auto& [unit, zoom, expected] :
+         {std::tuple{Inch, 0.25, 1}, {Inch, 1, 5}, {Inch, 2, 10}, {Centimeter, 0.5, 2}, {Centimeter, 1, 5}})
+    {
+        Report().SetUnit(unit);
+        Designer().SetZoom(zoom);
+        RulerTickScale scale;
+        scale.Build(0, 3, 0, 0, Report());
+        EXPECT_EQ(scale.Subdivisions(), expected) << zoom;
+    }
+}
+
 }
 }

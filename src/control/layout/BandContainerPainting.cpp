@@ -67,7 +67,7 @@ void CBandContainerWnd::PaintCaptions(HDC dc, const RECT& area) const
     }
 
     RECT rim = ClientRect();
-    rim.top = rim.bottom - kBottomRimHeight;
+    rim.top = rim.bottom - BottomRimHeight();
     FillDarkFaceRect(dc, rim);
     if (const CDSDetailGrid* const grid = m_designer.Report()->DetailGrid())
         grid->PaintBesideBandWindows(dc);

@@ -115,7 +115,7 @@ BandPlacement PlaceBandsInStack(const CDSReport& report)
             placement.GridBottom = y;
     }
     placement.GridToolbar = {ScaleToScreen(kToolbarLeft), placement.GridTop};
-    placement.Size = {report.Designer().Zoomed(report.DesignWidth()), y + kBottomRimHeight};
+    placement.Size = {report.Designer().Zoomed(report.DesignWidth()), y + BottomRimHeight()};
     return placement;
 }
 

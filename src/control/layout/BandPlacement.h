@@ -5,6 +5,7 @@
 
 #include "Namespaces.h"
 #include "platform/Win32.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -20,8 +21,11 @@ struct BandPlacement
     POINT GridToolbar{}; // The corner of its strip.
 };
 
-// The rim below the last band of normal design.
-inline constexpr int kBottomRimHeight = 3;
+// The rim below the last band of normal design, on this screen.
+inline int BottomRimHeight()
+{
+    return ScaleToScreen(3);
+}
 
 // From the top down, and last the float section.
 std::vector<CDSBandObject*> ListBands(const CDSReport& report);

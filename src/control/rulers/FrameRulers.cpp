@@ -6,12 +6,20 @@
 #include "control/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/report/DSReport.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
 namespace
 {
 constexpr RECT kCornerBox{4, 4, 20, 20};
+
+// The box at the horizontal ruler's start that selects the report, on this screen.
+RECT CornerBox()
+{
+    return {ScaleToScreen(kCornerBox.left), ScaleToScreen(kCornerBox.top), ScaleToScreen(kCornerBox.right),
+            ScaleToScreen(kCornerBox.bottom)};
+}
 
 // The part of the paper that starts `scrolled` zoomed pixels from its edge, with both of its margins.
 RulerTickScale PageScale(const CDSReport& report, Axis axis, int scrolled)
@@ -44,14 +52,14 @@ void CHorzRulerWnd::RecalcScale()
 
 void CHorzRulerWnd::DrawScales(HDC dc) const
 {
-    RECT box = kCornerBox;
+    RECT box = CornerBox();
     DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
     m_scale.DrawHorizontal(dc, RulerThickness(), 0);
 }
 
 void CHorzRulerWnd::OnMouseDown(UINT, int x, int y)
 {
-    if (!Contains(kCornerBox, {x, y}) || !Designer().Report())
+    if (!Contains(CornerBox(), {x, y}) || !Designer().Report())
         return;
     const HostEventDeferral deferral(Designer().Controller());
     Designer().Controller().Selection().SelectReport();

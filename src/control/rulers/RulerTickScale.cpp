@@ -17,14 +17,15 @@ constexpr int kHalfMarkSubdivisions = 8; // From here on, half a unit has a long
 constexpr int kTickInset = 4;
 constexpr int kHalfMarkInset = 2;
 
-// `density` is the pixels that the finest division would give a tick.
+// `density` is the pixels that the finest division would give a tick. The steps are those of 96 pixels per inch, on
+// this screen, so that a unit is divided alike on every screen.
 int ChooseSubdivisions(int density, int finest)
 {
-    if (density < 3)
+    if (density < ScaleToScreen(3))
         return 1;
-    if (density < 6)
+    if (density < ScaleToScreen(6))
         return 2;
-    return density < 12 ? 5 : finest;
+    return density < ScaleToScreen(12) ? 5 : finest;
 }
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "support/ui/QVComboBox.h"
+#include "support/ui/UiGlobals.h"
 
 namespace ZERudov
 {
@@ -76,9 +77,9 @@ RECT CQVComboBox::PopupRect() const
     const RECT screen = GetScreenBounds(Handle());
     const int count = List().Count();
     const int scrollBar = count > kMaxVisibleRows ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-    const int width = std::max(RectWidth(edit), m_widestItem + scrollBar + kPopupPadding);
-    const int height =
-        std::min(count, kMaxVisibleRows) * static_cast<int>(m_list.Send(LB_GETITEMHEIGHT)) + kPopupPadding;
+    const int padding = ScaleToScreen(kPopupPadding);
+    const int width = std::max(RectWidth(edit), m_widestItem + scrollBar + padding);
+    const int height = std::min(count, kMaxVisibleRows) * static_cast<int>(m_list.Send(LB_GETITEMHEIGHT)) + padding;
 
     const int left = edit.left + width > screen.right ? edit.right - width : edit.left;
     const int top = edit.bottom + height > screen.bottom ? edit.top - height : edit.bottom;
