@@ -187,17 +187,21 @@ private:
     template <typename Operation>
     bool UseFile(const std::wstring& path, Operation operation)
     {
+        // Copied first: once the operation has run, nothing may fail, or a done load or save would be reported as
+        // failed.
+        std::wstring fileName = path;
         try
         {
             operation();
         }
         catch (...)
         {
+            m_lastError.clear();
             m_lastError = DescribeCurrentException();
             return false;
         }
         m_lastError.clear();
-        m_fileName = path;
+        m_fileName.swap(fileName);
         return true;
     }
 

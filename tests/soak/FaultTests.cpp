@@ -1,0 +1,147 @@
+// Failure from below: each operation runs with its first allocation or file call failing, then its second, and so on.
+// Whatever fails, the process lives, the caller hears of it, files are old or new and never a mixture, and nothing is
+// kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "kit/Engine.h"
+#include "kit/Faults.h"
+#include "platform/Text.h"
+
+namespace QVTest
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+const fs::path kSamples = QV_SOURCE_DIR "/samples";
+const fs::path kTemplates[] = {kSamples / "blank.qvf", kSamples / "orders.qvf", kSamples / "templates/controls.qvf",
+                               kSamples / "templates/form.qvf", kSamples / "templates/orders.qvf"};
+
+struct Trial
+{
+    FaultSource Source;
+    FaultMode Mode;
+    const char* Name;
+};
+constexpr Trial kTrials[] = {
+    {FaultSource::Heap, FaultMode::Transient, "heap, transient"},
+    {FaultSource::Heap, FaultMode::Persistent, "heap, persistent"},
+    {FaultSource::Files, FaultMode::Transient, "files, transient"},
+};
+
+void Tell(const std::string& operation, const Trial& trial, const FaultRuns& runs)
+{
+    std::cout << operation << " (" << trial.Name << "): " << runs.Tried << " fault positions, " << runs.Failed
+              << " failed the operation" << std::endl;
+}
+
+std::string FileText(const fs::path& path)
+{
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+// A folder of its own, so that whatever a save leaves beside its file can be seen.
+class Folder
+{
+public:
+    Folder() : m_path(fs::temp_directory_path() / ("qv-faults-" + std::to_string(GetCurrentProcessId())))
+    {
+        fs::create_directories(m_path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { fs::remove_all(m_path); }
+
+    const fs::path& Path() const { return m_path; }
+    std::vector<fs::path> Files() const
+    {
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_path))
+            files.push_back(entry.path().filename());
+        return files;
+    }
+
+private:
+    fs::path m_path;
+};
+
+// What a report that loaded the file would save.
+std::string Normalised(const fs::path& path)
+{
+    const EngineReport report = EngineReport::Create();
+    if (!report.LoadFromFile(path.wstring()))
+        throw std::runtime_error(ToUtf8(report.LastError()));
+    return TemplateText(report);
+}
+
+// A failure that answers False leaves its reason.
+void ExpectReason(const std::optional<bool>& answer, const EngineReport& report)
+{
+    if (answer == false)
+    {
+        EXPECT_FALSE(report.LastError().empty()) << "A False answer without a reason.";
+    }
+}
+
+TEST(Faults, LoadFromFileLeavesTheReportWholeOrNew)
+{
+    const std::string old = Normalised(kTemplates[1]);
+    for (const fs::path& path : kTemplates)
+    {
+        const std::string loaded = Normalised(path);
+        for (const Trial& trial : kTrials)
+        {
+            std::optional<EngineReport> report;
+            std::optional<bool> answer;
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
+                .Prepare = [&] { report = ReportFromText(old); answer.reset(); },
+                .Operation = [&] { return *(answer = report->LoadFromFile(path.wstring())); },
+                .Check = [&](bool succeeded) {
+                    ExpectReason(answer, *report);
+                    EXPECT_EQ(TemplateText(*report), succeeded ? loaded : old);
+                    report.reset();
+                }});
+            Tell("LoadFromFile " + path.filename().string(), trial, runs);
+        }
+    }
+}
+
+TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
+{
+    const Folder folder;
+    const fs::path file = folder.Path() / "report.qvf";
+    const std::string old = Normalised(kTemplates[0]);
+    for (const fs::path& path : kTemplates)
+    {
+        const std::string saved = Normalised(path);
+        for (const Trial& trial : kTrials)
+        {
+            std::optional<EngineReport> report;
+            std::optional<bool> answer;
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
+                .Prepare = [&] {
+                    std::ofstream(file, std::ios::binary) << old;
+                    report = ReportFromText(saved);
+                    answer.reset();
+                },
+                .Operation = [&] { return *(answer = report->SaveToFile(file.wstring())); },
+                .Check = [&](bool succeeded) {
+                    ExpectReason(answer, *report);
+                    EXPECT_EQ(FileText(file), succeeded ? saved : old);
+                    EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
+                    report.reset();
+                }});
+            Tell("SaveToFile " + path.filename().string(), trial, runs);
+        }
+    }
+}
+}
+}
