@@ -91,12 +91,12 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
     {
         SCOPED_TRACE(testing::Message() << (mode == FaultMode::Transient ? "transient" : "persistent") << " fault "
                                         << nth << " of " << calls << " calls");
+        run.Prepare();
         const size_t blocks = CountHeapBlocks().OfNew;
         if (nth == 1)
             blocksAtStart = blocks;
         else
-            EXPECT_LE(blocks, blocksAtStart) << "The run before this one kept heap blocks.";
-        run.Prepare();
+            EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks.";
         const bool succeeded = RunArmed(faults, nth, mode, run.Operation);
         const bool met = faults.Met();
         run.Check(succeeded);

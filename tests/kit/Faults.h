@@ -34,6 +34,6 @@ struct FaultedOperation
 };
 
 // The short form tries about this many positions, spread over the whole range; QV_FULL=1 tries every one. The heap
-// blocks of new, in every module, must be as many at the start of each run as at the start of the first.
+// blocks of new, in every module, must be as many after each Prepare as after the first.
 FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperation& run, int shortForm = 12);
 }

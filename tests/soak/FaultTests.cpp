@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "kit/Designer.h"
 #include "kit/Engine.h"
 #include "kit/Faults.h"
 #include "platform/Text.h"
@@ -140,6 +141,44 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
                     report.reset();
                 }});
             Tell("SaveToFile " + path.filename().string(), trial, runs);
+        }
+    }
+}
+using DesignerFaults = DesignerTest;
+
+// A failed Post leaves the host's report as it was; the design, its history and what it saves stay as they were.
+TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
+{
+    for (const fs::path& path : {kTemplates[1], kTemplates[3]})
+    {
+        const EngineReport host = EngineReport::Create();
+        for (const Trial& trial : kTrials)
+        {
+            if (trial.Source == FaultSource::Files)
+                continue;
+            std::string before, design;
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
+                .Prepare = [&] {
+                    ASSERT_TRUE(host.LoadFromFile(path.wstring()));
+                    Load(host);
+                    SetProperty(Report(), L"Title", L"posted");
+                    before = TemplateText(host);
+                    design = Saved();
+                },
+                .Operation = [&] { return SUCCEEDED(Control().Post()); },
+                .Check = [&](bool succeeded) {
+                    EXPECT_EQ(TemplateText(host), succeeded ? design : before);
+                    EXPECT_EQ(Saved(), design);
+                    EXPECT_EQ(Designer().IsDirty(), !succeeded);
+                    if (!succeeded)
+                    {
+                        Undo();
+                        EXPECT_NE(Saved(), design);
+                        Redo();
+                        EXPECT_EQ(Saved(), design);
+                    }
+                }});
+            Tell("Post " + path.filename().string(), trial, runs);
         }
     }
 }

@@ -204,9 +204,22 @@ void CDesignerWnd::Post()
     if (!m_report || !m_dirty)
         return;
     const HostEventDeferral deferral(*m_controller);
-    SaveDesign(CurrentReport());
-    if (m_workingCopy)
+    // The design is written object by object, so it goes into a copy first: the host's report takes it only whole,
+    // and a failure part-way leaves that report, the history and the dirty mark as they were.
+    if (!m_workingCopy)
+    {
+        const EngineReport copy = EngineReport::Create();
+        copy.CopyFrom(m_hostReport);
+        m_report->SaveToEngine(copy, true);
+        m_hostReport.CopyFrom(copy);
+    }
+    else
+    {
+        m_report->SaveToEngine(CurrentReport(), true);
         m_hostReport.CopyFrom(m_workingCopy);
+    }
+    m_controller->History().ClearHistory();
+    m_panes->RefreshToolbar();
     m_dirty = false;
 }
 
