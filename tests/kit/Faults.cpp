@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 
 #include "kit/Iterations.h"
 #include "kit/Leaks.h"
@@ -14,6 +15,7 @@
 
 namespace QVTest
 {
+#ifdef QV_CHECKED
 namespace
 {
 using QVPlatform::FaultSwitch;
@@ -107,4 +109,10 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
     }
     return runs;
 }
+#else
+FaultRuns RunWithFaults(FaultSource, FaultMode, const FaultedOperation&, int)
+{
+    throw std::logic_error("Only the checked build has fault switches.");
+}
+#endif
 }
