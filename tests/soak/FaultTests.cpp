@@ -149,7 +149,7 @@ using DesignerFaults = DesignerTest;
 // A failed Post leaves the host's report as it was; the design, its history and what it saves stay as they were.
 TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
 {
-    for (const fs::path& path : {kTemplates[1], kTemplates[3]})
+    for (const fs::path& path : {kTemplates[1], kTemplates[2], kTemplates[3]})
     {
         const EngineReport host = EngineReport::Create();
         for (const Trial& trial : kTrials)

@@ -204,14 +204,13 @@ void CDesignerWnd::Post()
     if (!m_report || !m_dirty)
         return;
     const HostEventDeferral deferral(*m_controller);
-    // The design is written object by object, so it goes into a copy first: the host's report takes it only whole,
-    // and a failure part-way leaves that report, the history and the dirty mark as they were.
+    // The design is written object by object, so it goes into a report of its own first: the host's report takes it
+    // only whole, and a failure part-way leaves that report, the history and the dirty mark as they were.
     if (!m_workingCopy)
     {
-        const EngineReport copy = EngineReport::Create();
-        copy.CopyFrom(m_hostReport);
-        m_report->SaveToEngine(copy, true);
-        m_hostReport.CopyFrom(copy);
+        const EngineReport design = EngineReport::Create();
+        m_report->SaveToEngine(design, true);
+        m_hostReport.TakeFrom(design);
     }
     else
     {

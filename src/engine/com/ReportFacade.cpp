@@ -54,6 +54,17 @@ public:
         });
     }
 
+    STDMETHODIMP TakeFrom(IQVReport* source) override
+    {
+        return ComBoundary([&] {
+            Node* const taken = const_cast<Node*>(NodeOf(source, ReportClass()));
+            if (!taken || taken == m_node.get())
+                throw HResultError(E_INVALIDARG);
+            m_node->Adopt(*taken);
+            m_dataPrepared = false;
+        });
+    }
+
     STDMETHODIMP LoadFromFile(LPCWSTR path) override
     {
         return path ? ComBoundary([&] { return Load(path) ? S_OK : S_FALSE; }) : E_POINTER;
