@@ -144,6 +144,31 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
         }
     }
 }
+// What Post and a load end with: a report takes another's state whole, or keeps its own.
+TEST(Faults, TakingAReportIsAllOrNothing)
+{
+    // The blank report lacks the font and printer that the other has, so taking it must make them.
+    const std::string old = TemplateText(ReportFromText(
+        R"({"FormatVersion": 1, "Title": "Old", "Font": {"Size": 12.0}, "Printer": {"LeftMargin": 1.0}})"));
+    const std::string taken = Normalised(kTemplates[0]);
+    for (const Trial& trial : {kTrials[0], kTrials[1]})
+    {
+        std::optional<EngineReport> report, source;
+        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
+            .Prepare = [&] {
+                report = ReportFromText(old);
+                source = ReportFromText(taken);
+            },
+            .Operation = [&] { return report->TakeFrom(*source), true; },
+            .Check = [&](bool succeeded) {
+                EXPECT_EQ(TemplateText(*report), succeeded ? taken : old);
+                report.reset();
+                source.reset();
+            }}, 40);
+        Tell("TakeFrom", trial, runs);
+    }
+}
+
 using DesignerFaults = DesignerTest;
 
 // A failed Post leaves the host's report as it was; the design, its history and what it saves stay as they were.
