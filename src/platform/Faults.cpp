@@ -3,6 +3,7 @@
 
 #ifdef QV_CHECKED
 
+#include <array>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -63,21 +64,28 @@ void ShareFaults(FaultSwitch& heap, FaultSwitch& files)
     // the stack, rather than in abort.
     std::set_terminate([] {
         std::fputs("terminated under a fault switch\n", stderr);
-        void* frames[48];
-        const USHORT count = RtlCaptureStackBackTrace(0, 48, frames, nullptr);
-        for (USHORT i = 0; i < count; ++i)
-        {
-            HMODULE module = nullptr;
-            wchar_t name[MAX_PATH] = L"?";
-            GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                               static_cast<LPCWSTR>(frames[i]), &module);
-            GetModuleFileNameW(module, name, MAX_PATH);
-            std::fprintf(stderr, "  %ls +0x%llx\n", name,
-                         static_cast<unsigned long long>(static_cast<char*>(frames[i]) - reinterpret_cast<char*>(module)));
-        }
-        std::fflush(nullptr);
+        PrintStack();
         __builtin_trap();
     });
+}
+
+void PrintStack()
+{
+    constexpr USHORT kDeepest = 48;
+    std::array<void*, kDeepest> frames{};
+    const USHORT count = RtlCaptureStackBackTrace(1, kDeepest, frames.data(), nullptr);
+    for (USHORT frame = 0; frame < count; ++frame)
+    {
+        HMODULE module = nullptr;
+        std::array<wchar_t, MAX_PATH> name{L'?'};
+        GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           static_cast<LPCWSTR>(frames[frame]), &module);
+        GetModuleFileNameW(module, name.data(), MAX_PATH);
+        std::fprintf(stderr, "  %ls +0x%llx\n", name.data(),
+                     static_cast<unsigned long long>(static_cast<char*>(frames[frame]) -
+                                                     reinterpret_cast<char*>(module)));
+    }
+    std::fflush(nullptr);
 }
 
 bool FileCallFails()

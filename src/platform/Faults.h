@@ -47,6 +47,9 @@ FaultSwitch& FileFaults();
 // Makes this module obey another module's switches, so that one count runs over every module of the process.
 void ShareFaults(FaultSwitch& heap, FaultSwitch& files);
 
+// Prints the modules and offsets of the calls under way, for addr2line: a fault that ends the process says where.
+void PrintStack();
+
 // A file call that the switch fails answers as the system does for a full disk.
 bool FileCallFails();
 

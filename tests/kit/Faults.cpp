@@ -50,7 +50,7 @@ int64_t g_position = 0;
 [[noreturn]] void StopAtTermination()
 {
     std::fprintf(stderr, "terminated at fault position %lld\n", static_cast<long long>(g_position));
-    std::fflush(nullptr);
+    QVPlatform::PrintStack();
     __builtin_trap();
 }
 

@@ -207,5 +207,41 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
         }
     }
 }
+// A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report.
+TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
+{
+    for (const fs::path& path : {kTemplates[1]})
+    {
+        const EngineReport host = EngineReport::Create();
+        std::string design;
+        const auto prepare = [&] {
+            ASSERT_TRUE(host.LoadFromFile(path.wstring()));
+            Load(host);
+            SetProperty(Report(), L"Title", L"edited");
+            host.Put(L"Author", std::wstring(L"the host"));
+            design = Saved();
+        };
+        prepare();
+        ThrowIfFailed(Control().Reload());
+        const std::string reloaded = Saved();
+        for (const Trial& trial : {kTrials[0], kTrials[1]})
+        {
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
+                .Prepare = prepare,
+                .Operation = [&] { return SUCCEEDED(Control().Reload()); },
+                .Check = [&](bool succeeded) {
+                    EXPECT_EQ(Saved(), succeeded ? reloaded : design);
+                    if (!succeeded)
+                    {
+                        Undo();
+                        EXPECT_NE(Saved(), design);
+                        Redo();
+                        EXPECT_EQ(Saved(), design);
+                    }
+                }});
+            Tell("Reload " + path.filename().string(), trial, runs);
+        }
+    }
+}
 }
 }
