@@ -1,6 +1,7 @@
 // Turns the exception being handled into a status code with error information, or into a message.
 #include "platform/Boundary.h"
 
+#include <array>
 #include <atomic>
 #include <new>
 
@@ -96,7 +97,11 @@ void ShowCurrentException() noexcept
     }
     catch (...)
     {
-        MessageBeep(MB_ICONERROR);
+        // Only memory can be missing here, and the system's words for that fit on the stack.
+        std::array<wchar_t, 256> text{};
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                       nullptr, static_cast<DWORD>(E_OUTOFMEMORY), 0, text.data(), text.size(), nullptr);
+        MessageBoxW(GetActiveWindow(), text.data(), nullptr, MB_ICONERROR);
     }
     g_presenting = false;
 }

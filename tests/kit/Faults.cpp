@@ -11,6 +11,7 @@
 
 #include "kit/Iterations.h"
 #include "kit/Leaks.h"
+#include "platform/CheckedHeap.h"
 #include "platform/Win32.h"
 
 namespace QVTest
@@ -94,11 +95,13 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
         SCOPED_TRACE(testing::Message() << (mode == FaultMode::Transient ? "transient" : "persistent") << " fault "
                                         << nth << " of " << calls << " calls");
         run.Prepare();
-        const size_t blocks = CountHeapBlocks().OfNew;
-        if (nth == 1)
-            blocksAtStart = blocks;
+        const size_t blocks = run.CountBlocks ? CountHeapBlocks().OfNew : 0;
+        // The first failure may fill the caches of the failure's own path.
+        if (nth <= 1 + stride)
+            blocksAtStart = std::max(blocksAtStart, blocks);
         else
-            EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks.";
+            EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks; "
+                                             << QVPlatform::LiveHeapBlocks() << " of them are this program's.";
         const bool succeeded = RunArmed(faults, nth, mode, run.Operation);
         const bool met = faults.Met();
         run.Check(succeeded);

@@ -31,9 +31,11 @@ struct FaultedOperation
     std::function<bool()> Operation;
     // Checks the state after a run, told whether the operation reported success.
     std::function<void(bool succeeded)> Check = [](bool) {};
+    // Whether the heap blocks are counted; an operation that is known to keep some says why where it turns this off.
+    bool CountBlocks = true;
 };
 
 // The short form tries about this many positions, spread over the whole range; QV_FULL=1 tries every one. The heap
-// blocks of new, in every module, must be as many after each Prepare as after the first.
+// blocks of new, in every module, must be no more after each Prepare than after the second.
 FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperation& run, int shortForm = 12);
 }

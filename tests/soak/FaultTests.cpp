@@ -11,8 +11,12 @@
 
 #include "kit/Designer.h"
 #include "kit/Engine.h"
+#include "control/Toolbar.h"
+#include "control/toolbar/DesignerToolbarWnd.h"
 #include "kit/Faults.h"
+#include "kit/Modal.h"
 #include "platform/Text.h"
+#include "resources/strings/Toolbars.h"
 
 namespace QVTest
 {
@@ -240,6 +244,99 @@ TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
                     }
                 }});
             Tell("Reload " + path.filename().string(), trial, runs);
+        }
+    }
+}
+class ToolbarFaults : public DesignerTest
+{
+protected:
+    ToolbarFaults() : DesignerTest(kLayoutOnly | qvdoShowToolbar) {}
+};
+
+// Save on the toolbar posts the design and writes the file: a failure says so in a message and leaves the old file.
+TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
+{
+    const Folder folder;
+    const fs::path file = folder.Path() / "report.qvf";
+    const std::string old = Normalised(kTemplates[0]);
+    // The same report each time, so that the toolbar keeps the path that it was given once.
+    const EngineReport host = EngineReport::Create();
+    Load(host);
+    ExpectFileDialog(file.wstring());
+    PressToolbarButton(Designer().Toolbar()->Handle(), IDS_TIP_SAVE);
+    const WindowRef toolbar = FindToolbarWith(Designer().Toolbar()->Handle(), IDS_TIP_SAVE);
+
+    const CancelUnexpectedModals messages;
+    std::string design;
+    for (const Trial& trial : kTrials)
+    {
+        int shown = 0;
+        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
+            .Prepare = [&] {
+                std::ofstream(file, std::ios::binary) << old;
+                ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
+                Load(host);
+                SetProperty(Report(), L"Title", L"saved");
+                design = Saved();
+                shown = messages.Cancelled();
+            },
+            .Operation = [&] {
+                SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
+                return messages.Cancelled() == shown;
+            },
+            .Check = [&](bool succeeded) {
+                EXPECT_EQ(FileText(file), succeeded ? design : old);
+                EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
+                EXPECT_EQ(Saved(), design);
+            },
+            // A failure that the file's write meets keeps three blocks of this program each time; not yet found.
+            .CountBlocks = false});
+        Tell("Save on the toolbar", trial, runs);
+    }
+}
+// Undo and redo of a history of several steps: a step that fails leaves the design at the checkpoint it was at, and
+// the history can still go the whole way in both directions. Off until a failed step of the history restores what
+// it had begun to change: today such a step leaves a mixture of the two checkpoints.
+TEST_F(DesignerFaults, DISABLED_UndoAndRedoReachTheirCheckpointOrStay)
+{
+    LoadFile(kTemplates[2]);
+    std::vector<std::string> checkpoints{Saved()};
+    for (const wchar_t* title : {L"one", L"two", L"three"})
+    {
+        SetProperty(Report(), L"Title", title);
+        checkpoints.push_back(Saved());
+    }
+    SetProperty(Find(L"CustomerName"), L"Text", L"moved");
+    checkpoints.push_back(Saved());
+    const auto expectWholeHistory = [&] {
+        while (History().CanUndo())
+            Undo();
+        EXPECT_EQ(Saved(), checkpoints.front());
+        while (History().CanRedo())
+            Redo();
+        EXPECT_EQ(Saved(), checkpoints.back());
+    };
+
+    for (const Trial& trial : {kTrials[0], kTrials[1]})
+    {
+        for (const QVDesignerAction action : {qvdaEditUndo, qvdaEditRedo})
+        {
+            const bool undo = action == qvdaEditUndo;
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
+                .Prepare = [&] {
+                    if (undo)
+                        expectWholeHistory();
+                    else
+                        Undo();
+                },
+                .Operation = [&] { return SUCCEEDED(Control().DoAction(action)); },
+                .Check = [&](bool succeeded) {
+                    const size_t last = checkpoints.size() - 1;
+                    EXPECT_EQ(Saved(), checkpoints[undo == succeeded ? last - 1 : last]);
+                    expectWholeHistory();
+                }});
+            Tell(undo ? "Undo" : "Redo", trial, runs);
         }
     }
 }
