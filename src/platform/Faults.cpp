@@ -81,9 +81,9 @@ void PrintStack()
         GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                            static_cast<LPCWSTR>(frames[frame]), &module);
         GetModuleFileNameW(module, name.data(), MAX_PATH);
-        std::fprintf(stderr, "  %ls +0x%llx\n", name.data(),
-                     static_cast<unsigned long long>(static_cast<char*>(frames[frame]) -
-                                                     reinterpret_cast<char*>(module)));
+        std::fprintf(
+            stderr, "  %ls +0x%llx\n", name.data(),
+            static_cast<unsigned long long>(static_cast<char*>(frames[frame]) - reinterpret_cast<char*>(module)));
     }
     std::fflush(nullptr);
 }

@@ -28,9 +28,9 @@ void ShareWithEngine()
 {
     static const bool shared = [] {
         const HMODULE engine = GetModuleHandleW(L"qvegn6.dll");
-        const auto share = engine ? reinterpret_cast<ShareFaults>(
-                                        reinterpret_cast<void*>(GetProcAddress(engine, "QVShareFaults")))
-                                  : nullptr;
+        const auto share =
+            engine ? reinterpret_cast<ShareFaults>(reinterpret_cast<void*>(GetProcAddress(engine, "QVShareFaults")))
+                   : nullptr;
         if (share)
             share(&QVPlatform::HeapFaults(), &QVPlatform::FileFaults());
         return share != nullptr;

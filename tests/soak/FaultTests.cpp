@@ -9,10 +9,10 @@
 #include <optional>
 #include <sstream>
 
-#include "kit/Designer.h"
-#include "kit/Engine.h"
 #include "control/Toolbar.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "kit/Designer.h"
+#include "kit/Engine.h"
 #include "kit/Faults.h"
 #include "kit/Modal.h"
 #include "platform/Text.h"
@@ -106,14 +106,20 @@ TEST(Faults, LoadFromFileLeavesTheReportWholeOrNew)
         {
             std::optional<EngineReport> report;
             std::optional<bool> answer;
-            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
-                .Prepare = [&] { report = ReportFromText(old); answer.reset(); },
-                .Operation = [&] { return *(answer = report->LoadFromFile(path.wstring())); },
-                .Check = [&](bool succeeded) {
-                    ExpectReason(answer, *report);
-                    EXPECT_EQ(TemplateText(*report), succeeded ? loaded : old);
-                    report.reset();
-                }});
+            const FaultRuns runs =
+                RunWithFaults(trial.Source, trial.Mode,
+                              {.Prepare =
+                                   [&] {
+                                       report = ReportFromText(old);
+                                       answer.reset();
+                                   },
+                               .Operation = [&] { return *(answer = report->LoadFromFile(path.wstring())); },
+                               .Check =
+                                   [&](bool succeeded) {
+                                       ExpectReason(answer, *report);
+                                       EXPECT_EQ(TemplateText(*report), succeeded ? loaded : old);
+                                       report.reset();
+                                   }});
             Tell("LoadFromFile " + path.filename().string(), trial, runs);
         }
     }
@@ -131,19 +137,23 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
         {
             std::optional<EngineReport> report;
             std::optional<bool> answer;
-            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
-                .Prepare = [&] {
-                    std::ofstream(file, std::ios::binary) << old;
-                    report = ReportFromText(saved);
-                    answer.reset();
-                },
-                .Operation = [&] { return *(answer = report->SaveToFile(file.wstring())); },
-                .Check = [&](bool succeeded) {
-                    ExpectReason(answer, *report);
-                    EXPECT_EQ(FileText(file), succeeded ? saved : old);
-                    EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
-                    report.reset();
-                }});
+            const FaultRuns runs =
+                RunWithFaults(trial.Source, trial.Mode,
+                              {.Prepare =
+                                   [&] {
+                                       std::ofstream(file, std::ios::binary) << old;
+                                       report = ReportFromText(saved);
+                                       answer.reset();
+                                   },
+                               .Operation = [&] { return *(answer = report->SaveToFile(file.wstring())); },
+                               .Check =
+                                   [&](bool succeeded) {
+                                       ExpectReason(answer, *report);
+                                       EXPECT_EQ(FileText(file), succeeded ? saved : old);
+                                       EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
+                                           << "Something was left beside it.";
+                                       report.reset();
+                                   }});
             Tell("SaveToFile " + path.filename().string(), trial, runs);
         }
     }
@@ -158,17 +168,20 @@ TEST(Faults, TakingAReportIsAllOrNothing)
     for (const Trial& trial : {kTrials[0], kTrials[1]})
     {
         std::optional<EngineReport> report, source;
-        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
-            .Prepare = [&] {
-                report = ReportFromText(old);
-                source = ReportFromText(taken);
-            },
-            .Operation = [&] { return report->TakeFrom(*source), true; },
-            .Check = [&](bool succeeded) {
-                EXPECT_EQ(TemplateText(*report), succeeded ? taken : old);
-                report.reset();
-                source.reset();
-            }}, 40);
+        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                             {.Prepare =
+                                                  [&] {
+                                                      report = ReportFromText(old);
+                                                      source = ReportFromText(taken);
+                                                  },
+                                              .Operation = [&] { return report->TakeFrom(*source), true; },
+                                              .Check =
+                                                  [&](bool succeeded) {
+                                                      EXPECT_EQ(TemplateText(*report), succeeded ? taken : old);
+                                                      report.reset();
+                                                      source.reset();
+                                                  }},
+                                             40);
         Tell("TakeFrom", trial, runs);
     }
 }
@@ -186,27 +199,29 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
             if (trial.Source == FaultSource::Files)
                 continue;
             std::string before, design;
-            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
-                .Prepare = [&] {
-                    ASSERT_TRUE(host.LoadFromFile(path.wstring()));
-                    Load(host);
-                    SetProperty(Report(), L"Title", L"posted");
-                    before = TemplateText(host);
-                    design = Saved();
-                },
-                .Operation = [&] { return SUCCEEDED(Control().Post()); },
-                .Check = [&](bool succeeded) {
-                    EXPECT_EQ(TemplateText(host), succeeded ? design : before);
-                    EXPECT_EQ(Saved(), design);
-                    EXPECT_EQ(Designer().IsDirty(), !succeeded);
-                    if (!succeeded)
-                    {
-                        Undo();
-                        EXPECT_NE(Saved(), design);
-                        Redo();
-                        EXPECT_EQ(Saved(), design);
-                    }
-                }});
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                                 {.Prepare =
+                                                      [&] {
+                                                          ASSERT_TRUE(host.LoadFromFile(path.wstring()));
+                                                          Load(host);
+                                                          SetProperty(Report(), L"Title", L"posted");
+                                                          before = TemplateText(host);
+                                                          design = Saved();
+                                                      },
+                                                  .Operation = [&] { return SUCCEEDED(Control().Post()); },
+                                                  .Check =
+                                                      [&](bool succeeded) {
+                                                          EXPECT_EQ(TemplateText(host), succeeded ? design : before);
+                                                          EXPECT_EQ(Saved(), design);
+                                                          EXPECT_EQ(Designer().IsDirty(), !succeeded);
+                                                          if (!succeeded)
+                                                          {
+                                                              Undo();
+                                                              EXPECT_NE(Saved(), design);
+                                                              Redo();
+                                                              EXPECT_EQ(Saved(), design);
+                                                          }
+                                                      }});
             Tell("Post " + path.filename().string(), trial, runs);
         }
     }
@@ -230,19 +245,20 @@ TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
         const std::string reloaded = Saved();
         for (const Trial& trial : {kTrials[0], kTrials[1]})
         {
-            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
-                .Prepare = prepare,
-                .Operation = [&] { return SUCCEEDED(Control().Reload()); },
-                .Check = [&](bool succeeded) {
-                    EXPECT_EQ(Saved(), succeeded ? reloaded : design);
-                    if (!succeeded)
-                    {
-                        Undo();
-                        EXPECT_NE(Saved(), design);
-                        Redo();
-                        EXPECT_EQ(Saved(), design);
-                    }
-                }});
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                                 {.Prepare = prepare,
+                                                  .Operation = [&] { return SUCCEEDED(Control().Reload()); },
+                                                  .Check =
+                                                      [&](bool succeeded) {
+                                                          EXPECT_EQ(Saved(), succeeded ? reloaded : design);
+                                                          if (!succeeded)
+                                                          {
+                                                              Undo();
+                                                              EXPECT_NE(Saved(), design);
+                                                              Redo();
+                                                              EXPECT_EQ(Saved(), design);
+                                                          }
+                                                      }});
             Tell("Reload " + path.filename().string(), trial, runs);
         }
     }
@@ -271,27 +287,31 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
     for (const Trial& trial : kTrials)
     {
         int shown = 0;
-        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
-            .Prepare = [&] {
-                std::ofstream(file, std::ios::binary) << old;
-                ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
-                Load(host);
-                SetProperty(Report(), L"Title", L"saved");
-                design = Saved();
-                shown = messages.Cancelled();
-            },
-            .Operation = [&] {
-                SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
-                             reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
-                return messages.Cancelled() == shown;
-            },
-            .Check = [&](bool succeeded) {
-                EXPECT_EQ(FileText(file), succeeded ? design : old);
-                EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
-                EXPECT_EQ(Saved(), design);
-            },
-            // A failure that the file's write meets keeps three blocks of this program each time; not yet found.
-            .CountBlocks = false});
+        const FaultRuns runs = RunWithFaults(
+            trial.Source, trial.Mode,
+            {.Prepare =
+                 [&] {
+                     std::ofstream(file, std::ios::binary) << old;
+                     ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
+                     Load(host);
+                     SetProperty(Report(), L"Title", L"saved");
+                     design = Saved();
+                     shown = messages.Cancelled();
+                 },
+             .Operation =
+                 [&] {
+                     SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
+                                  reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
+                     return messages.Cancelled() == shown;
+                 },
+             .Check =
+                 [&](bool succeeded) {
+                     EXPECT_EQ(FileText(file), succeeded ? design : old);
+                     EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
+                     EXPECT_EQ(Saved(), design);
+                 },
+             // A failure that the file's write meets keeps three blocks of this program each time; not yet found.
+             .CountBlocks = false});
         Tell("Save on the toolbar", trial, runs);
     }
 }
@@ -323,19 +343,22 @@ TEST_F(DesignerFaults, DISABLED_UndoAndRedoReachTheirCheckpointOrStay)
         for (const QVDesignerAction action : {qvdaEditUndo, qvdaEditRedo})
         {
             const bool undo = action == qvdaEditUndo;
-            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode, {
-                .Prepare = [&] {
-                    if (undo)
-                        expectWholeHistory();
-                    else
-                        Undo();
-                },
-                .Operation = [&] { return SUCCEEDED(Control().DoAction(action)); },
-                .Check = [&](bool succeeded) {
-                    const size_t last = checkpoints.size() - 1;
-                    EXPECT_EQ(Saved(), checkpoints[undo == succeeded ? last - 1 : last]);
-                    expectWholeHistory();
-                }});
+            const FaultRuns runs =
+                RunWithFaults(trial.Source, trial.Mode,
+                              {.Prepare =
+                                   [&] {
+                                       if (undo)
+                                           expectWholeHistory();
+                                       else
+                                           Undo();
+                                   },
+                               .Operation = [&] { return SUCCEEDED(Control().DoAction(action)); },
+                               .Check =
+                                   [&](bool succeeded) {
+                                       const size_t last = checkpoints.size() - 1;
+                                       EXPECT_EQ(Saved(), checkpoints[undo == succeeded ? last - 1 : last]);
+                                       expectWholeHistory();
+                                   }});
             Tell(undo ? "Undo" : "Redo", trial, runs);
         }
     }

@@ -3,7 +3,6 @@
 
 #include <new>
 
-
 #include "control/controller/DesignerController.h"
 #include "control/layout/BandContainerWnd.h"
 #include "control/quickedit/QuickEditor.h"

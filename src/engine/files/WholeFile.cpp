@@ -42,7 +42,8 @@ BOOL Flush(HANDLE file)
 
 BOOL Move(const std::wstring& from, const std::wstring& to)
 {
-    return !FileCallFails() && MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return !FileCallFails() &&
+           MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 BOOL Size(HANDLE file, LARGE_INTEGER& size)
@@ -87,8 +88,8 @@ DWORD Replace(const std::wstring& path, std::string_view content)
 
 std::string ReadWholeFile(const std::wstring& path)
 {
-    const UniqueHandle file =
-        OwnFile(Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN));
+    const UniqueHandle file = OwnFile(
+        Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN));
     LARGE_INTEGER size{};
     if (!file || !Size(file.get(), size))
         RefuseWithSystemReason(IDS_ENGINE_CANNOT_READ, GetLastError());
