@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -96,33 +97,45 @@ void ExpectReason(const std::optional<bool>& answer, const EngineReport& report)
     }
 }
 
+// The report under test and its answer, which each run of a file operation begins afresh.
+struct FileRun
+{
+    std::optional<EngineReport> Report;
+    std::optional<bool> Answer;
+};
+
+// Runs a file operation of the engine on each sample template under each kind of fault.
+void TryEachTemplate(const std::string& operation,
+                     const std::function<FaultedOperation(const fs::path& path, FileRun& run)>& make)
+{
+    for (const fs::path& path : kTemplates)
+    {
+        for (const Trial& trial : kTrials)
+        {
+            FileRun run;
+            Tell(operation + " " + path.filename().string(), trial,
+                 RunWithFaults(trial.Source, trial.Mode, make(path, run)));
+        }
+    }
+}
+
 TEST(Faults, LoadFromFileLeavesTheReportWholeOrNew)
 {
     const std::string old = Normalised(kTemplates[1]);
-    for (const fs::path& path : kTemplates)
-    {
-        const std::string loaded = Normalised(path);
-        for (const Trial& trial : kTrials)
-        {
-            std::optional<EngineReport> report;
-            std::optional<bool> answer;
-            const FaultRuns runs =
-                RunWithFaults(trial.Source, trial.Mode,
-                              {.Prepare =
-                                   [&] {
-                                       report = ReportFromText(old);
-                                       answer.reset();
-                                   },
-                               .Operation = [&] { return *(answer = report->LoadFromFile(path.wstring())); },
-                               .Check =
-                                   [&](bool succeeded) {
-                                       ExpectReason(answer, *report);
-                                       EXPECT_EQ(TemplateText(*report), succeeded ? loaded : old);
-                                       report.reset();
-                                   }});
-            Tell("LoadFromFile " + path.filename().string(), trial, runs);
-        }
-    }
+    TryEachTemplate("LoadFromFile", [&](const fs::path& path, FileRun& run) -> FaultedOperation {
+        return {.Prepare =
+                    [&run, &old] {
+                        run.Report = ReportFromText(old);
+                        run.Answer.reset();
+                    },
+                .Operation = [&run, path] { return *(run.Answer = run.Report->LoadFromFile(path.wstring())); },
+                .Check =
+                    [&run, &old, loaded = Normalised(path)](bool succeeded) {
+                        ExpectReason(run.Answer, *run.Report);
+                        EXPECT_EQ(TemplateText(*run.Report), succeeded ? loaded : old);
+                        run.Report.reset();
+                    }};
+    });
 }
 
 TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
@@ -130,34 +143,26 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
     const Folder folder;
     const fs::path file = folder.Path() / "report.qvf";
     const std::string old = Normalised(kTemplates[0]);
-    for (const fs::path& path : kTemplates)
-    {
+    TryEachTemplate("SaveToFile", [&](const fs::path& path, FileRun& run) -> FaultedOperation {
         const std::string saved = Normalised(path);
-        for (const Trial& trial : kTrials)
-        {
-            std::optional<EngineReport> report;
-            std::optional<bool> answer;
-            const FaultRuns runs =
-                RunWithFaults(trial.Source, trial.Mode,
-                              {.Prepare =
-                                   [&] {
-                                       std::ofstream(file, std::ios::binary) << old;
-                                       report = ReportFromText(saved);
-                                       answer.reset();
-                                   },
-                               .Operation = [&] { return *(answer = report->SaveToFile(file.wstring())); },
-                               .Check =
-                                   [&](bool succeeded) {
-                                       ExpectReason(answer, *report);
-                                       EXPECT_EQ(FileText(file), succeeded ? saved : old);
-                                       EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
-                                           << "Something was left beside it.";
-                                       report.reset();
-                                   }});
-            Tell("SaveToFile " + path.filename().string(), trial, runs);
-        }
-    }
+        return {.Prepare =
+                    [&run, &file, &old, saved] {
+                        std::ofstream(file, std::ios::binary) << old;
+                        run.Report = ReportFromText(saved);
+                        run.Answer.reset();
+                    },
+                .Operation = [&run, &file] { return *(run.Answer = run.Report->SaveToFile(file.wstring())); },
+                .Check =
+                    [&run, &file, &old, &folder, saved](bool succeeded) {
+                        ExpectReason(run.Answer, *run.Report);
+                        EXPECT_EQ(FileText(file), succeeded ? saved : old);
+                        EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
+                            << "Something was left beside it.";
+                        run.Report.reset();
+                    }};
+    });
 }
+
 // What Post and a load end with: a report takes another's state whole, or keeps its own.
 TEST(Faults, TakingAReportIsAllOrNothing)
 {
