@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <new>
+#include <utility>
 
 #include "platform/ScopeExit.h"
 #include "platform/Text.h"
@@ -18,7 +19,7 @@ void ShowPlainMessage(const std::wstring& message)
     MessageBoxW(GetActiveWindow(), message.c_str(), nullptr, MB_ICONERROR);
 }
 
-void (*g_presenter)(const std::wstring&) = ShowPlainMessage;
+FailurePresenter g_presenter = ShowPlainMessage;
 std::atomic<bool> g_presenting;
 
 HResultError CurrentFailure()
@@ -106,8 +107,8 @@ void ShowCurrentException() noexcept
     g_presenting = false;
 }
 
-void SetFailurePresenter(void (*presenter)(const std::wstring& message))
+FailurePresenter SetFailurePresenter(FailurePresenter presenter)
 {
-    g_presenter = presenter;
+    return std::exchange(g_presenter, presenter ? presenter : ShowPlainMessage);
 }
 }

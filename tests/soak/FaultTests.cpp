@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -60,6 +60,8 @@ class Folder
 public:
     Folder() : m_path(fs::temp_directory_path() / ("qv-faults-" + std::to_string(GetCurrentProcessId())))
     {
+        // Wine gives out the same process ids again, so a run that crashed may have left it behind.
+        fs::remove_all(m_path);
         fs::create_directories(m_path);
     }
     Folder(const Folder&) = delete;
