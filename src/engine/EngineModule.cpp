@@ -1,6 +1,7 @@
 // The entry points of qvegn6.dll and the classes that it serves.
 #include "engine/com/ReportFacade.h"
 #include "engine/viewers/Viewer.h"
+#include "platform/Faults.h"
 #include "platform/com/ComServer.h"
 
 namespace
@@ -46,3 +47,11 @@ STDAPI DllUnregisterServer()
 {
     return kServer.Unregister();
 }
+
+#ifdef QV_CHECKED
+// A test program counts the engine's allocations and file calls together with its own.
+extern "C" __declspec(dllexport) void QVShareFaults(QVPlatform::FaultSwitch* heap, QVPlatform::FaultSwitch* files)
+{
+    QVPlatform::ShareFaults(*heap, *files);
+}
+#endif

@@ -1,8 +1,10 @@
 // Turns the exception being handled into a status code with error information, or into a message.
 #include "platform/Boundary.h"
 
+#include <array>
 #include <atomic>
 #include <new>
+#include <utility>
 
 #include "platform/ScopeExit.h"
 #include "platform/Text.h"
@@ -17,7 +19,7 @@ void ShowPlainMessage(const std::wstring& message)
     MessageBoxW(GetActiveWindow(), message.c_str(), nullptr, MB_ICONERROR);
 }
 
-void (*g_presenter)(const std::wstring&) = ShowPlainMessage;
+FailurePresenter g_presenter = ShowPlainMessage;
 std::atomic<bool> g_presenting;
 
 HResultError CurrentFailure()
@@ -96,13 +98,17 @@ void ShowCurrentException() noexcept
     }
     catch (...)
     {
-        MessageBeep(MB_ICONERROR);
+        // Only memory can be missing here, and the system's words for that fit on the stack.
+        std::array<wchar_t, 256> text{};
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                       nullptr, static_cast<DWORD>(E_OUTOFMEMORY), 0, text.data(), text.size(), nullptr);
+        MessageBoxW(GetActiveWindow(), text.data(), nullptr, MB_ICONERROR);
     }
     g_presenting = false;
 }
 
-void SetFailurePresenter(void (*presenter)(const std::wstring& message))
+FailurePresenter SetFailurePresenter(FailurePresenter presenter)
 {
-    g_presenter = presenter;
+    return std::exchange(g_presenter, presenter ? presenter : ShowPlainMessage);
 }
 }

@@ -15,8 +15,9 @@ std::wstring DescribeCurrentException();
 HRESULT ReportCurrentException() noexcept;
 void ShowCurrentException() noexcept;
 
-// Replaces the plain message box of ShowCurrentException.
-void SetFailurePresenter(void (*presenter)(const std::wstring& message));
+// Replaces the plain message box of ShowCurrentException, which null brings back. Answers the presenter before.
+using FailurePresenter = void (*)(const std::wstring& message);
+FailurePresenter SetFailurePresenter(FailurePresenter presenter);
 
 // Runs the body of a COM method. A body that returns nothing answers S_OK.
 template <typename Body>

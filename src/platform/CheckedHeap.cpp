@@ -1,6 +1,8 @@
 // The allocator of the checked build.
 #include "platform/CheckedHeap.h"
 
+#include "platform/Faults.h"
+
 #ifdef QV_CHECKED
 
 #include <algorithm>
@@ -63,6 +65,8 @@ void Retire(Header* block)
 
 void* Allocate(size_t size)
 {
+    if (HeapFaults().Fails())
+        throw std::bad_alloc();
     constexpr size_t kOverhead = sizeof(Header) + sizeof kLiveMark;
     auto* block = static_cast<Header*>(size <= SIZE_MAX - kOverhead ? std::malloc(size + kOverhead) : nullptr);
     if (!block)

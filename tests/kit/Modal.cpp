@@ -9,6 +9,7 @@
 
 #include "kit/Desktop.h"
 #include "platform/Boundary.h"
+#include "platform/Faults.h"
 #include "platform/ScopeExit.h"
 #include "platform/Text.h"
 
@@ -99,6 +100,8 @@ void RunScript(HWND window)
 
 void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
+    // The test's own machinery is not what a fault switch tries.
+    const QVPlatform::FaultsPaused harness;
     std::erase_if(g_unhandled, std::not_fn(IsWindow));
     if (g_unhandled.empty())
     {
@@ -116,6 +119,7 @@ void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
 
 LRESULT CALLBACK OnWindowEvent(int code, WPARAM wParam, LPARAM lParam)
 {
+    const QVPlatform::FaultsPaused harness;
     const WindowRef window = reinterpret_cast<HWND>(wParam);
     if (code == HCBT_CREATEWND && !(reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs->style & WS_CHILD))
     {

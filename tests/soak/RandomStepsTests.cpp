@@ -86,10 +86,10 @@ public:
 protected:
     void SetUp() override
     {
-        SetFailurePresenter([](const std::wstring& message) { ++s_shown[ToUtf8(message)]; });
+        m_presenter = SetFailurePresenter([](const std::wstring& message) { ++s_shown[ToUtf8(message)]; });
         s_shown.clear();
     }
-    void TearDown() override { SetFailurePresenter(nullptr); }
+    void TearDown() override { SetFailurePresenter(m_presenter); }
 
     template <typename T>
     T Pick(const std::vector<T>& values)
@@ -416,6 +416,7 @@ protected:
     }
 
     static inline std::map<std::string, int> s_shown;
+    FailurePresenter m_presenter = nullptr;
     StepLog* m_log = nullptr;
     std::mt19937 m_random;
     std::vector<QVDesignerAction> m_actions = AllActions();

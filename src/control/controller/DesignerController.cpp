@@ -111,15 +111,27 @@ void CDesignerController::BeginDeferHostEvents()
     ++m_deferralDepth;
 }
 
-void CDesignerController::EndDeferHostEvents()
+void CDesignerController::EndDeferHostEvents() noexcept
 {
     const ScopeExit unlock([this] { m_owner.Unlock(); });
     if (--m_deferralDepth > 0)
         return;
-    const bool stateChanged = std::exchange(m_stateChangePending, false);
-    for (int changes = std::exchange(m_pendingDataChanges, 0); changes > 0; --changes)
-        m_owner.RaiseDataChange();
-    if (stateChanged)
-        m_owner.OnStateChanged();
+    // A destructor calls this, so nothing may leave it. What cannot be raised now, for want of memory, waits for the
+    // end of the next deferral.
+    bool stateChanged = std::exchange(m_stateChangePending, false);
+    int changes = std::exchange(m_pendingDataChanges, 0);
+    try
+    {
+        for (; changes > 0; --changes)
+            m_owner.RaiseDataChange();
+        if (stateChanged)
+            m_owner.OnStateChanged();
+        stateChanged = false;
+    }
+    catch (...)
+    {
+        m_pendingDataChanges += changes;
+        m_stateChangePending = m_stateChangePending || stateChanged;
+    }
 }
 }

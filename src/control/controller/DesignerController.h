@@ -64,7 +64,7 @@ public:
     void RaiseDataChange();
     void RaiseStateChanged();
     void BeginDeferHostEvents();
-    void EndDeferHostEvents();
+    void EndDeferHostEvents() noexcept;
 
     // Does nothing unless the action is enabled and the host, which is asked first, agrees.
     void DoAction(QVDesignerAction action);

@@ -1,6 +1,8 @@
 // The way between the engine's reports and the design tree: loading, posting, and the descent into sub-reports.
 #include "control/window/DesignerWnd.h"
 
+#include <new>
+
 #include "control/controller/DesignerController.h"
 #include "control/layout/BandContainerWnd.h"
 #include "control/quickedit/QuickEditor.h"
@@ -29,6 +31,28 @@ void ApplyInterfaceSettings(const InterfaceSettings& settings)
 }
 
 // Null when the body ran to its end.
+bool IsOutOfMemory(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return false;
+    try
+    {
+        std::rethrow_exception(failure);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return true;
+    }
+    catch (const HResultError& error)
+    {
+        return error.Code() == E_OUTOFMEMORY;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
 std::exception_ptr FailureOf(const std::function<void()>& body)
 {
     try
@@ -100,10 +124,10 @@ void CDesignerWnd::ResetToReport()
     CloseQuickEditor();
     ApplyInterfaceSettings(m_hostReport.Settings());
     UpdateLanguage();
+    AttachReport(m_hostReport);
     m_controller->History().ClearHistory();
     m_workingCopy = {};
     m_subReports.clear();
-    AttachReport(m_hostReport);
     m_dirty = false;
     OnDesignLevelChanged();
     ReturnToNormalDesign();
@@ -139,11 +163,15 @@ void CDesignerWnd::AttachReport(const EngineReport& report)
     {
         const SilenceScope silence(*m_controller);
         const EngineReport source = report; // The argument may belong to the tree that is about to go.
+        // The new tree is built beside the old one. Whatever a template holds, the designer stays usable with as much
+        // of it as could be built; but memory that runs out leaves the design as it was, and says so.
+        auto built = std::make_unique<CDSReport>(*this);
+        std::exception_ptr attachFailure = FailureOf([&] { built->AttachEngineObject(source, true); });
+        if (IsOutOfMemory(attachFailure))
+            std::rethrow_exception(attachFailure);
         DropDesignTree();
-        m_report = std::make_unique<CDSReport>(*this);
-
-        // Whatever a template holds, the designer stays usable with as much of it as could be built.
-        m_attachFailure = FailureOf([&] { m_report->AttachEngineObject(source, true); });
+        m_report = std::move(built);
+        m_attachFailure = attachFailure;
         const std::exception_ptr layoutFailure = FailureOf([&] {
             BandContainer().BuildBandList();
             UpdateLayout();
@@ -152,7 +180,12 @@ void CDesignerWnd::AttachReport(const EngineReport& report)
             m_attachFailure = layoutFailure;
         m_controller->Reset();
     }
-    m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded);
+    // The tree is in place; what follows only brings the views up to date, and a failure there is kept like one of
+    // the layout's.
+    const std::exception_ptr viewFailure =
+        FailureOf([&] { m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded); });
+    if (!m_attachFailure)
+        m_attachFailure = viewFailure;
 }
 
 void CDesignerWnd::ReloadReportKeepSelection()
@@ -204,9 +237,21 @@ void CDesignerWnd::Post()
     if (!m_report || !m_dirty)
         return;
     const HostEventDeferral deferral(*m_controller);
-    SaveDesign(CurrentReport());
-    if (m_workingCopy)
+    // The design is written object by object, so it goes into a report of its own first: the host's report takes it
+    // only whole, and a failure part-way leaves that report, the history and the dirty mark as they were.
+    if (!m_workingCopy)
+    {
+        const EngineReport design = EngineReport::Create();
+        m_report->SaveToEngine(design, true);
+        m_hostReport.TakeFrom(design);
+    }
+    else
+    {
+        m_report->SaveToEngine(CurrentReport(), true);
         m_hostReport.CopyFrom(m_workingCopy);
+    }
+    m_controller->History().ClearHistory();
+    m_panes->RefreshToolbar();
     m_dirty = false;
 }
 

@@ -54,6 +54,17 @@ public:
         });
     }
 
+    STDMETHODIMP TakeFrom(IQVReport* source) override
+    {
+        return ComBoundary([&] {
+            Node* const taken = const_cast<Node*>(NodeOf(source, ReportClass()));
+            if (!taken || taken == m_node.get())
+                throw HResultError(E_INVALIDARG);
+            m_node->Adopt(*taken);
+            m_dataPrepared = false;
+        });
+    }
+
     STDMETHODIMP LoadFromFile(LPCWSTR path) override
     {
         return path ? ComBoundary([&] { return Load(path) ? S_OK : S_FALSE; }) : E_POINTER;
@@ -187,17 +198,21 @@ private:
     template <typename Operation>
     bool UseFile(const std::wstring& path, Operation operation)
     {
+        // Copied first: once the operation has run, nothing may fail, or a done load or save would be reported as
+        // failed.
+        std::wstring fileName = path;
         try
         {
             operation();
         }
         catch (...)
         {
+            m_lastError.clear();
             m_lastError = DescribeCurrentException();
             return false;
         }
         m_lastError.clear();
-        m_fileName = path;
+        m_fileName.swap(fileName);
         return true;
     }
 

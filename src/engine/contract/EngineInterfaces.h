@@ -123,6 +123,7 @@ struct IQVReport : IUnknown
     virtual HRESULT STDMETHODCALLTYPE Clear() = 0;
     virtual HRESULT STDMETHODCALLTYPE Finish() = 0;
     virtual HRESULT STDMETHODCALLTYPE CopyFrom(IQVReport* source) = 0;
+    virtual HRESULT STDMETHODCALLTYPE TakeFrom(IQVReport* source) = 0;
 
     // These two answer S_FALSE when the file could not be read or written.
     virtual HRESULT STDMETHODCALLTYPE LoadFromFile(LPCWSTR path) = 0;

@@ -34,6 +34,11 @@ void EngineReport::CopyFrom(const EngineReport& source) const
     CheckEngineCall(Required(m_report).CopyFrom(source.m_report.Get()));
 }
 
+void EngineReport::TakeFrom(const EngineReport& source) const
+{
+    CheckEngineCall(Required(m_report).TakeFrom(source.m_report.Get()));
+}
+
 bool EngineReport::LoadFromFile(const std::wstring& path) const
 {
     const HRESULT result = Required(m_report).LoadFromFile(path.c_str());

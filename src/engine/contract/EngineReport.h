@@ -62,6 +62,8 @@ public:
     void Finish() const;
     // Becomes a deep copy of the source and keeps its own file name.
     void CopyFrom(const EngineReport& source) const;
+    // Takes the whole state of a report that nothing else uses, all or nothing, and leaves that one empty.
+    void TakeFrom(const EngineReport& source) const;
 
     // A failure leaves the report and the file as they were, and its reason in LastError.
     [[nodiscard]] bool LoadFromFile(const std::wstring& path) const;

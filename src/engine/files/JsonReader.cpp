@@ -8,6 +8,7 @@
 
 #include "engine/Refusal.h"
 #include "engine/files/Base64.h"
+#include "engine/files/JsonDisposal.h"
 #include "engine/files/JsonWriter.h"
 #include "engine/pictures/Picture.h"
 #include "engine/schema/Classes.h"
@@ -222,11 +223,13 @@ void ReadTemplate(std::string_view text, Node& report)
     if (const int version = TakeInteger(json, L"FormatVersion"); version > kFormatVersion)
         Refuse(IDS_ENGINE_NEWER_FORMAT, version, kFormatVersion);
     Reader().Replace(json, report);
+    Discard(json);
 }
 
 void ReadState(std::string_view text, Node& node)
 {
     Json json = Parse(text);
     Reader().Replace(json, node);
+    Discard(json);
 }
 }

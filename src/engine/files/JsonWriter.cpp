@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/files/Base64.h"
+#include "engine/files/JsonDisposal.h"
 #include "engine/pictures/Picture.h"
 #include "platform/Text.h"
 
@@ -122,11 +123,17 @@ std::string WriteTemplate(const Node& report)
 {
     Json header = Json::object();
     header["FormatVersion"] = kFormatVersion;
-    return Dump(Writer(false).Object(report, std::move(header)), kIndent) + '\n';
+    Json document = Writer(false).Object(report, std::move(header));
+    std::string text = Dump(document, kIndent) + '\n';
+    Discard(document);
+    return text;
 }
 
 std::string WriteState(const Node& node)
 {
-    return Dump(Writer(true).Object(node), -1);
+    Json document = Writer(true).Object(node);
+    std::string text = Dump(document, -1);
+    Discard(document);
+    return text;
 }
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Refusal.h"
+#include "platform/Faults.h"
 #include "platform/Handles.h"
 
 namespace QVEngine
@@ -22,12 +23,44 @@ constexpr LONGLONG kMaxFileSize = 1 << 30;
     Refuse(stringId, reason.empty() ? std::to_wstring(error) : reason);
 }
 
+// The checked build can fail each of these on request, as a full disk would.
+HANDLE Open(const std::wstring& path, DWORD access, DWORD share, DWORD disposition, DWORD flags)
+{
+    return FileCallFails() ? INVALID_HANDLE_VALUE
+                           : CreateFileW(path.c_str(), access, share, nullptr, disposition, flags, nullptr);
+}
+
+BOOL Write(HANDLE file, std::string_view content, DWORD& written)
+{
+    return !FileCallFails() && WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+}
+
+BOOL Flush(HANDLE file)
+{
+    return !FileCallFails() && FlushFileBuffers(file);
+}
+
+BOOL Move(const std::wstring& from, const std::wstring& to)
+{
+    return !FileCallFails() &&
+           MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+BOOL Size(HANDLE file, LARGE_INTEGER& size)
+{
+    return !FileCallFails() && GetFileSizeEx(file, &size);
+}
+
+BOOL Read(HANDLE file, std::string& content, DWORD& read)
+{
+    return !FileCallFails() && ReadFile(file, content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+}
+
 // These answer a system error code.
 DWORD WriteAndClose(UniqueHandle file, std::string_view content)
 {
     DWORD written = 0;
-    if (!WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr) ||
-        !FlushFileBuffers(file.get()))
+    if (!Write(file.get(), content, written) || !Flush(file.get()))
         return GetLastError();
     return written == content.size() ? ERROR_SUCCESS : ERROR_DISK_FULL;
 }
@@ -41,13 +74,11 @@ DWORD Replace(const std::wstring& path, std::string_view content)
         return ERROR_ACCESS_DENIED;
 
     const std::wstring temporary = FormatText(L"%s.%x%x.tmp", path, GetCurrentThreadId(), GetTickCount());
-    UniqueHandle file =
-        OwnFile(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle file = OwnFile(Open(temporary, GENERIC_WRITE, 0, CREATE_NEW, FILE_ATTRIBUTE_NORMAL));
     if (!file)
         return GetLastError();
     DWORD error = WriteAndClose(std::move(file), content);
-    if (error == ERROR_SUCCESS &&
-        !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (error == ERROR_SUCCESS && !Move(temporary, path))
         error = GetLastError();
     if (error != ERROR_SUCCESS)
         DeleteFileW(temporary.c_str());
@@ -57,17 +88,17 @@ DWORD Replace(const std::wstring& path, std::string_view content)
 
 std::string ReadWholeFile(const std::wstring& path)
 {
-    const UniqueHandle file = OwnFile(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE,
-                                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const UniqueHandle file = OwnFile(
+        Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN));
     LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.get(), &size))
+    if (!file || !Size(file.get(), size))
         RefuseWithSystemReason(IDS_ENGINE_CANNOT_READ, GetLastError());
     if (size.QuadPart > kMaxFileSize)
         RefuseWithSystemReason(IDS_ENGINE_CANNOT_READ, ERROR_FILE_TOO_LARGE);
 
     std::string content(size.LowPart, '\0');
     DWORD read = 0;
-    if (!ReadFile(file.get(), content.data(), size.LowPart, &read, nullptr))
+    if (!Read(file.get(), content, read))
         RefuseWithSystemReason(IDS_ENGINE_CANNOT_READ, GetLastError());
     content.resize(read);
     return content;

@@ -87,7 +87,12 @@ void Node::Erase(const Member& member)
         m_slots.erase(slot);
 }
 
-const Node::Value* Node::FindValue(const Member& member) const
+Node::Value* Node::FindSlotContent(const Member& member) noexcept
+{
+    return const_cast<Value*>(FindValue(member));
+}
+
+const Node::Value* Node::FindValue(const Member& member) const noexcept
 {
     const auto slot = std::ranges::lower_bound(m_slots, &member, {}, &Slot::Row);
     return slot != m_slots.end() && slot->Row == &member ? &slot->Content : nullptr;
@@ -285,15 +290,37 @@ void Node::CopyFrom(const Node& source)
     }
 }
 
-void Node::Adopt(Node& other)
+bool Node::KeepsIdentity(const Slot& slot)
+{
+    return slot.Row->Kind == MemberKind::Object || slot.Row->Kind == MemberKind::InheritedFont;
+}
+
+void Node::PrepareAdoption(Node& other) const
 {
     for (const Slot& slot : m_slots)
     {
-        if (slot.Row->Kind != MemberKind::Object && slot.Row->Kind != MemberKind::InheritedFont)
+        if (KeepsIdentity(slot))
+            std::get<NodePtr>(slot.Content)->PrepareAdoption(*other.Child(*slot.Row));
+    }
+}
+
+void Node::Adopt(Node& other)
+{
+    // Whatever must be made is made first, so that a failure changes nothing; the rest only moves.
+    PrepareAdoption(other);
+    TakeSlots(other);
+}
+
+void Node::TakeSlots(Node& other) noexcept
+{
+    for (const Slot& slot : m_slots)
+    {
+        if (!KeepsIdentity(slot))
             continue;
         const auto& child = std::get<NodePtr>(slot.Content);
-        child->Adopt(*other.Child(*slot.Row));
-        other.Obtain<NodePtr>(*slot.Row) = child;
+        NodePtr& counterpart = std::get<NodePtr>(*other.FindSlotContent(*slot.Row));
+        child->TakeSlots(*counterpart);
+        counterpart = child;
     }
     m_slots = std::move(other.m_slots);
     other.m_slots.clear();

@@ -110,7 +110,13 @@ private:
         Value Content;
     };
 
-    const Value* FindValue(const Member& member) const;
+    const Value* FindValue(const Member& member) const noexcept;
+    Value* FindSlotContent(const Member& member) noexcept;
+    // The objects that always exist, which a node that adopts another keeps.
+    static bool KeepsIdentity(const Slot& slot);
+    // Makes in the other node each object that adopting it will need.
+    void PrepareAdoption(Node& other) const;
+    void TakeSlots(Node& other) noexcept;
     Value& ObtainValue(const Member& member);
     PartMap& Parts(const Member& member);
     NodePtr CopyOfChild(const Node& child) const;

@@ -1,0 +1,121 @@
+// The loop over fault positions.
+#include "kit/Faults.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+#include "kit/Iterations.h"
+#include "kit/Leaks.h"
+#include "platform/CheckedHeap.h"
+#include "platform/Win32.h"
+
+namespace QVTest
+{
+#ifdef QV_CHECKED
+namespace
+{
+using QVPlatform::FaultSwitch;
+
+using ShareFaults = void (*)(FaultSwitch*, FaultSwitch*);
+
+// The engine library counts with this program's switches, so that N runs over both modules.
+void ShareWithEngine()
+{
+    static const bool shared = [] {
+        const HMODULE engine = GetModuleHandleW(L"qvegn6.dll");
+        const auto share =
+            engine ? reinterpret_cast<ShareFaults>(reinterpret_cast<void*>(GetProcAddress(engine, "QVShareFaults")))
+                   : nullptr;
+        if (share)
+            share(&QVPlatform::HeapFaults(), &QVPlatform::FileFaults());
+        return share != nullptr;
+    }();
+    if (!shared)
+        throw std::runtime_error("The engine library has no fault switches: is it the checked build?");
+}
+
+FaultSwitch& SwitchOf(FaultSource source)
+{
+    return source == FaultSource::Heap ? QVPlatform::HeapFaults() : QVPlatform::FileFaults();
+}
+
+int64_t g_position = 0;
+
+// A fault that reaches a noexcept path ends the process: it says where, and stops so that a debugger can show the
+// stack.
+[[noreturn]] void StopAtTermination()
+{
+    std::fprintf(stderr, "terminated at fault position %lld\n", static_cast<long long>(g_position));
+    QVPlatform::PrintStack();
+    __builtin_trap();
+}
+
+// Runs the operation once with the switch armed at that position; answers whether the operation succeeded.
+bool RunArmed(FaultSwitch& faults, int64_t nth, FaultMode mode, const std::function<bool()>& operation)
+{
+    g_position = nth;
+    const std::terminate_handler previous = std::set_terminate(StopAtTermination);
+    faults.Arm(nth, mode);
+    bool succeeded = false;
+    try
+    {
+        succeeded = operation();
+    }
+    catch (...)
+    {
+    }
+    faults.Disarm();
+    std::set_terminate(previous);
+    return succeeded;
+}
+}
+
+FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperation& run, int shortForm)
+{
+    ShareWithEngine();
+    FaultSwitch& faults = SwitchOf(source);
+
+    // A run without a fault fills the caches and counts the calls.
+    run.Prepare();
+    EXPECT_TRUE(RunArmed(faults, std::numeric_limits<int64_t>::max(), FaultMode::Transient, run.Operation))
+        << "The operation fails without a fault.";
+    const int64_t calls = faults.Calls();
+    run.Check(true);
+
+    const int64_t stride = Iterations(0, 1) ? 1 : std::max<int64_t>(1, calls / shortForm);
+    FaultRuns runs;
+    size_t blocksAtStart = 0;
+    for (int64_t nth = 1;; nth += stride)
+    {
+        SCOPED_TRACE(testing::Message() << (mode == FaultMode::Transient ? "transient" : "persistent") << " fault "
+                                        << nth << " of " << calls << " calls");
+        run.Prepare();
+        const size_t blocks = run.CountBlocks ? CountHeapBlocks().OfNew : 0;
+        // The first failure may fill the caches of the failure's own path.
+        if (nth <= 1 + stride)
+            blocksAtStart = std::max(blocksAtStart, blocks);
+        else
+            EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks; "
+                                             << QVPlatform::LiveHeapBlocks() << " of them are this program's.";
+        const bool succeeded = RunArmed(faults, nth, mode, run.Operation);
+        const bool met = faults.Met();
+        run.Check(succeeded);
+        runs.Tried += met;
+        runs.Failed += !succeeded;
+        if (!met || testing::Test::HasFatalFailure() || nth > 4 * calls + 100)
+            break;
+    }
+    return runs;
+}
+#else
+FaultRuns RunWithFaults(FaultSource, FaultMode, const FaultedOperation&, int)
+{
+    throw std::logic_error("Only the checked build has fault switches.");
+}
+#endif
+}

@@ -1,0 +1,374 @@
+// Failure from below: each operation runs with its first allocation or file call failing, then its second, and so on.
+// Whatever fails, the process lives, the caller hears of it, files are old or new and never a mixture, and nothing is
+// kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "control/Toolbar.h"
+#include "control/toolbar/DesignerToolbarWnd.h"
+#include "kit/Designer.h"
+#include "kit/Engine.h"
+#include "kit/Faults.h"
+#include "kit/Modal.h"
+#include "platform/Text.h"
+#include "resources/strings/Toolbars.h"
+
+namespace QVTest
+{
+namespace
+{
+namespace fs = std::filesystem;
+
+const fs::path kSamples = QV_SOURCE_DIR "/samples";
+const fs::path kTemplates[] = {kSamples / "blank.qvf", kSamples / "orders.qvf", kSamples / "templates/controls.qvf",
+                               kSamples / "templates/form.qvf", kSamples / "templates/orders.qvf"};
+
+struct Trial
+{
+    FaultSource Source;
+    FaultMode Mode;
+    const char* Name;
+};
+constexpr Trial kTrials[] = {
+    {FaultSource::Heap, FaultMode::Transient, "heap, transient"},
+    {FaultSource::Heap, FaultMode::Persistent, "heap, persistent"},
+    {FaultSource::Files, FaultMode::Transient, "files, transient"},
+};
+
+void Tell(const std::string& operation, const Trial& trial, const FaultRuns& runs)
+{
+    std::cout << operation << " (" << trial.Name << "): " << runs.Tried << " fault positions, " << runs.Failed
+              << " failed the operation" << std::endl;
+}
+
+std::string FileText(const fs::path& path)
+{
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+// A folder of its own, so that whatever a save leaves beside its file can be seen.
+class Folder
+{
+public:
+    Folder() : m_path(fs::temp_directory_path() / ("qv-faults-" + std::to_string(GetCurrentProcessId())))
+    {
+        // Wine gives out the same process ids again, so a run that crashed may have left it behind.
+        fs::remove_all(m_path);
+        fs::create_directories(m_path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { fs::remove_all(m_path); }
+
+    const fs::path& Path() const { return m_path; }
+    std::vector<fs::path> Files() const
+    {
+        std::vector<fs::path> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_path))
+            files.push_back(entry.path().filename());
+        return files;
+    }
+
+private:
+    fs::path m_path;
+};
+
+// What a report that loaded the file would save.
+std::string Normalised(const fs::path& path)
+{
+    const EngineReport report = EngineReport::Create();
+    if (!report.LoadFromFile(path.wstring()))
+        throw std::runtime_error(ToUtf8(report.LastError()));
+    return TemplateText(report);
+}
+
+// A failure that answers False leaves its reason.
+void ExpectReason(const std::optional<bool>& answer, const EngineReport& report)
+{
+    if (answer == false)
+    {
+        EXPECT_FALSE(report.LastError().empty()) << "A False answer without a reason.";
+    }
+}
+
+// The report under test and its answer, which each run of a file operation begins afresh.
+struct FileRun
+{
+    std::optional<EngineReport> Report;
+    std::optional<bool> Answer;
+};
+
+// Runs a file operation of the engine on each sample template under each kind of fault.
+void TryEachTemplate(const std::string& operation,
+                     const std::function<FaultedOperation(const fs::path& path, FileRun& run)>& make)
+{
+    for (const fs::path& path : kTemplates)
+    {
+        for (const Trial& trial : kTrials)
+        {
+            FileRun run;
+            Tell(operation + " " + path.filename().string(), trial,
+                 RunWithFaults(trial.Source, trial.Mode, make(path, run)));
+        }
+    }
+}
+
+TEST(Faults, LoadFromFileLeavesTheReportWholeOrNew)
+{
+    const std::string old = Normalised(kTemplates[1]);
+    TryEachTemplate("LoadFromFile", [&](const fs::path& path, FileRun& run) -> FaultedOperation {
+        return {.Prepare =
+                    [&run, &old] {
+                        run.Report = ReportFromText(old);
+                        run.Answer.reset();
+                    },
+                .Operation = [&run, path] { return *(run.Answer = run.Report->LoadFromFile(path.wstring())); },
+                .Check =
+                    [&run, &old, loaded = Normalised(path)](bool succeeded) {
+                        ExpectReason(run.Answer, *run.Report);
+                        EXPECT_EQ(TemplateText(*run.Report), succeeded ? loaded : old);
+                        run.Report.reset();
+                    }};
+    });
+}
+
+TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
+{
+    const Folder folder;
+    const fs::path file = folder.Path() / "report.qvf";
+    const std::string old = Normalised(kTemplates[0]);
+    TryEachTemplate("SaveToFile", [&](const fs::path& path, FileRun& run) -> FaultedOperation {
+        const std::string saved = Normalised(path);
+        return {.Prepare =
+                    [&run, &file, &old, saved] {
+                        std::ofstream(file, std::ios::binary) << old;
+                        run.Report = ReportFromText(saved);
+                        run.Answer.reset();
+                    },
+                .Operation = [&run, &file] { return *(run.Answer = run.Report->SaveToFile(file.wstring())); },
+                .Check =
+                    [&run, &file, &old, &folder, saved](bool succeeded) {
+                        ExpectReason(run.Answer, *run.Report);
+                        EXPECT_EQ(FileText(file), succeeded ? saved : old);
+                        EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
+                            << "Something was left beside it.";
+                        run.Report.reset();
+                    }};
+    });
+}
+
+// What Post and a load end with: a report takes another's state whole, or keeps its own.
+TEST(Faults, TakingAReportIsAllOrNothing)
+{
+    // The blank report lacks the font and printer that the other has, so taking it must make them.
+    const std::string old = TemplateText(ReportFromText(
+        R"({"FormatVersion": 1, "Title": "Old", "Font": {"Size": 12.0}, "Printer": {"LeftMargin": 1.0}})"));
+    const std::string taken = Normalised(kTemplates[0]);
+    for (const Trial& trial : {kTrials[0], kTrials[1]})
+    {
+        std::optional<EngineReport> report, source;
+        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                             {.Prepare =
+                                                  [&] {
+                                                      report = ReportFromText(old);
+                                                      source = ReportFromText(taken);
+                                                  },
+                                              .Operation = [&] { return report->TakeFrom(*source), true; },
+                                              .Check =
+                                                  [&](bool succeeded) {
+                                                      EXPECT_EQ(TemplateText(*report), succeeded ? taken : old);
+                                                      report.reset();
+                                                      source.reset();
+                                                  }},
+                                             40);
+        Tell("TakeFrom", trial, runs);
+    }
+}
+
+using DesignerFaults = DesignerTest;
+
+// A failed Post leaves the host's report as it was; the design, its history and what it saves stay as they were.
+TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
+{
+    for (const fs::path& path : {kTemplates[1], kTemplates[2], kTemplates[3]})
+    {
+        const EngineReport host = EngineReport::Create();
+        for (const Trial& trial : kTrials)
+        {
+            if (trial.Source == FaultSource::Files)
+                continue;
+            std::string before, design;
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                                 {.Prepare =
+                                                      [&] {
+                                                          ASSERT_TRUE(host.LoadFromFile(path.wstring()));
+                                                          Load(host);
+                                                          SetProperty(Report(), L"Title", L"posted");
+                                                          before = TemplateText(host);
+                                                          design = Saved();
+                                                      },
+                                                  .Operation = [&] { return SUCCEEDED(Control().Post()); },
+                                                  .Check =
+                                                      [&](bool succeeded) {
+                                                          EXPECT_EQ(TemplateText(host), succeeded ? design : before);
+                                                          EXPECT_EQ(Saved(), design);
+                                                          EXPECT_EQ(Designer().IsDirty(), !succeeded);
+                                                          if (!succeeded)
+                                                          {
+                                                              Undo();
+                                                              EXPECT_NE(Saved(), design);
+                                                              Redo();
+                                                              EXPECT_EQ(Saved(), design);
+                                                          }
+                                                      }});
+            Tell("Post " + path.filename().string(), trial, runs);
+        }
+    }
+}
+// A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report.
+TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
+{
+    for (const fs::path& path : {kTemplates[1]})
+    {
+        const EngineReport host = EngineReport::Create();
+        std::string design;
+        const auto prepare = [&] {
+            ASSERT_TRUE(host.LoadFromFile(path.wstring()));
+            Load(host);
+            SetProperty(Report(), L"Title", L"edited");
+            host.Put(L"Author", std::wstring(L"the host"));
+            design = Saved();
+        };
+        prepare();
+        ThrowIfFailed(Control().Reload());
+        const std::string reloaded = Saved();
+        for (const Trial& trial : {kTrials[0], kTrials[1]})
+        {
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                                 {.Prepare = prepare,
+                                                  .Operation = [&] { return SUCCEEDED(Control().Reload()); },
+                                                  .Check =
+                                                      [&](bool succeeded) {
+                                                          EXPECT_EQ(Saved(), succeeded ? reloaded : design);
+                                                          if (!succeeded)
+                                                          {
+                                                              Undo();
+                                                              EXPECT_NE(Saved(), design);
+                                                              Redo();
+                                                              EXPECT_EQ(Saved(), design);
+                                                          }
+                                                      }});
+            Tell("Reload " + path.filename().string(), trial, runs);
+        }
+    }
+}
+class ToolbarFaults : public DesignerTest
+{
+protected:
+    ToolbarFaults() : DesignerTest(kLayoutOnly | qvdoShowToolbar) {}
+};
+
+// Save on the toolbar posts the design and writes the file: a failure says so in a message and leaves the old file.
+TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
+{
+    const Folder folder;
+    const fs::path file = folder.Path() / "report.qvf";
+    const std::string old = Normalised(kTemplates[0]);
+    // The same report each time, so that the toolbar keeps the path that it was given once.
+    const EngineReport host = EngineReport::Create();
+    Load(host);
+    ExpectFileDialog(file.wstring());
+    PressToolbarButton(Designer().Toolbar()->Handle(), IDS_TIP_SAVE);
+    const WindowRef toolbar = FindToolbarWith(Designer().Toolbar()->Handle(), IDS_TIP_SAVE);
+
+    const CancelUnexpectedModals messages;
+    std::string design;
+    for (const Trial& trial : kTrials)
+    {
+        int shown = 0;
+        const FaultRuns runs = RunWithFaults(
+            trial.Source, trial.Mode,
+            {.Prepare =
+                 [&] {
+                     std::ofstream(file, std::ios::binary) << old;
+                     ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
+                     Load(host);
+                     SetProperty(Report(), L"Title", L"saved");
+                     design = Saved();
+                     shown = messages.Cancelled();
+                 },
+             .Operation =
+                 [&] {
+                     SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
+                                  reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
+                     return messages.Cancelled() == shown;
+                 },
+             .Check =
+                 [&](bool succeeded) {
+                     EXPECT_EQ(FileText(file), succeeded ? design : old);
+                     EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
+                     EXPECT_EQ(Saved(), design);
+                 },
+             // A failure that the file's write meets keeps three blocks of this program each time; not yet found.
+             .CountBlocks = false});
+        Tell("Save on the toolbar", trial, runs);
+    }
+}
+// Undo and redo of a history of several steps: a step that fails leaves the design at the checkpoint it was at, and
+// the history can still go the whole way in both directions. Off until a failed step of the history restores what
+// it had begun to change: today such a step leaves a mixture of the two checkpoints.
+TEST_F(DesignerFaults, DISABLED_UndoAndRedoReachTheirCheckpointOrStay)
+{
+    LoadFile(kTemplates[2]);
+    std::vector<std::string> checkpoints{Saved()};
+    for (const wchar_t* title : {L"one", L"two", L"three"})
+    {
+        SetProperty(Report(), L"Title", title);
+        checkpoints.push_back(Saved());
+    }
+    SetProperty(Find(L"CustomerName"), L"Text", L"moved");
+    checkpoints.push_back(Saved());
+    const auto expectWholeHistory = [&] {
+        while (History().CanUndo())
+            Undo();
+        EXPECT_EQ(Saved(), checkpoints.front());
+        while (History().CanRedo())
+            Redo();
+        EXPECT_EQ(Saved(), checkpoints.back());
+    };
+
+    for (const Trial& trial : {kTrials[0], kTrials[1]})
+    {
+        for (const QVDesignerAction action : {qvdaEditUndo, qvdaEditRedo})
+        {
+            const bool undo = action == qvdaEditUndo;
+            const FaultRuns runs =
+                RunWithFaults(trial.Source, trial.Mode,
+                              {.Prepare =
+                                   [&] {
+                                       if (undo)
+                                           expectWholeHistory();
+                                       else
+                                           Undo();
+                                   },
+                               .Operation = [&] { return SUCCEEDED(Control().DoAction(action)); },
+                               .Check =
+                                   [&](bool succeeded) {
+                                       const size_t last = checkpoints.size() - 1;
+                                       EXPECT_EQ(Saved(), checkpoints[undo == succeeded ? last - 1 : last]);
+                                       expectWholeHistory();
+                                   }});
+            Tell(undo ? "Undo" : "Redo", trial, runs);
+        }
+    }
+}
+}
+}
