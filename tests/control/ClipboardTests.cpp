@@ -258,6 +258,14 @@ TEST_F(Clipboard, AFreeGridTakesNoMoreColumnsThanItMayHave)
     PasteOn(Form());
     EXPECT_EQ(Form().ColumnCount, CDSFreeGrid::kMaxColumns);
     ExpectNoStep([&] { PasteOn(Form()); });
+    EXPECT_FALSE(IsEnabled(qvdaEditPaste));
+
+    // Nor more cells: a full grid refuses rows too.
+    QVTest::Copy({&Form().Row(1)});
+    Form().SetCount(Axis::Y, CDSFreeGrid::kMaxCells / CDSFreeGrid::kMaxColumns);
+    Form().Row(1).Select();
+    EXPECT_FALSE(IsEnabled(qvdaEditPaste));
+    ExpectNoStep([&] { DoAction(qvdaEditPaste); });
 }
 
 TEST_F(Clipboard, FreeGridCellsAreCutAtTheEdgeAndUndoneWithWhatTheyCovered)

@@ -305,6 +305,27 @@ TEST(ChartPainting, TheValueAxisMarksEveryTickButTheOneOnTheCategoryAxis)
         EXPECT_EQ(count, 20) << height;
         EXPECT_NE(image.At(axis.left, axis.bottom - 1), kRed) << height;
     }
+
+    // In depth each tick also runs back along the side wall, that at zero too, where it is the floor's edge; at the
+    // bottom the wall has an edge of its own.
+    TestChart chart = BareChart(BarChart, {{10}, {-5}}, -10, 30);
+    chart.Chart3D = true;
+    chart.Y.Space = 5;
+    chart.Y.LineVisible = true;
+    chart.Y.LinePen.Color = kRed;
+    const Image image = chart.Painted(260, 200);
+    const RECT axis = image.BoundsOf(kRed);
+    constexpr COLORREF kDepthGray = RGB(128, 128, 128);
+    std::vector<int> depthLines;
+    for (int y = 1; y < image.Height(); ++y)
+    {
+        if (image.At(axis.left + 6, y) == kDepthGray && image.At(axis.left + 6, y - 1) != kDepthGray)
+            depthLines.push_back(y);
+    }
+    ASSERT_EQ(depthLines.size(), 8U);
+    for (size_t line = 2; line < depthLines.size(); ++line)
+        EXPECT_NEAR(depthLines[line] - depthLines[line - 1], depthLines[1] - depthLines[0], 1) << line;
+    EXPECT_GT(axis.bottom - depthLines.back(), (depthLines[1] - depthLines[0]) / 2);
 }
 
 TEST(ChartPainting, AColouredFormatColoursLabelsWithoutMovingThem)

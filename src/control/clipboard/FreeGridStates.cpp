@@ -70,9 +70,10 @@ ScratchList CStateCCPFreeGridTrack::StoreSelection() const
     return {scratch};
 }
 
+// A grid that cannot grow takes no pasted columns or rows, and the paste command says so.
 bool CStateCCPFreeGridTrack::CanPasteInto() const
 {
-    return SelectedOrOwner<CDSFreeGrid>() != nullptr;
+    return SelectedOrOwner<CDSFreeGrid>() != nullptr && CountThatFits(1) > 0;
 }
 
 int CStateCCPFreeGridTrack::InsertionIndex() const

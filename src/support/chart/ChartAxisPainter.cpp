@@ -129,11 +129,15 @@ void DrawSideWall(const ChartPass& pass, const PenRecord& pen, const RECT& band,
                  {back, {back.x, back.y - length}, {band.right, band.bottom - length}});
 }
 
-void DrawVerticalAxisTick(const ChartPass& pass, const CChartAxisImpl& settings, const RECT& band, int y, bool atLeft)
+// The mark is left out on the line of the other axis, which it would only lengthen; in depth the line back along the
+// side wall stays, as the floor's edge, except at the bottom, where the wall has an edge of its own.
+void DrawVerticalAxisTick(const ChartPass& pass, const CChartAxisImpl& settings, const RECT& band, int y, bool atLeft,
+                          int crossingY)
 {
     const int left = atLeft ? band.left : band.right - kTickLength;
-    pass.Device.DrawHBorderLine(y, left, left + kTickLength, TickPen(settings));
-    if (!pass.Use3D)
+    if (y != crossingY)
+        pass.Device.DrawHBorderLine(y, left, left + kTickLength, TickPen(settings));
+    if (!pass.Use3D || y == band.bottom)
         return;
     const PenScope pen(pass.Device, kDepthTickPen);
     DrawPolyline(pass.Device, {band.right, y}, {{band.right + pass.Depth.cx, y - pass.Depth.cy}});
@@ -215,9 +219,8 @@ void DrawVerticalAxis(const ChartPass& pass, const AxisScale& axis, const RECT& 
     for (const AxisTick& tick : BuildAxisTicks(pass.Content, axis, length))
     {
         const int y = axis.IsValueAxis ? band.bottom - tick.Position : band.top + tick.Position;
-        // A mark on the line of the other axis would only lengthen that line.
-        if (settings.LineVisible && y != crossingY)
-            DrawVerticalAxisTick(pass, settings, band, y, lineAtLeft);
+        if (settings.LineVisible)
+            DrawVerticalAxisTick(pass, settings, band, y, lineAtLeft, crossingY);
         if (settings.TextVisible)
             DrawVerticalAxisLabel(device, settings, band, y, tick.Text, lineAtLeft);
         if (settings.CoordLineVisible && axis.IsValueAxis)
