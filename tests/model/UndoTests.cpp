@@ -255,6 +255,12 @@ TEST_F(Undoing, WhatATemplateLeavesOutComesBackWithUndo)
     Undo();
     EXPECT_EQ(Saved(), crossTab);
 
+    // An end column equal to the start column is left out of a template, but is still the box's.
+    SetProperty(L"Sum", L"AlignColumnEx", L"AmountColumn");
+    SetProperty(L"Sum", L"Tag", L"changed");
+    Undo();
+    EXPECT_TRUE(Find<CDSControl>(L"Sum").AlignColumnEx.HasSameTarget(Find<CDSControl>(L"Sum").AlignColumn));
+
     UndoAll();
     EXPECT_EQ(Saved(), first);
 }
