@@ -224,6 +224,12 @@ TEST_F(ControlContent, UndoOfAMoveKeepsAnInheritedFontAndThePictureObject)
 
     SetProperty(L"Picture", L"ImageFile", L"C:\\missing.png");
     EXPECT_EQ(Saved().find(R"("Picture":)"), std::string::npos);
+    // The file cannot be read, so the box shows its own picture, and undo of another change keeps that.
+    SetProperty(L"Picture", L"Tag", L"changed");
+    Undo();
+    const EnginePicture shown = Find<CDSPictureBox>(L"Picture").GetShownPicture();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown.Bytes(), picture.Bytes());
     Undo();
     EXPECT_EQ(Saved(), before);
 }

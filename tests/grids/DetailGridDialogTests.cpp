@@ -112,6 +112,7 @@ public:
     }
 
     void SelectNode(std::wstring_view label) const { TreeView_SelectItem(m_tree, Node(label)); }
+    HTREEITEM SelectedNode() const { return TreeView_GetSelection(m_tree); }
 
     POINT LabelOf(std::wstring_view label) const
     {
@@ -227,6 +228,25 @@ TEST_F(TitleLayoutDialog, ItsInspectorRenamesAGroupAndEditsItsText)
         EXPECT_EQ(Title(L"Header").GetText(), L"Both");
     });
     EXPECT_EQ(Tree(), "Header(A B) C D");
+}
+
+TEST_F(TitleLayoutDialog, ARefusedValueThatTheUserGoesBackToKeepsTheTreeOnItsCell)
+{
+    Run([&](OpenDialog dialog) {
+        SelectNode(L"G");
+        const GridUser inspector(dialog);
+        inspector.Type(L"Name", L"A");
+        ExpectDialog([](OpenDialog refusal) {
+            EXPECT_EQ(refusal.Text(), L"提交属性值");
+            refusal.Click(IDOK);
+        });
+        SelectNode(L"C");
+        PumpMessages();
+        EXPECT_EQ(SelectedNode(), Node(L"G"));
+        EXPECT_EQ(GetActiveTextEditor().Text(), L"A");
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(Tree(), "G(A B) C D");
 }
 
 TEST_F(TitleLayoutDialog, GrowsAndClosesWhenTheHostReplacesTheReport)

@@ -6,6 +6,7 @@
 #include "controls/base/DSTextBox.h"
 #include "controls/graphic/DSPictureBox.h"
 #include "controls/text/DSRichTextBox.h"
+#include "grids/detail/DSDetailGrid.h"
 #include "kit/Leaks.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyTable.h"
@@ -230,11 +231,13 @@ TEST_F(PropertyEditorTest, OkReturnsToARefusedTextAndCancelRestoresIt)
 TEST_F(PropertyEditorTest, ARefusedValueThatTheUserGoesBackToStopsTheAction)
 {
     SetProperty(L"A", L"Tag", L"an earlier step");
+    DoAction(qvdaInsertDetailGrid);
     const std::string before = Saved();
     const std::pair<const char*, std::function<void()>> actions[] = {
         {"delete", [&] { DoAction(qvdaEditDelete); }},
         {"undo", [&] { DoAction(qvdaEditUndo); }},
         {"preview", [&] { ThrowIfFailed(Control().put_ViewMode(qvvmInPrint)); }},
+        {"column ruler", [&] { Mouse(Report().DetailGrid()->ColumnRuler).Click({20, 12}); }},
     };
     for (const auto& [name, action] : actions)
     {
@@ -246,6 +249,7 @@ TEST_F(PropertyEditorTest, ARefusedValueThatTheUserGoesBackToStopsTheAction)
         PumpMessages();
         EXPECT_EQ(GetActiveTextEditor().Text(), L"B");
         EXPECT_EQ(Designer().ViewMode(), qvvmInNormalDesign);
+        EXPECT_EQ(Selection().Objects(), ObjectList{&Find(L"A")});
         EXPECT_EQ(Saved(), before);
         PressKey(VK_ESCAPE);
     }

@@ -233,6 +233,18 @@ TEST_F(Undoing, WhatATemplateLeavesOutComesBackWithUndo)
     SetProperty(cell(), L"BorderCustom", L"true");
     EXPECT_EQ(Saved(), customBorder);
 
+    // A free grid rebuilt by undo keeps the cells that draw as the default ones.
+    const auto plainCell = [&]() -> CDSObject& { return Find<CDSFreeGrid>(L"Form").GetOrCreateCellAt(3, 1); };
+    SetProperty(plainCell(), L"BorderCustom", L"true");
+    SetProperty(plainCell(), L"Border.Pen.PenWidth", L"2");
+    const std::string plainBorder = Saved();
+    SetProperty(plainCell(), L"BorderCustom", L"false");
+    plainCell().Select();
+    DoAction(qvdaFreeGridRowInsertDown);
+    Undo();
+    SetProperty(plainCell(), L"BorderCustom", L"true");
+    EXPECT_EQ(Saved(), plainBorder);
+
     CDSDetailGrid& grid = *Report().DetailGrid();
     SetProperty(grid, L"IsCrossTab", L"true");
     SetProperty(Report().DetailGrid()->CrossTab(), L"ListCols", L"2");
@@ -242,6 +254,12 @@ TEST_F(Undoing, WhatATemplateLeavesOutComesBackWithUndo)
     Undo();
     Undo();
     EXPECT_EQ(Saved(), crossTab);
+
+    // An end column equal to the start column is left out of a template, but is still the box's.
+    SetProperty(L"Sum", L"AlignColumnEx", L"AmountColumn");
+    SetProperty(L"Sum", L"Tag", L"changed");
+    Undo();
+    EXPECT_TRUE(Find<CDSControl>(L"Sum").AlignColumnEx.HasSameTarget(Find<CDSControl>(L"Sum").AlignColumn));
 
     UndoAll();
     EXPECT_EQ(Saved(), first);

@@ -182,7 +182,8 @@ void CDetailColumnRulerWnd::OnMouseDown(UINT flags, int x, int y)
     // Committing an editor, also by taking its focus, can rebuild the tree.
     const ObjectRef<CDSDetailGrid> grid = &m_grid;
     CDesignerWnd& designer = Designer();
-    designer.CommitPendingEdit();
+    if (!designer.CommitPendingEdit())
+        return;
     designer.BandContainer().Focus();
     if (!grid)
         return;

@@ -5,6 +5,7 @@
 #include "control/window/DesignerWnd.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/WholeStateScope.h"
 #include "model/undo/ObjectMementos.h"
 
 namespace QVDesign
@@ -137,7 +138,8 @@ void CDSControl::Exchange(EngineExchange& engine)
     engine.Value(L"CustomDraw", CustomDraw);
     engine.Value(L"CustomDrawScript", CustomDrawScript);
     ExchangeLink(engine, L"AlignColumn", AlignColumn);
-    if (engine.IsLoading() || !AlignColumnEx.HasSameTarget(AlignColumn))
+    // A template leaves out the end column when it is the start column; an undo record keeps it as it was set.
+    if (engine.IsLoading() || WholeStateScope::IsActive() || !AlignColumnEx.HasSameTarget(AlignColumn))
         ExchangeLink(engine, L"AlignColumnEx", AlignColumnEx);
 }
 

@@ -3,6 +3,7 @@
 
 #include "controls/base/ContentEditing.h"
 #include "inspector/dialogs/EditingDialogs.h"
+#include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
@@ -73,7 +74,8 @@ void CDSPictureBox::Exchange(EngineExchange& engine)
 
     if (engine.IsLoading() && ImageIndex == kKeepPictureIndex)
         ImageIndex = 0;
-    else if (engine.IsLoading() || ImageFile.empty())
+    // A template leaves out the picture while a file gives one; the box still shows it when the file cannot be read.
+    else if (engine.IsLoading() || ImageFile.empty() || WholeStateScope::IsActive())
         engine.Value(L"Picture", Picture);
 }
 

@@ -180,6 +180,14 @@ MessageResult CColumnTitleLayoutDlg::OnMessage(const Message& message)
 {
     if (message.Id == WM_ACTIVATE && LOWORD(message.WParam) == WA_INACTIVE && m_inspector.ContainsFocus())
         m_inspector.Focus();
+    // A refused value that the user goes back to edit keeps the tree on its cell, and the editor what was typed.
+    if (message.Id == WM_NOTIFY && message.As<NMHDR>().idFrom == IDC_TITLE_TREE &&
+        message.As<NMHDR>().code == TVN_SELCHANGINGW && !m_tree.IsFilling())
+    {
+        const HostEventDeferral deferral(m_controller);
+        if (!m_inspector.CommitPendingEdit())
+            return TRUE;
+    }
     return {};
 }
 

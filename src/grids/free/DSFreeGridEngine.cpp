@@ -1,6 +1,7 @@
 // A free grid to and from the engine, which holds only the parts that differ from the defaults.
 #include "control/controller/DesignerController.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/core/WholeStateScope.h"
 
 namespace QVDesign
 {
@@ -93,9 +94,10 @@ void CDSFreeGrid::SaveCells(const EngineObject& engine)
         for (int column = 1; column <= ColumnCount; ++column)
             GetOrCreateCellAt(row, column);
     }
+    // A cell that draws as the default one may still hold a border that is switched off, or a font of its own.
     for (const auto& [key, cell] : m_cells)
     {
-        if (IsInside(key) && !cell->CoveringCell && !cell->IsDefault())
+        if (IsInside(key) && !cell->CoveringCell && (WholeStateScope::IsActive() || !cell->IsDefault()))
             cell->SaveToEngine(engine.InsertCell(key.Row, key.Column), true);
     }
 }
