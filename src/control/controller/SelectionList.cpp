@@ -83,8 +83,15 @@ void CSelectionList::SelectReport()
 
 void CSelectionList::Clear()
 {
-    for (CDSObject* object : std::exchange(m_objects, {}))
+    std::vector<CDSObject*> cleared = std::exchange(m_objects, {});
+    for (CDSObject* object : cleared)
         object->SetSelectState(SelectState::None);
+    // The room is kept, so that the selection of the report that follows a reload cannot run short of memory.
+    if (m_objects.empty())
+    {
+        cleared.clear();
+        m_objects.swap(cleared);
+    }
 }
 
 void CSelectionList::Drop(CDSObject& object)

@@ -104,15 +104,37 @@ void CBandContainerWnd::DestroyBandWindows()
 {
     m_drag->Cancel();
     EndTrackingTip();
-    const std::vector<CDSBandObject*> bands = Bands();
-    m_bands.clear();
-    for (CDSBandObject* band : bands)
+    DestroyBandWindows({std::exchange(m_bands, {}), {}});
+}
+
+void CBandContainerWnd::DestroyBandWindows(const ShownBands& shown)
+{
+    for (const ObjectRef<CDSBandObject>& band : shown.Bands)
     {
+        if (!band)
+            continue;
         if (band->HasBandWindow())
-            static_cast<CDSSectionBase*>(band)->DestroyBandWindow();
+            static_cast<CDSSectionBase*>(band.Get())->DestroyBandWindow();
         else
-            static_cast<CDSDetailGrid*>(band)->ColumnRuler.Destroy();
+            static_cast<CDSDetailGrid*>(band.Get())->ColumnRuler.Destroy();
     }
+}
+
+CBandContainerWnd::ShownBands CBandContainerWnd::SetAsideBands()
+{
+    m_drag->Cancel();
+    EndTrackingTip();
+    return {std::exchange(m_bands, {}), m_placement};
+}
+
+void CBandContainerWnd::PutBackBands(ShownBands&& shown)
+{
+    m_drag->Cancel();
+    EndTrackingTip();
+    DestroyBandWindows({std::exchange(m_bands, std::move(shown.Bands)), {}});
+    m_placement = shown.Placement;
+    if (!m_bands.empty())
+        ShowPlacement();
 }
 
 void CBandContainerWnd::LayoutBands()
@@ -122,6 +144,12 @@ void CBandContainerWnd::LayoutBands()
         return;
 
     m_placement = m_designer.IsPageDesign() ? PlaceBandsOnPage(*report) : PlaceBandsInStack(*report);
+    ShowPlacement();
+}
+
+void CBandContainerWnd::ShowPlacement()
+{
+    const CDSReport* const report = m_designer.Report();
     SetClientSize(m_placement.Size.cx, m_placement.Size.cy);
     report->FloatSection().PlaceBandWindow(0);
 

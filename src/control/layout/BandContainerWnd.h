@@ -28,6 +28,20 @@ public:
     // Lists the bands of the current tree and creates their windows.
     void BuildBandList();
     void DestroyBandWindows();
+
+    // What the container shows of a tree: its bands, whose windows live as long as the tree, and where they stand.
+    struct ShownBands
+    {
+        std::vector<ObjectRef<CDSBandObject>> Bands;
+        BandPlacement Placement;
+    };
+    // Lets go of the bands listed now without destroying their windows, so that another tree can be listed beside
+    // them and these be put back should that fail.
+    ShownBands SetAsideBands();
+    // Destroys the windows of the bands listed now, and lists and shows again those that were set aside, as they stood.
+    void PutBackBands(ShownBands&& shown);
+    // Destroys the windows of bands that were set aside and are not coming back.
+    static void DestroyBandWindows(const ShownBands& shown);
     // In the order in which they are shown, the float section last.
     std::vector<CDSBandObject*> Bands() const;
     // Those of them that have a window, without the float section.
@@ -75,6 +89,8 @@ private:
     void OnKeyDown(UINT flags, UINT key) override;
     void OnKillFocus();
 
+    // Sizes this window and places what is not a band's own, as m_placement says.
+    void ShowPlacement();
     void PaintCaptions(HDC dc, const RECT& area) const;
     void PaintPageLines(HDC dc) const;
     RECT GridDropArea() const;

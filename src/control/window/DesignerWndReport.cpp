@@ -169,15 +169,25 @@ void CDesignerWnd::AttachReport(const EngineReport& report)
         std::exception_ptr attachFailure = FailureOf([&] { built->AttachEngineObject(source, true); });
         if (IsOutOfMemory(attachFailure))
             std::rethrow_exception(attachFailure);
-        DropDesignTree();
-        m_report = std::move(built);
-        m_attachFailure = attachFailure;
+        // The old tree and its windows stay until the new one is laid out, so that memory that runs out there too
+        // leaves them as they were.
+        CBandContainerWnd::ShownBands shown = BandContainer().SetAsideBands();
+        std::unique_ptr<CDSReport> previous = std::exchange(m_report, std::move(built));
         const std::exception_ptr layoutFailure = FailureOf([&] {
             BandContainer().BuildBandList();
             UpdateLayout();
         });
-        if (!m_attachFailure)
-            m_attachFailure = layoutFailure;
+        if (IsOutOfMemory(layoutFailure))
+        {
+            const std::unique_ptr<CDSReport> failed = std::exchange(m_report, std::move(previous));
+            // Showing them may itself run short; they are listed again all the same, and the first failure is told.
+            FailureOf([&] { BandContainer().PutBackBands(std::move(shown)); });
+            std::rethrow_exception(layoutFailure);
+        }
+        m_controller->ForgetTree();
+        CBandContainerWnd::DestroyBandWindows(shown);
+        previous.reset();
+        m_attachFailure = attachFailure ? attachFailure : layoutFailure;
         m_controller->Reset();
     }
     // The tree is in place; what follows only brings the views up to date, and a failure there is kept like one of
