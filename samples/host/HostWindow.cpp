@@ -123,8 +123,16 @@ MessageResult HostWindow::OnMessage(const Message& message)
     switch (message.Id)
     {
     case WM_CLOSE:
-        if (!MayClose())
+        // A value still being typed in the inspector is committed when its editor loses the focus. When the value
+        // is refused and the user goes back to the editor, the focus is there again, and the window stays.
+        SetFocus(nullptr);
+        if (GetFocus())
             return 0;
+        if (!MayClose())
+        {
+            SetFocus(Handle());
+            return 0;
+        }
         break;
     case WM_TIMER:
         if (message.WParam == kTitleTimer)

@@ -4,7 +4,9 @@
 
 #include "HostWindow.h"
 #include "host/HostedDesigner.h"
+#include "kit/Desktop.h"
 #include "kit/Hosting.h"
+#include "kit/Input.h"
 #include "kit/Modal.h"
 #include "platform/com/Automation.h"
 
@@ -53,6 +55,42 @@ TEST_F(SampleHost, ClosingWithChangesAsksAndSavesOnlyWhenTold)
         SendMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_FALSE(IsWindow(window));
     }
+}
+
+// A value still being typed in the inspector is a change that closing must ask about, and save.
+TEST_F(SampleHost, ClosingAsksForAValueStillBeingTyped)
+{
+    const RegisteredLibrary library(kDesignerLibrary, CLSID_QVDesigner);
+    const std::string sample = SampleBytes();
+    const TemplateFile file(sample);
+    QVSample::HostWindow window;
+    window.Open({0, 0, 1000, 700});
+    window.OpenTemplate(file.Path());
+    ShowWindow(window, SW_SHOWNORMAL);
+    PumpMessages();
+
+    // The first row down the inspector that opens a text editor.
+    const WindowRef grid = FindChild(window, L"QVPropertyGrid");
+    ASSERT_TRUE(grid);
+    RECT client{};
+    GetClientRect(grid, &client);
+    constexpr int kStep = 6;
+    WindowRef editor;
+    for (int y = kStep; y < client.bottom && !editor; y += kStep)
+    {
+        Mouse(grid).Click({client.right * 3 / 4, y});
+        if (const HWND focus = GetFocus(); focus != grid && IsChild(grid, focus))
+            editor = WindowRef(focus);
+    }
+    ASSERT_TRUE(editor);
+    PressKey('A', {VK_CONTROL});
+    TypeText(L"5");
+    ASSERT_FALSE(Automation(window.Control().Get()).Get(L"Dirty").AsBool());
+
+    ExpectMessageBox(L"是否保存对“", IDYES);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_TRUE(file.Content() != sample);
 }
 }
 }

@@ -265,6 +265,29 @@ TEST_F(Undoing, WhatATemplateLeavesOutComesBackWithUndo)
     EXPECT_EQ(Saved(), first);
 }
 
+// A free grid's column in a band of the detail grid may end at the column it starts at, and may be a little wider than
+// the default without drawing wider; a template leaves both out, and undo must still give them back.
+TEST_F(Undoing, AFreeGridColumnKeepsWhatATemplateLeavesOut)
+{
+    Load(R"({"DetailGrid": {"Columns": [{"Name": "Left"}, {"Name": "Right"}],
+             "Groups": [{"Name": "ByItem", "Footer": {"Height": 1, "Controls": [
+               {"ControlType": 13, "Name": "Form", "Width": 6, "Height": 1.2, "ColumnCount": 2, "RowCount": 2,
+                "Columns": [{"Column": 1, "AlignColumn": "Right", "AlignColumnEx": "Right"},
+                            {"Column": 2, "Width": 3.0001}]}]}}]}})");
+    const std::string first = Saved();
+    const auto grid = [&]() -> CDSFreeGrid& { return Find<CDSFreeGrid>(L"Form"); };
+    ASSERT_TRUE(grid().Column(1).AlignColumnEx.HasSameTarget(grid().Column(1).AlignColumn));
+    ASSERT_EQ(grid().Column(2).Size.Units, 3.0001);
+
+    grid().Row(1).Select();
+    DoAction(qvdaFreeGridRowInsertDown);
+    Undo();
+    EXPECT_TRUE(grid().Column(1).AlignColumn);
+    EXPECT_TRUE(grid().Column(1).AlignColumnEx.HasSameTarget(grid().Column(1).AlignColumn));
+    EXPECT_EQ(grid().Column(2).Size.Units, 3.0001);
+    EXPECT_EQ(Saved(), first);
+}
+
 // A value that the inspector refuses may still come from a template or a host, and is kept as its text.
 TEST_F(Undoing, AParameterValueOfAnotherTypeIsKeptAsItsText)
 {

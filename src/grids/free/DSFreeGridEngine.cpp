@@ -81,7 +81,8 @@ void CDSFreeGrid::SaveTracks(Axis direction, const EngineObject& engine) const
 {
     for (int index = 1; index <= Count(direction); ++index)
     {
-        if (CDSFreeGridTrack& track = Track(direction, index); !track.IsDefault())
+        // A track that draws as the default one may still hold a size a little off the default size.
+        if (CDSFreeGridTrack& track = Track(direction, index); WholeStateScope::IsActive() || !track.IsDefault())
             track.SaveToEngine(direction == Axis::X ? engine.InsertColumn(index) : engine.InsertRow(index), true);
     }
 }

@@ -6,6 +6,7 @@
 #include "control/controller/SelectionList.h"
 #include "grids/free/FreeGridMementos.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/TypeNames.h"
@@ -136,7 +137,7 @@ void CDSFreeGridColumn::Exchange(EngineExchange& engine)
     engine.Value(L"FixedWidth", FixedWidth);
     engine.Value(L"AlignColumnSide", AlignColumnSide);
     ExchangeLink(engine, L"AlignColumn", AlignColumn);
-    if (engine.IsLoading() || !AlignColumnEx.HasSameTarget(AlignColumn))
+    if (engine.IsLoading() || WholeStateScope::IsActive() || !AlignColumnEx.HasSameTarget(AlignColumn))
         ExchangeLink(engine, L"AlignColumnEx", AlignColumnEx);
 }
 
