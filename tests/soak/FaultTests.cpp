@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "FaultTrials.h"
 #include "control/Toolbar.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
 #include "kit/Designer.h"
@@ -24,62 +25,6 @@ namespace QVTest
 namespace
 {
 namespace fs = std::filesystem;
-
-const fs::path kSamples = QV_SOURCE_DIR "/samples";
-const fs::path kTemplates[] = {kSamples / "blank.qvf", kSamples / "orders.qvf", kSamples / "templates/controls.qvf",
-                               kSamples / "templates/form.qvf", kSamples / "templates/orders.qvf"};
-
-struct Trial
-{
-    FaultSource Source;
-    FaultMode Mode;
-    const char* Name;
-};
-constexpr Trial kTrials[] = {
-    {FaultSource::Heap, FaultMode::Transient, "heap, transient"},
-    {FaultSource::Heap, FaultMode::Persistent, "heap, persistent"},
-    {FaultSource::Files, FaultMode::Transient, "files, transient"},
-};
-
-void Tell(const std::string& operation, const Trial& trial, const FaultRuns& runs)
-{
-    std::cout << operation << " (" << trial.Name << "): " << runs.Tried << " fault positions, " << runs.Failed
-              << " failed the operation" << std::endl;
-}
-
-std::string FileText(const fs::path& path)
-{
-    std::ostringstream content;
-    content << std::ifstream(path, std::ios::binary).rdbuf();
-    return content.str();
-}
-
-// A folder of its own, so that whatever a save leaves beside its file can be seen.
-class Folder
-{
-public:
-    Folder() : m_path(fs::temp_directory_path() / ("qv-faults-" + std::to_string(GetCurrentProcessId())))
-    {
-        // Wine gives out the same process ids again, so a run that crashed may have left it behind.
-        fs::remove_all(m_path);
-        fs::create_directories(m_path);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    ~Folder() { fs::remove_all(m_path); }
-
-    const fs::path& Path() const { return m_path; }
-    std::vector<fs::path> Files() const
-    {
-        std::vector<fs::path> files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_path))
-            files.push_back(entry.path().filename());
-        return files;
-    }
-
-private:
-    fs::path m_path;
-};
 
 // What a report that loaded the file would save.
 std::string Normalised(const fs::path& path)

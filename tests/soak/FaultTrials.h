@@ -1,0 +1,74 @@
+// What the fault loops share: the sample templates, the kinds of fault that each is tried under, and a folder of
+// its own for what a save leaves behind.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/Faults.h"
+
+namespace QVTest
+{
+inline const std::filesystem::path kSamples = QV_SOURCE_DIR "/samples";
+inline const std::filesystem::path kTemplates[] = {kSamples / "blank.qvf", kSamples / "orders.qvf",
+                                                   kSamples / "templates/controls.qvf", kSamples / "templates/form.qvf",
+                                                   kSamples / "templates/orders.qvf"};
+
+struct Trial
+{
+    FaultSource Source;
+    FaultMode Mode;
+    const char* Name;
+};
+inline constexpr Trial kTrials[] = {
+    {FaultSource::Heap, FaultMode::Transient, "heap, transient"},
+    {FaultSource::Heap, FaultMode::Persistent, "heap, persistent"},
+    {FaultSource::Files, FaultMode::Transient, "files, transient"},
+};
+
+inline void Tell(const std::string& operation, const Trial& trial, const FaultRuns& runs)
+{
+    std::cout << operation << " (" << trial.Name << "): " << runs.Tried << " fault positions, " << runs.Failed
+              << " failed the operation" << std::endl;
+}
+
+inline std::string FileText(const std::filesystem::path& path)
+{
+    std::ostringstream content;
+    content << std::ifstream(path, std::ios::binary).rdbuf();
+    return content.str();
+}
+
+// A folder of its own, so that whatever a save leaves beside its file can be seen.
+class Folder
+{
+public:
+    Folder() : m_path(std::filesystem::temp_directory_path() / ("qv-faults-" + std::to_string(GetCurrentProcessId())))
+    {
+        // Wine gives out the same process ids again, so a run that crashed may have left it behind.
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() { std::filesystem::remove_all(m_path); }
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::vector<std::filesystem::path> Files() const
+    {
+        std::vector<std::filesystem::path> files;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(m_path))
+            files.push_back(entry.path().filename());
+        return files;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+}
