@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/contract/EngineObject.h"
+#include "model/core/ChangeJournal.h"
 #include "model/core/GeometryPair.h"
 #include "support/draw/PenRecord.h"
 
@@ -31,7 +32,7 @@ public:
     void Value(const wchar_t* name, T& value)
     {
         if (IsLoading())
-            value = m_object.Get<T>(name);
+            ChangeJournal::Store(value, m_object.Get<T>(name));
         else
             m_object.Put(name, value);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/core/ChangeJournal.h"
 #include "model/core/DSObject.h"
 
 namespace QVUndoRedo
@@ -79,7 +80,7 @@ public:
     {
         if (auto* object = dynamic_cast<Object*>(context.Resolve(m_path)))
         {
-            m_value = Swap(*object, m_value);
+            ChangeJournal::Store(m_value, Swap(*object, m_value));
             context.SelectIfUnselected(*object);
             ShowRestoredValues(*object);
         }
