@@ -37,6 +37,18 @@ public:
             m_object.Put(name, value);
     }
 
+    // For a value that the object keeps in another form, such as a link by its text: saves `current`, or answers the
+    // loaded value, which the caller then stores. What stands in for it is a local that is gone before the step ends,
+    // so it is never kept in the journal.
+    template <typename T>
+    T ValueOf(const wchar_t* name, T current) const
+    {
+        if (IsLoading())
+            return m_object.Get<T>(name);
+        m_object.Put(name, current);
+        return current;
+    }
+
     void Length(const wchar_t* name, GeometryPair& length, Axis axis);
 
     // A font that is null or equals the inherited one is not saved, and comes back as null.
