@@ -80,7 +80,12 @@ public:
     {
         if (auto* object = dynamic_cast<Object*>(context.Resolve(m_path)))
         {
-            ChangeJournal::Store(m_value, Swap(*object, m_value));
+            // What the swap changes in the object is put back with the record's value when the step fails.
+            Value previous = [&] {
+                const ChangeJournal::ObjectScope journal(*object);
+                return Swap(*object, m_value);
+            }();
+            ChangeJournal::Store(m_value, std::move(previous));
             context.SelectIfUnselected(*object);
             ShowRestoredValues(*object);
         }

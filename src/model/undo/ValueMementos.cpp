@@ -57,8 +57,9 @@ std::vector<GeometryPair> CSectionHeightMemento::Swap(CDSSectionBase& band, cons
 
     for (CDSControl* control : FollowersOf(band))
     {
+        const ChangeJournal::ObjectScope journal(*control);
         for (const auto length : kBounds)
-            control->*length = *next++;
+            ChangeJournal::Store(control->*length, *next++);
     }
     for (CDSCellRoot* cell : band.Cells)
         cell->RelayoutControls(0, 0);
