@@ -32,7 +32,8 @@ void CDSCellRoot::EnableCanGrow()
 
 CDSControl& CDSCellRoot::CreateControl(QVControlType type, bool named)
 {
-    CDSControl& control = Controls.Add(CreateControlByType(*this, type));
+    const ChangeJournal::ObjectScope journal(*this);
+    CDSControl& control = ChangeJournal::Add(Controls, CreateControlByType(*this, type));
     if (named)
         control.AssignName(Report().MakeUniqueControlName(control.ControlType()));
     return control;
@@ -41,7 +42,8 @@ CDSControl& CDSCellRoot::CreateControl(QVControlType type, bool named)
 void CDSCellRoot::RemoveControl(CDSControl& control)
 {
     control.Invalidate();
-    if (Controls.Take(control) && FreeCell)
+    const ChangeJournal::ObjectScope journal(*this);
+    if (ChangeJournal::Take(Controls, control) && FreeCell)
         Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
 }
 
@@ -49,7 +51,8 @@ void CDSCellRoot::MoveControl(const CDSControl& control, int index)
 {
     if (Controls.Count() == 1)
         return;
-    Controls.Move(control, index);
+    const ChangeJournal::ObjectScope journal(*this);
+    ChangeJournal::Move(Controls, control, index);
     Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
     InvalidateCell();
 }
@@ -123,7 +126,8 @@ CDSObject* CDSCellRoot::FindChild(const ObjectPathElement& step)
 CDSObject* CDSCellRoot::CreateChild(const ObjectPathElement& step)
 {
     CDSControl& control = CreateControl(step.ControlType, false);
-    Controls.Move(control, static_cast<int>(step.Index));
+    const ChangeJournal::ObjectScope journal(*this);
+    ChangeJournal::Move(Controls, control, static_cast<int>(step.Index));
     return &control;
 }
 
@@ -166,7 +170,8 @@ void CDSCellRoot::ExchangeControls(const EngineExchange& engine)
 
 void CDSCellRoot::LoadCellControls(const EngineObject& engine)
 {
-    Controls.Clear();
+    const ChangeJournal::ObjectScope journal(*this);
+    ChangeJournal::Store(Controls, {});
     const EngineCollection items = engine.Collection(L"Controls");
     for (const EngineObject& item : items)
         CreateControl(item.Get<QVControlType>(L"ControlType"), false).AttachEngineObject(item, true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/core/DSObject.h"
+#include "model/core/OwnedList.h"
 
 namespace QVDesign
 {
@@ -42,6 +43,38 @@ public:
         auto change = std::make_unique<Kept<T>>(s_open->m_object, s_open->m_inObject, target, std::move(value));
         s_open->m_changes.push_back(std::move(change));
         s_open->m_changes.back()->Swap();
+    }
+
+    // Adds a child to a list, takes one out, or moves one. A child taken out while the journal is open lives on until
+    // the journal ends, so that a step that fails can put it back where it was; one added is taken out again.
+    template <typename T, typename Derived>
+    static Derived& Add(OwnedList<T>& list, std::unique_ptr<Derived> child)
+    {
+        // Should the list have no room, the change finds nothing to take out.
+        if (s_open)
+            Record<T>(list, child.get(), ListChangeKind::Added, 0);
+        return list.Add(std::move(child));
+    }
+    // Answers whether the child was in the list.
+    template <typename T>
+    static bool Take(OwnedList<T>& list, const T& child)
+    {
+        const int index = list.IndexOf(child);
+        if (index == list.Count())
+            return false;
+        if (!s_open)
+            return list.Take(child) != nullptr;
+        ListChange<T>& change = Record<T>(list, nullptr, ListChangeKind::Taken, index);
+        change.Taken = list.Take(child);
+        return true;
+    }
+    template <typename T>
+    static void Move(OwnedList<T>& list, const T& child, int index)
+    {
+        const int from = list.IndexOf(child);
+        if (s_open && from < list.Count())
+            Record<T>(list, const_cast<T*>(&child), ListChangeKind::Moved, from);
+        list.Move(child, index);
     }
 
     // While one lives, the values that the journal keeps belong to this object, which may be destroyed before the
@@ -86,6 +119,54 @@ private:
         T& Target;
         T Value;
     };
+
+    enum class ListChangeKind
+    {
+        Added,
+        Taken,
+        Moved,
+    };
+
+    template <typename T>
+    struct ListChange final : Change
+    {
+        ListChange(const ObjectRef<CDSObject>& object, bool ofObject, OwnedList<T>& list, T* child, ListChangeKind kind,
+                   int index)
+            : Change(object, ofObject), List(list), Child(child), Kind(kind), Index(index)
+        {
+        }
+        ~ListChange() override
+        {
+            // A child whose list has gone since is left alone: destroying it would reach for its parent.
+            if (OfObject && !Object)
+                static_cast<void>(Taken.release());
+        }
+        void Swap() noexcept override
+        {
+            switch (Kind)
+            {
+            case ListChangeKind::Added: List.Remove(*Child); break;
+            case ListChangeKind::Taken: List.PutBack(Index, std::move(Taken)); break;
+            case ListChangeKind::Moved: List.Move(*Child, Index); break;
+            }
+        }
+
+        OwnedList<T>& List;
+        T* Child;
+        ListChangeKind Kind;
+        int Index;
+        std::unique_ptr<T> Taken;
+    };
+
+    // Room for the change is made before the list changes.
+    template <typename T>
+    static ListChange<T>& Record(OwnedList<T>& list, T* child, ListChangeKind kind, int index)
+    {
+        auto change = std::make_unique<ListChange<T>>(s_open->m_object, s_open->m_inObject, list, child, kind, index);
+        ListChange<T>& recorded = *change;
+        s_open->m_changes.push_back(std::move(change));
+        return recorded;
+    }
 
     static inline thread_local ChangeJournal* s_open = nullptr;
 
