@@ -59,11 +59,11 @@ public:
     template <typename T>
     static bool Take(OwnedList<T>& list, const T& child)
     {
+        if (!s_open)
+            return list.Take(child) != nullptr;
         const int index = list.IndexOf(child);
         if (index == list.Count())
             return false;
-        if (!s_open)
-            return list.Take(child) != nullptr;
         ListChange<T>& change = Record<T>(list, nullptr, ListChangeKind::Taken, index);
         change.Taken = list.Take(child);
         return true;
