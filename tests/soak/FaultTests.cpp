@@ -181,7 +181,7 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
 // A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report.
 TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
 {
-    for (const fs::path& path : {kTemplates[1]})
+    for (const fs::path& path : {kTemplates[1], kTemplates[2], kTemplates[3]})
     {
         const EngineReport host = EngineReport::Create();
         std::string design;
