@@ -7,6 +7,7 @@
 #include "FaultTrials.h"
 #include "Soak.h"
 #include "controls/graphic/DSPictureBox.h"
+#include "inspector/property/PropertyCommit.h"
 #include "kit/Designer.h"
 #include "kit/Desktop.h"
 #include "kit/Engine.h"
@@ -19,7 +20,10 @@
 #include "platform/Boundary.h"
 #include "platform/Faults.h"
 #include "platform/Text.h"
+#include "resources/dialogs/DetailGrid.h"
 #include "resources/dialogs/Editing.h"
+#include "resources/strings/Common.h"
+#include "support/util/ResourceStrings.h"
 
 namespace QVTest
 {
@@ -59,12 +63,14 @@ protected:
         return told;
     }
 
-    // What the last run was told is let go, so that the run's heap blocks can be counted.
+    // What the last run was told, and the host events it raised, are let go, so that the run's heap blocks can be
+    // counted: an event that memory kept from the host comes at the end of the next step, in the next Prepare.
     void BeginRun()
     {
         m_modals.reset();
         m_modals.emplace(true);
         m_told = {};
+        Events().Events = {};
     }
 
     // Stands in the place of a dialog that a failure may keep from coming: a message that comes there is noted.
@@ -79,14 +85,16 @@ protected:
     }
 
     // Heap faults in both modes; a failure must have told the user why, and undo and redo must still give back the
-    // checkpoint before the operation and the one it made.
+    // checkpoint before the operation and the one it made. A failure leaves the design as it was, or as the run
+    // without a fault left it, when memory ran out only after the change was whole, as in showing it.
     void TryHeapFaults(const std::string& operation, const std::function<void()>& prepare,
-                       const std::function<bool()>& run, const std::function<void(bool)>& check,
+                       const std::function<bool()>& run, const std::function<void(bool changed)>& check,
                        bool countBlocks = true)
     {
         for (const Trial& trial : {kTrials[0], kTrials[1]})
         {
             std::string before, edited;
+            std::optional<std::string> completed;
             const FaultRuns runs = RunWithFaults(
                 trial.Source, trial.Mode,
                 {.Prepare =
@@ -112,9 +120,13 @@ protected:
                                  << "A failure that nobody was told of.";
                          }
                          const std::string after = Saved();
-                         EXPECT_TRUE(succeeded || after == before) << "A failure that changed the design.";
-                         check(succeeded);
-                         if (succeeded)
+                         if (succeeded && !completed)
+                             completed = after;
+                         const bool changed = completed && after == *completed && after != before;
+                         EXPECT_TRUE(succeeded || changed || after == before) << "A failure that changed the design.";
+                         EXPECT_TRUE(!succeeded || changed) << "A success that left another design than the first.";
+                         check(changed);
+                         if (changed)
                          {
                              Undo();
                              EXPECT_EQ(Saved(), before);
@@ -123,7 +135,7 @@ protected:
                          EXPECT_EQ(Saved(), edited);
                          Redo();
                          EXPECT_EQ(Saved(), before);
-                         if (succeeded)
+                         if (changed)
                          {
                              Redo();
                              EXPECT_EQ(Saved(), after);
@@ -146,38 +158,86 @@ private:
     std::vector<std::wstring> m_told;
 };
 
-// A user discovers the fields of the detail grid's data: each is there, with its type, or none is, and the user
-// hears why.
-TEST_F(SourceFaults, FieldDiscoveryGivesEveryFieldOrSaysWhyNot)
+// What a recordset holds before discovery, what the user chooses to do with its fields, and what it holds after.
+struct DiscoveryMode
 {
-    for (const auto& [kind, data] : {std::pair{"XML", kXmlData}, std::pair{"JSON", kJsonData}})
+    const char* Name;
+    const char* Fields;
+    int Choice; // in the dialog that asks what becomes of the fields there are; 0 when there are none
+    const wchar_t* Before;
+    const wchar_t* After;
+};
+
+class DiscoveryFaults : public SourceFaults
+{
+protected:
+    // From an XML and a JSON file, under heap faults: each field is there, with its type, or none is, and the user
+    // hears why.
+    void TryDiscovery(const DiscoveryMode& mode)
     {
-        const TemplateFile file(data);
-        std::wstring fields;
-        const auto fieldList = [&] {
-            std::wstring list;
-            for (const CDSField* field : Report().DetailRecordset()->Fields)
-                list += field->Name + L':' + std::to_wstring(static_cast<int>(field->Type)) + L' ';
-            return list;
-        };
-        TryHeapFaults(
-            std::string("Field discovery from ") + kind,
-            [&] {
-                Load(R"({"DetailGrid": {"Recordset": {"ConnectionString": "XML"}}})");
-                Report().DetailRecordset()->QuerySQL = file.Path();
-            },
-            [&] {
-                const HRESULT result = Control().DoAction(qvdaAutoGenField);
-                const QVPlatform::FaultsPaused harness;
-                // Some failures leave no error information; their code is then all that the caller hears.
-                if (FAILED(result))
-                    Note(LastErrorText().empty() ? FormatText(L"%08x", result) : LastErrorText());
-                return SUCCEEDED(result) && Told().empty();
-            },
-            [&](bool succeeded) { EXPECT_EQ(fieldList(), succeeded ? L"Id:2 Customer:1 Paid:5 Price:3 " : L""); },
-            // A failure after the data was read keeps three blocks of this program each time; not yet found.
-            false);
+        for (const auto& [kind, data] : {std::pair{"XML", kXmlData}, std::pair{"JSON", kJsonData}})
+        {
+            const TemplateFile file(data);
+            TryHeapFaults(
+                std::string("Field discovery from ") + kind + mode.Name,
+                [&] {
+                    Load(std::string(R"({"DetailGrid": {"Recordset": {"ConnectionString": "XML", "Fields": )") +
+                         mode.Fields + "}}}");
+                    Report().DetailRecordset()->QuerySQL = file.Path();
+                },
+                [&] {
+                    if (mode.Choice != 0)
+                        AnswerAutoGenOption(mode.Choice);
+                    const HRESULT result = Control().DoAction(qvdaAutoGenField);
+                    const QVPlatform::FaultsPaused harness;
+                    // A failed answer carries error information that says why.
+                    if (FAILED(result))
+                        Note(LastErrorText());
+                    return SUCCEEDED(result) && Told().empty();
+                },
+                [&](bool changed) { EXPECT_EQ(FieldList(), changed ? mode.After : mode.Before); },
+                // A failure after the data was read keeps three blocks of this program each time; not yet found.
+                false);
+        }
     }
+
+private:
+    void AnswerAutoGenOption(int choice)
+    {
+        const QVPlatform::FaultsPaused harness;
+        ExpectDialogWith([](const OpenDialog& dialog) { return dialog.Item(IDC_AUTO_GEN_UPDATE).Exists(); },
+                         [choice](OpenDialog dialog) {
+                             const QVPlatform::FaultsResumed user;
+                             dialog.Click(choice);
+                             dialog.Click(IDOK);
+                         });
+    }
+
+    std::wstring FieldList() const
+    {
+        std::wstring list;
+        for (const CDSField* field : Report().DetailRecordset()->Fields)
+            list += field->Name + L':' + std::to_wstring(static_cast<int>(field->Type)) + L' ';
+        return list;
+    }
+};
+
+constexpr const char* kOldFields = R"([{"Name": "Customer", "Type": 1}, {"Name": "Old", "Type": 3}])";
+
+TEST_F(DiscoveryFaults, ARecordsetWithoutFieldsGetsEveryFieldOrSaysWhyNot)
+{
+    TryDiscovery({"", "[]", 0, L"", L"Id:2 Customer:1 Paid:5 Price:3 "});
+}
+
+// Updating takes out the field that the data lacks, regenerating takes out all first: a failure must keep every field
+// there was. Off until a failure after the deletions takes them back: today it leaves them done, with none of the new
+// fields, and taking them back needs memory of its own when memory has run out for good.
+TEST_F(DiscoveryFaults, DISABLED_ARecordsetWithFieldsKeepsThemOrTakesTheNewOnesWhole)
+{
+    TryDiscovery(
+        {", updating", kOldFields, IDC_AUTO_GEN_UPDATE, L"Customer:1 Old:3 ", L"Customer:1 Id:2 Paid:5 Price:3 "});
+    TryDiscovery({", regenerating", kOldFields, IDC_AUTO_GEN_REGENERATE, L"Customer:1 Old:3 ",
+                  L"Id:2 Customer:1 Paid:5 Price:3 "});
 }
 
 class PictureFaults : public SourceFaults
@@ -192,12 +252,12 @@ protected:
 
     CDSPictureBox& Box() const { return Find<CDSPictureBox>(L"Logo"); }
 
-    // The box shows the old picture, or the new one when the operation succeeded.
-    void ExpectShown(bool succeeded) const
+    // The box shows the old picture, or the new one when the operation changed the design.
+    void ExpectShown(bool changed) const
     {
         const EnginePicture shown = Box().GetShownPicture();
         ASSERT_TRUE(shown);
-        EXPECT_EQ(shown.Bytes(), succeeded ? m_newBytes : m_oldBytes);
+        EXPECT_EQ(shown.Bytes(), changed ? m_newBytes : m_oldBytes);
     }
 
     const PngFile m_old{kRed};
@@ -207,8 +267,7 @@ protected:
 };
 
 // The picture dialog that double-clicking the box opens: the box keeps its picture or takes the chosen one.
-// Off until the script drives the dialog under the switch: today even the run without a fault reports a failure.
-TEST_F(PictureFaults, DISABLED_ThePictureDialogLoadsThePictureOrSaysWhyNot)
+TEST_F(PictureFaults, ThePictureDialogLoadsThePictureOrSaysWhyNot)
 {
     TryHeapFaults(
         "Loading a picture in the dialog", [&] { LoadBoxWithPicture(); },
@@ -241,30 +300,44 @@ TEST_F(PictureFaults, DISABLED_ThePictureDialogLoadsThePictureOrSaysWhyNot)
             const QVPlatform::FaultsPaused harness;
             return closed && Told().empty();
         },
-        [&](bool succeeded) { ExpectShown(succeeded); });
+        [&](bool changed) {
+            ExpectShown(changed);
+            // The file is a picture: whatever failed, it was not the file.
+            const std::wstring notAPicture = FormatResString(IDS_FILE_NOT_A_PICTURE, m_new.Path());
+            for (const std::wstring& told : Told())
+                EXPECT_EQ(told.find(notAPicture), std::wstring::npos) << ToUtf8(told);
+        });
 }
 
-// A file named in the box's ImageFile property: the box shows it, or keeps what it showed and the property its value.
-// Off until a run without a fault passes: today it reports a failure, not yet looked into.
+// A file named in the box's ImageFile property, as the inspector commits it: the box shows it, or keeps what it showed
+// and the property its value. Off until an undo group ends without memory of its own: a fault at the end of the
+// commit's group ends the process.
 TEST_F(PictureFaults, DISABLED_TheImageFilePropertyShowsTheFileOrSaysWhyNot)
 {
     TryHeapFaults(
         "Setting a picture box's ImageFile", [&] { LoadBoxWithPicture(); },
         [&] {
+            // The inspector holds the row's descriptor before the user commits.
+            CPropertyBase& property = [&]() -> CPropertyBase& {
+                const QVPlatform::FaultsPaused harness;
+                return Property(Box(), L"ImageFile");
+            }();
             try
             {
-                SetProperty(Box(), L"ImageFile", m_new.Path());
+                ApplyPropertyToObjects(property, {ObjectRef<CDSObject>(&Box())},
+                                       [&] { property.SetValueFromText(m_new.Path()); });
                 return true;
             }
             catch (...)
             {
+                const QVPlatform::FaultsPaused harness;
                 Note(DescribeCurrentException());
                 return false;
             }
         },
-        [&](bool succeeded) {
-            ExpectShown(succeeded);
-            EXPECT_EQ(Box().ImageFile, succeeded ? m_new.Path() : L"");
+        [&](bool changed) {
+            ExpectShown(changed);
+            EXPECT_EQ(Box().ImageFile, changed ? m_new.Path() : L"");
         });
 }
 }
