@@ -72,16 +72,23 @@ void ExpectMenuChoice(UINT command);
 class [[nodiscard]] CancelUnexpectedModals
 {
 public:
-    CancelUnexpectedModals();
+    // Told to, it keeps what each said.
+    explicit CancelUnexpectedModals(bool keepTexts = false);
     CancelUnexpectedModals(const CancelUnexpectedModals&) = delete;
     CancelUnexpectedModals& operator=(const CancelUnexpectedModals&) = delete;
     ~CancelUnexpectedModals();
 
     int Cancelled() const { return m_cancelled; }
+    // The caption and the labels of each, in the order they came.
+    const std::vector<std::wstring>& Texts() const { return m_texts; }
 
 private:
     int m_cancelled = 0;
+    std::vector<std::wstring> m_texts;
 };
+
+// Drops the expectations that have not come, as when a failure kept a dialog from opening; answers how many.
+size_t DropModalExpectations();
 
 // For the test program's entry point.
 void WatchModalWindows();
