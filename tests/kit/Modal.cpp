@@ -287,6 +287,11 @@ void ExpectMenuChoice(UINT command)
     ExpectMenu([command](OpenMenu menu) { menu.Choose(command); });
 }
 
+size_t ForgetModalExpectations()
+{
+    return std::exchange(g_expected, {}).size();
+}
+
 CancelUnexpectedModals::CancelUnexpectedModals()
 {
     g_cancelledQuietly = &m_cancelled;
