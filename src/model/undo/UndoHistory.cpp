@@ -68,17 +68,19 @@ void CUndoHistory::BeginMacro()
 
 void CUndoHistory::EndMacro() noexcept
 {
-    if (--m_macroDepth == 0 && !m_macro.empty())
+    if (--m_macroDepth == 0)
     {
+        // A group whose records were taken back down to one, or to none, has no use for the shell it made ready.
+        std::shared_ptr<CMacroMemento> shell = std::exchange(m_macroShell, nullptr);
         CMacroMemento::Records records = std::exchange(m_macro, {});
         if (records.size() == 1)
         {
             AppendToHistory(std::move(records.front()));
         }
-        else
+        else if (!records.empty())
         {
-            m_macroShell->TakeRecords(std::move(records));
-            AppendToHistory(std::exchange(m_macroShell, nullptr));
+            shell->TakeRecords(std::move(records));
+            AppendToHistory(std::move(shell));
         }
     }
     m_owner.Controller().EndDeferHostEvents();
