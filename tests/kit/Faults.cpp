@@ -8,6 +8,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "kit/Iterations.h"
 #include "kit/Leaks.h"
@@ -94,15 +95,18 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
     const int64_t first = 1 + (stride - 1) / 2;
     FaultRuns runs;
     size_t blocksAtStart = 0;
+    int checksRecorded = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     for (int64_t nth = first;; nth += stride)
     {
         SCOPED_TRACE(testing::Message() << (mode == FaultMode::Transient ? "transient" : "persistent") << " fault "
                                         << nth << " of " << calls << " calls");
         run.Prepare();
         const size_t blocks = run.CountBlocks ? CountHeapBlocks().OfNew : 0;
-        // The first failure may fill the caches of the failure's own path.
-        if (nth <= first + stride)
-            blocksAtStart = std::max(blocksAtStart, blocks);
+        // The first failure may fill the caches of the failure's own path. What the test framework recorded of a
+        // failed check holds blocks too: the count starts again after it, so that one fault is told once.
+        const int recorded = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        if (nth <= first + stride || recorded != std::exchange(checksRecorded, recorded))
+            blocksAtStart = nth <= first + stride ? std::max(blocksAtStart, blocks) : blocks;
         else
             EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks; "
                                              << QVPlatform::LiveHeapBlocks() << " of them are this program's.";
