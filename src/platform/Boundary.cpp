@@ -103,6 +103,26 @@ HRESULT ReportCurrentException() noexcept
     }
 }
 
+bool IsOutOfMemory() noexcept
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return true;
+    }
+    catch (const HResultError& error)
+    {
+        return error.Code() == E_OUTOFMEMORY;
+    }
+    catch (...)
+    {
+        return false;
+    }
+}
+
 void ShowCurrentException() noexcept
 {
     // The box runs a message loop, in which a failing paint or timer would stack box upon box.

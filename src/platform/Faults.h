@@ -33,6 +33,9 @@ private:
     friend class FaultsPaused;
     friend class FaultsResumed;
 
+    // Of the module that armed the switch, whose operation calls into the others: an exception on its way there is
+    // in flight for them too.
+    int (*m_exceptionsInFlight)() = nullptr;
     unsigned long m_thread = 0;
     int m_paused = 0;
     int64_t m_nth = 0;

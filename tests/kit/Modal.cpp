@@ -290,6 +290,11 @@ void ExpectMenuChoice(UINT command)
     ExpectMenu([command](OpenMenu menu) { menu.Choose(command); });
 }
 
+size_t ForgetModalExpectations()
+{
+    return std::exchange(g_expected, {}).size();
+}
+
 CancelUnexpectedModals::CancelUnexpectedModals(bool keepTexts)
 {
     g_cancelledQuietly = &m_cancelled;
@@ -300,11 +305,6 @@ CancelUnexpectedModals::~CancelUnexpectedModals()
 {
     g_cancelledQuietly = nullptr;
     g_cancelledTexts = nullptr;
-}
-
-size_t DropModalExpectations()
-{
-    return std::exchange(g_expected, {}).size();
 }
 
 void WatchModalWindows()

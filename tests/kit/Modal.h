@@ -67,6 +67,9 @@ void ExpectMessageBox(std::wstring textPart, int answer = IDOK);
 void ExpectFileDialog(std::wstring path);
 void ExpectMenu(std::function<void(OpenMenu)> script);
 void ExpectMenuChoice(UINT command);
+// Forgets the expectations that are still waiting and answers how many there were, for an operation that may fail
+// before it opens what it was expected to.
+size_t ForgetModalExpectations();
 
 // While it lives, one that nobody expected is cancelled without failing the test, as a random series needs.
 class [[nodiscard]] CancelUnexpectedModals
@@ -86,9 +89,6 @@ private:
     int m_cancelled = 0;
     std::vector<std::wstring> m_texts;
 };
-
-// Drops the expectations that have not come, as when a failure kept a dialog from opening; answers how many.
-size_t DropModalExpectations();
 
 // For the test program's entry point.
 void WatchModalWindows();

@@ -108,7 +108,7 @@ protected:
                  .Operation = run,
                  .Check =
                      [&](bool succeeded) {
-                         DropModalExpectations();
+                         ForgetModalExpectations();
                          const std::vector<std::wstring> told = Told();
                          if (succeeded)
                          {

@@ -10,6 +10,7 @@
 #include "model/cells/ControlFactory.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
+#include "platform/ScopeExit.h"
 #include "support/draw/Geometry.h"
 
 namespace QVDesign
@@ -166,10 +167,18 @@ void CDSCellRoot::ExchangeControls(const EngineExchange& engine)
 
 void CDSCellRoot::LoadCellControls(const EngineObject& engine)
 {
-    Controls.Clear();
+    // The old controls go once the new ones are all loaded: a load that fails leaves the cell with what it had, and a
+    // plain cell with its box.
+    const int old = Controls.Count();
+    const ScopeFail unload([&] {
+        while (Controls.Count() > old)
+            Controls.Remove(Controls[Controls.Count() - 1]);
+    });
     const EngineCollection items = engine.Collection(L"Controls");
     for (const EngineObject& item : items)
         CreateControl(item.Get<QVControlType>(L"ControlType"), false).AttachEngineObject(item, true);
+    for (int removed = 0; removed < old; ++removed)
+        Controls.Remove(Controls[0]);
     for (CDSControl* control : Controls)
         control->OnSiblingsLoaded();
 }
