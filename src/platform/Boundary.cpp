@@ -56,13 +56,25 @@ std::wstring SystemMessage(HRESULT code)
     return std::wstring(buffer, length) + FormatText(L"(0x%08X)", code);
 }
 
-ComPtr<IErrorInfo> MakeErrorInfo(std::wstring description)
+ComPtr<IErrorInfo> MakeErrorInfo(const wchar_t* description)
 {
     ComPtr<ICreateErrorInfo> creator;
-    if (description.empty() || FAILED(CreateErrorInfo(&creator)))
+    if (!*description || FAILED(CreateErrorInfo(&creator)))
         return nullptr;
-    creator->SetDescription(description.data());
+    creator->SetDescription(const_cast<wchar_t*>(description));
     return TryQuery<IErrorInfo>(creator.Get());
+}
+
+// The system's words for a code, as SystemMessage gives them, in a buffer on the stack: for when memory has run out.
+std::array<wchar_t, 256> SystemMessageInPlace(HRESULT code) noexcept
+{
+    std::array<wchar_t, 256> text{};
+    constexpr DWORD kRoomForCode = 16;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                       nullptr, static_cast<DWORD>(code), 0, text.data(), text.size() - kRoomForCode, nullptr);
+    _snwprintf(text.data() + length, kRoomForCode - 1, L"(0x%08X)", static_cast<unsigned>(code));
+    return text;
 }
 }
 
@@ -74,15 +86,40 @@ std::wstring DescribeCurrentException()
 
 HRESULT ReportCurrentException() noexcept
 {
+    // A failure without a sentence of its own, such as memory that ran out, is described by the system's words for
+    // its code, so that the caller always learns why.
     try
     {
         const HResultError failure = CurrentFailure();
-        SetErrorInfo(0, MakeErrorInfo(failure.Message()).Get());
+        SetErrorInfo(0, MakeErrorInfo(failure.Message().empty() ? SystemMessageInPlace(failure.Code()).data()
+                                                                : failure.Message().c_str())
+                            .Get());
         return failure.Code();
     }
     catch (...)
     {
+        SetErrorInfo(0, MakeErrorInfo(SystemMessageInPlace(E_OUTOFMEMORY).data()).Get());
         return E_OUTOFMEMORY;
+    }
+}
+
+bool IsOutOfMemory() noexcept
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return true;
+    }
+    catch (const HResultError& error)
+    {
+        return error.Code() == E_OUTOFMEMORY;
+    }
+    catch (...)
+    {
+        return false;
     }
 }
 
@@ -99,10 +136,7 @@ void ShowCurrentException() noexcept
     catch (...)
     {
         // Only memory can be missing here, and the system's words for that fit on the stack.
-        std::array<wchar_t, 256> text{};
-        FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
-                       nullptr, static_cast<DWORD>(E_OUTOFMEMORY), 0, text.data(), text.size(), nullptr);
-        MessageBoxW(GetActiveWindow(), text.data(), nullptr, MB_ICONERROR);
+        MessageBoxW(GetActiveWindow(), SystemMessageInPlace(E_OUTOFMEMORY).data(), nullptr, MB_ICONERROR);
     }
     g_presenting = false;
 }

@@ -8,12 +8,14 @@
 
 namespace QVPlatform
 {
-// These three are for use inside a catch block.
+// These four are for use inside a catch block.
 // The exception's own sentence or, when it has none, the system's text for its status code.
 std::wstring DescribeCurrentException();
 // Answers the exception's status code and leaves its sentence as the thread's error information.
 HRESULT ReportCurrentException() noexcept;
 void ShowCurrentException() noexcept;
+// Whether the exception says that memory ran out.
+bool IsOutOfMemory() noexcept;
 
 // Replaces the plain message box of ShowCurrentException, which null brings back. Answers the presenter before.
 using FailurePresenter = void (*)(const std::wstring& message);
@@ -49,6 +51,24 @@ bool UiBoundary(Body&& body) noexcept
     {
         ShowCurrentException();
         return false;
+    }
+}
+
+// Runs the paint of a window. One that runs out of memory leaves the window as far as it was drawn until it is next
+// invalidated, and says nothing: a message box would stand in front of whatever the user is being asked, and come
+// back with every paint. Any other failure is shown.
+template <typename Body>
+void PaintBoundary(HWND window, Body&& body) noexcept
+{
+    try
+    {
+        body();
+    }
+    catch (...)
+    {
+        ValidateRect(window, nullptr);
+        if (!IsOutOfMemory())
+            ShowCurrentException();
     }
 }
 

@@ -18,6 +18,11 @@ FaultSwitch g_ownHeap;
 FaultSwitch g_ownFiles;
 std::atomic<FaultSwitch*> g_heap = &g_ownHeap;
 std::atomic<FaultSwitch*> g_files = &g_ownFiles;
+
+int ExceptionsInFlight()
+{
+    return std::uncaught_exceptions();
+}
 }
 
 void FaultSwitch::Arm(int64_t nth, FaultMode mode)
@@ -26,6 +31,7 @@ void FaultSwitch::Arm(int64_t nth, FaultMode mode)
     m_calls = 0;
     m_mode = mode;
     m_met = false;
+    m_exceptionsInFlight = ExceptionsInFlight;
     m_thread = GetCurrentThreadId();
     m_nth = nth;
 }
@@ -38,7 +44,8 @@ void FaultSwitch::Disarm()
 bool FaultSwitch::Fails()
 {
     // Other threads (a test's watchdog, the system's) are not the operation under test.
-    if (m_nth <= 0 || m_paused > 0 || std::uncaught_exceptions() > 0 || GetCurrentThreadId() != m_thread)
+    if (m_nth <= 0 || m_paused > 0 || std::uncaught_exceptions() > 0 || m_exceptionsInFlight() > 0 ||
+        GetCurrentThreadId() != m_thread)
         return false;
     ++m_calls;
     const bool fails = m_mode == FaultMode::Persistent ? m_calls >= m_nth : m_calls == m_nth;

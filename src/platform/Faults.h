@@ -31,7 +31,11 @@ public:
 
 private:
     friend class FaultsPaused;
+    friend class FaultsResumed;
 
+    // Of the module that armed the switch, whose operation calls into the others: an exception on its way there is
+    // in flight for them too.
+    int (*m_exceptionsInFlight)() = nullptr;
     unsigned long m_thread = 0;
     int m_paused = 0;
     int64_t m_nth = 0;
@@ -62,11 +66,31 @@ public:
     FaultsPaused& operator=(const FaultsPaused&) = delete;
     ~FaultsPaused() { --HeapFaults().m_paused; }
 };
+
+// Within a paused scope, the heap's switch counts again: for what stands for the user's own act, such as the click
+// of a test's script that the harness runs paused inside a modal loop.
+class FaultsResumed
+{
+public:
+    FaultsResumed() : m_paused(HeapFaults().m_paused) { HeapFaults().m_paused = 0; }
+    FaultsResumed(const FaultsResumed&) = delete;
+    FaultsResumed& operator=(const FaultsResumed&) = delete;
+    ~FaultsResumed() { HeapFaults().m_paused = m_paused; }
+
+private:
+    int m_paused;
+};
 #else
 class FaultsPaused
 {
 public:
     FaultsPaused() {}
+};
+
+class FaultsResumed
+{
+public:
+    FaultsResumed() {}
 };
 
 constexpr bool FileCallFails()

@@ -1,6 +1,7 @@
 // Undoes something when a scope is left, however it is left.
 #pragma once
 
+#include <exception>
 #include <utility>
 
 #include "Namespaces.h"
@@ -18,6 +19,33 @@ public:
 
 private:
     Action m_action;
+};
+
+// Undoes something when a scope is left by an exception. It runs while the exception unwinds, and must not add a
+// second failure to it: one of its own is dropped, and the first goes on to the caller.
+template <typename Action>
+class [[nodiscard]] ScopeFail
+{
+public:
+    explicit ScopeFail(Action action) : m_action(std::move(action)), m_failures(std::uncaught_exceptions()) {}
+    ScopeFail(const ScopeFail&) = delete;
+    ScopeFail& operator=(const ScopeFail&) = delete;
+    ~ScopeFail()
+    {
+        if (std::uncaught_exceptions() == m_failures)
+            return;
+        try
+        {
+            m_action();
+        }
+        catch (...)
+        {
+        }
+    }
+
+private:
+    Action m_action;
+    const int m_failures;
 };
 
 // Gives a variable another value until the end of the scope.

@@ -2,17 +2,8 @@
 #include <random>
 
 #include "control/Clipboard.h"
-#include "controls/chart/DSChart.h"
-#include "grids/columns/DSColumn.h"
-#include "grids/columns/DSColumnTitle.h"
-#include "grids/detail/DSCrossTab.h"
-#include "grids/detail/DSDetailGrid.h"
-#include "grids/free/DSFreeGrid.h"
-#include "grids/groups/DSGroup.h"
-#include "kit/EveryObject.h"
+#include "kit/ClipboardKinds.h"
 #include "kit/Iterations.h"
-#include "model/bands/ReportBands.h"
-#include "model/data/DSRecordset.h"
 #include "model/undo/ObjectMementos.h"
 #include "platform/ScopeExit.h"
 
@@ -20,101 +11,10 @@ namespace QVTest
 {
 namespace
 {
-using Source = const TestDesigner&;
-using Pick = std::function<ObjectList(Source)>;
-
-CDSDetailGrid& Grid(Source designer)
-{
-    return *designer.Report().DetailGrid();
-}
-
-CDSChart& Chart(Source designer)
-{
-    return designer.Find<CDSChart>(L"Chart");
-}
-
-CDSFreeGrid& Form(Source designer)
-{
-    return designer.Find<CDSFreeGrid>(L"Form");
-}
-
-Pick Named(Names names)
-{
-    return [=](Source designer) {
-        ObjectList objects;
-        for (const std::wstring& name : names)
-            objects.push_back(&designer.Find(name));
-        return objects;
-    };
-}
-
-#define PICK(...) [](Source d) { return ObjectList{__VA_ARGS__}; }
-
-// What the second designer does to the copied objects, so that only the paste can make its design equal again.
-enum Loss
-{
-    Deleted,
-    Changed,
-};
-
-struct Case
-{
-    const char* Name;
-    Pick Copied;
-    Loss Lost;
-    Pick Target;
-    const wchar_t* Question = nullptr; // Asked when the copied objects are still there.
-};
-
-// clang-format off
-const Case kCases[] = {
-    {"report", PICK(&d.Report()), Changed, Named({L"Static"}), L"覆盖当前的所有数据"},
-    {"page header", PICK(d.Report().PageHeader()), Deleted, Named({L"Static"}), L"覆盖当前的页眉"},
-    {"page footer", PICK(d.Report().PageFooter()), Deleted, Named({L"City"}), L"覆盖当前的页脚"},
-    {"report header", Named({L"Head"}), Deleted, PICK(&d.Report())},
-    {"report footer", Named({L"Foot"}), Deleted, PICK(&d.Report())},
-    {"controls", Named({L"Static", L"Memo", L"Rest", L"FieldBox", L"Shape", L"Line", L"Rich", L"Picture", L"Barcode",
-                        L"Sub", L"Chart", L"Form"}), Deleted, Named({L"Head"})},
-    {"control in a free grid", Named({L"InCell"}), Deleted, PICK(&Form(d).GetOrCreateCellAt(2, 2))},
-    {"detail grid", PICK(&Grid(d)), Deleted, PICK(&d.Report()), L"覆盖当前的明细网格"},
-    {"title band", PICK(&Grid(d).ColumnTitle()), Changed, PICK(&d.Report()), L"覆盖当前的明细网格"},
-    {"column", Named({L"DayColumn"}), Deleted, Named({L"Foot"})},
-    {"title cell", PICK(Grid(d).Columns[2].TitleCell), Deleted, Named({L"Foot"})},
-    {"group", Named({L"ByItem"}), Deleted, PICK(&d.Report())},
-    {"group footer", PICK(&Grid(d).Groups[0].Footer()), Changed, PICK(&d.Report())},
-    {"recordset", PICK(&Grid(d).Recordset()), Changed, Named({L"Item"}), L"覆盖当前的所有字段"},
-    {"chart recordset", PICK(&Chart(d).Recordset()), Changed, Named({L"Chart"}), L"覆盖当前的所有字段"},
-    {"field", Named({L"Day"}), Deleted, PICK(&Grid(d).Recordset())},
-    {"parameters", Named({L"Since", L"Until"}), Deleted, Named({L"Foot"})},
-    {"cross tab", PICK(&Grid(d).CrossTab()), Changed, PICK(&d.Report())},
-    {"axis", PICK(&Chart(d).YAxis), Changed, PICK(&Chart(d).YAxis)},
-    {"series", PICK(&Chart(d).Series[1]), Deleted, Named({L"Chart"})},
-    {"free-grid column", PICK(&Form(d).Column(2)), Deleted, Named({L"Form"})},
-    {"free-grid rows", PICK(&Form(d).Row(2), &Form(d).Row(3)), Deleted, PICK(&Form(d).Row(1))},
-    {"free-grid cells", PICK(&Form(d).GetOrCreateCellAt(2, 1), &Form(d).GetOrCreateCellAt(2, 2)), Changed,
-                        PICK(&Form(d).GetOrCreateCellAt(2, 1))},
-};
-// clang-format on
-
 void ForEachDescendant(CDSObject& object, const ObjectVisitor& visit)
 {
     visit(object);
     object.ForEachChild([&](CDSObject& child) { ForEachDescendant(child, visit); });
-}
-
-// Every control is anchored so that it would move if its cell changed size on the way.
-void LoadEveryObject(TestDesigner& designer)
-{
-    designer.Load(kEveryObject);
-    Grid(designer).IsCrossTab = true;
-    Form(designer).GetOrCreateCellAt(1, 1).SetSpans(1, 1);
-    Form(designer).Column(2).SetSizeUnits(2);
-    Form(designer).Row(2).SetSizeUnits(1);
-    designer.Report().ForEachObject([](CDSObject& object) {
-        if (auto* const control = dynamic_cast<CDSControl*>(&object); control && !control->IsKindOf(ClassId::FreeGrid))
-            control->Anchor = kAnchorRight | kAnchorBottom;
-    });
-    designer.Load(designer.Saved());
 }
 
 // Equal for objects that save the same values, with all below them.
@@ -153,7 +53,7 @@ class ClipboardKinds : public EditingTest
 TEST_F(ClipboardKinds, EachPastesIntoASecondDesignerAsItWasCopied)
 {
     TestDesigner source;
-    for (const Case& kind : kCases)
+    for (const ClipboardKind& kind : EveryClipboardKind())
     {
         SCOPED_TRACE(kind.Name);
         LoadEveryObject(source);
@@ -165,7 +65,7 @@ TEST_F(ClipboardKinds, EachPastesIntoASecondDesignerAsItWasCopied)
 
         // A group band stands for its group.
         const bool isGroupBand = kind.Copied(*this).front()->IsKindOf(ClassId::GroupSection);
-        if (kind.Lost == Deleted || isGroupBand)
+        if (kind.Lost == Loss::Deleted || isGroupBand)
         {
             for (CDSObject* object : isGroupBand ? Named({L"ByItem"})(*this) : kind.Copied(*this))
                 DeleteObject(*object);
@@ -187,7 +87,7 @@ TEST_F(ClipboardKinds, EachPastesIntoASecondDesignerAsItWasCopied)
 TEST_F(ClipboardKinds, PastingBesideTheOriginalsAsksFirstAndKeepsNamesUnique)
 {
     TestDesigner withPanes(kAllBits);
-    for (const Case& kind : kCases)
+    for (const ClipboardKind& kind : EveryClipboardKind())
     {
         SCOPED_TRACE(kind.Name);
         LoadEveryObject(withPanes);
@@ -252,7 +152,7 @@ TEST_F(ClipboardKinds, DamagedBlocksAreRefusedOrPastedAndUndone)
     LoadEveryObject(*this);
     const std::string original = Saved();
     std::vector<std::string> blocks;
-    for (const Case& kind : kCases)
+    for (const ClipboardKind& kind : EveryClipboardKind())
         blocks.push_back(Copy(kind.Copied(*this)));
 
     const HHOOK hook = SetWindowsHookExW(WH_CBT, SkipMessageBoxes, nullptr, GetCurrentThreadId());
@@ -263,8 +163,8 @@ TEST_F(ClipboardKinds, DamagedBlocksAreRefusedOrPastedAndUndone)
     for (int round = 0; round < rounds; ++round)
     {
         const size_t index = round % blocks.size();
-        SCOPED_TRACE(testing::Message() << kCases[index].Name << ", round " << round);
-        SelectObjects(kCases[index].Target(*this));
+        SCOPED_TRACE(testing::Message() << EveryClipboardKind()[index].Name << ", round " << round);
+        SelectObjects(EveryClipboardKind()[index].Target(*this));
         SetClipboardBytes(Mutated(blocks[index], random));
         Designer().SetDirty(false);
         DoAction(qvdaEditPaste);

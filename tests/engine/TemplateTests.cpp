@@ -7,6 +7,7 @@
 
 #include "engine/Samples.h"
 #include "kit/Iterations.h"
+#include "kit/Leaks.h"
 #include "platform/Handles.h"
 #include "platform/Text.h"
 
@@ -166,6 +167,19 @@ TEST(Template, FailedSaveLeavesTheOldFileAndNothingElse)
     SetFileAttributesW(file.Path().c_str(), FILE_ATTRIBUTE_READONLY);
     expectRefusal(file.Path());
     EXPECT_EQ(report.FileName(), L"");
+}
+
+// A report that lives on, as the host's does, keeps the reason of a failure only until a load or save succeeds.
+TEST(Template, ASuccessGivesBackTheReasonOfAFailure)
+{
+    const EngineReport report = SampleReport();
+    const TemplateFile file("old");
+    ASSERT_TRUE(report.SaveToFile(file.Path()));
+    const size_t blocks = CountHeapBlocks().OfNew;
+    EXPECT_FALSE(report.SaveToFile(file.Path() + L"\\below a file.qvf"));
+    EXPECT_FALSE(report.LoadFromFile(file.Path() + L"\\below a file.qvf"));
+    EXPECT_TRUE(report.LoadFromFile(file.Path()));
+    EXPECT_LE(CountHeapBlocks().OfNew, blocks);
 }
 
 TEST(Template, MutationsLoadOrAreRefusedCleanly)

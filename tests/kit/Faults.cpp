@@ -8,6 +8,7 @@
 #include <exception>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "kit/Iterations.h"
 #include "kit/Leaks.h"
@@ -87,18 +88,25 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
     const int64_t calls = faults.Calls();
     run.Check(true);
 
-    const int64_t stride = Iterations(0, 1) ? 1 : std::max<int64_t>(1, calls / shortForm);
+    // The short form tries the middle of each of its parts of the range, and ends with the range: that the operation
+    // runs to its end once no fault is met, the run without a fault has shown.
+    const bool full = Iterations(0, 1) != 0;
+    const int64_t stride = full ? 1 : std::max<int64_t>(1, calls / shortForm);
+    const int64_t first = 1 + (stride - 1) / 2;
     FaultRuns runs;
     size_t blocksAtStart = 0;
-    for (int64_t nth = 1;; nth += stride)
+    int checksRecorded = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    for (int64_t nth = first;; nth += stride)
     {
         SCOPED_TRACE(testing::Message() << (mode == FaultMode::Transient ? "transient" : "persistent") << " fault "
                                         << nth << " of " << calls << " calls");
         run.Prepare();
         const size_t blocks = run.CountBlocks ? CountHeapBlocks().OfNew : 0;
-        // The first failure may fill the caches of the failure's own path.
-        if (nth <= 1 + stride)
-            blocksAtStart = std::max(blocksAtStart, blocks);
+        // The first failure may fill the caches of the failure's own path. What the test framework recorded of a
+        // failed check holds blocks too: the count starts again after it, so that one fault is told once.
+        const int recorded = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        if (nth <= first + stride || recorded != std::exchange(checksRecorded, recorded))
+            blocksAtStart = nth <= first + stride ? std::max(blocksAtStart, blocks) : blocks;
         else
             EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks; "
                                              << QVPlatform::LiveHeapBlocks() << " of them are this program's.";
@@ -107,7 +115,7 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
         run.Check(succeeded);
         runs.Tried += met;
         runs.Failed += !succeeded;
-        if (!met || testing::Test::HasFatalFailure() || nth > 4 * calls + 100)
+        if (!met || testing::Test::HasFatalFailure() || nth > 4 * calls + 100 || (!full && nth + stride > calls))
             break;
     }
     return runs;

@@ -36,6 +36,7 @@ std::vector<HWND> g_unhandled;
 WindowRef g_openMenu;
 UINT_PTR g_timer = 0;
 int* g_cancelledQuietly = nullptr;
+std::vector<std::wstring>* g_cancelledTexts = nullptr;
 
 ModalKind KindOf(HWND window)
 {
@@ -76,6 +77,8 @@ void RunScript(HWND window)
         if (g_cancelledQuietly)
         {
             ++*g_cancelledQuietly;
+            if (g_cancelledTexts)
+                g_cancelledTexts->push_back(AllText(window));
             return;
         }
         ADD_FAILURE() << "Unexpected "
@@ -287,14 +290,21 @@ void ExpectMenuChoice(UINT command)
     ExpectMenu([command](OpenMenu menu) { menu.Choose(command); });
 }
 
-CancelUnexpectedModals::CancelUnexpectedModals()
+size_t ForgetModalExpectations()
+{
+    return std::exchange(g_expected, {}).size();
+}
+
+CancelUnexpectedModals::CancelUnexpectedModals(bool keepTexts)
 {
     g_cancelledQuietly = &m_cancelled;
+    g_cancelledTexts = keepTexts ? &m_texts : nullptr;
 }
 
 CancelUnexpectedModals::~CancelUnexpectedModals()
 {
     g_cancelledQuietly = nullptr;
+    g_cancelledTexts = nullptr;
 }
 
 void WatchModalWindows()

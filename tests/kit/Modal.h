@@ -67,20 +67,27 @@ void ExpectMessageBox(std::wstring textPart, int answer = IDOK);
 void ExpectFileDialog(std::wstring path);
 void ExpectMenu(std::function<void(OpenMenu)> script);
 void ExpectMenuChoice(UINT command);
+// Forgets the expectations that are still waiting and answers how many there were, for an operation that may fail
+// before it opens what it was expected to.
+size_t ForgetModalExpectations();
 
 // While it lives, one that nobody expected is cancelled without failing the test, as a random series needs.
 class [[nodiscard]] CancelUnexpectedModals
 {
 public:
-    CancelUnexpectedModals();
+    // Told to, it keeps what each said.
+    explicit CancelUnexpectedModals(bool keepTexts = false);
     CancelUnexpectedModals(const CancelUnexpectedModals&) = delete;
     CancelUnexpectedModals& operator=(const CancelUnexpectedModals&) = delete;
     ~CancelUnexpectedModals();
 
     int Cancelled() const { return m_cancelled; }
+    // The caption and the labels of each, in the order they came.
+    const std::vector<std::wstring>& Texts() const { return m_texts; }
 
 private:
     int m_cancelled = 0;
+    std::vector<std::wstring> m_texts;
 };
 
 // For the test program's entry point.

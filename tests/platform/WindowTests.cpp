@@ -1,6 +1,8 @@
 // Windows, subclasses, dialogs and the splitter, driven by mouse and keys.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "kit/Desktop.h"
 #include "kit/Image.h"
 #include "kit/Input.h"
@@ -100,6 +102,36 @@ TEST(Window, ShowsWhatAHandlerThrowsAndOutlivesItsParent)
     }
     EXPECT_FALSE(window.Handle());
     EXPECT_FALSE(subclass.Handle());
+}
+
+// A paint that runs out of memory would otherwise put a box in front of whatever question is open, and come back at
+// once; one that fails otherwise is shown.
+TEST(Window, PaintsQuietlyWhenMemoryRunsOut)
+{
+    const TestWindow parent;
+    ScriptedWindow window;
+    window.Create(parent, {0, 0, 50, 50});
+    int paints = 0;
+    bool outOfMemory = true;
+    window.Handler = [&](const Message& message) -> MessageResult {
+        if (message.Id != WM_PAINT)
+            return {};
+        ++paints;
+        if (outOfMemory)
+            throw std::bad_alloc();
+        throw HResultError(E_FAIL, L"It broke.");
+    };
+    for (const bool memoryRunsOut : {true, false})
+    {
+        outOfMemory = memoryRunsOut;
+        paints = 0;
+        if (!memoryRunsOut)
+            ExpectMessageBox(L"It broke.");
+        InvalidateRect(window.Handle(), nullptr, FALSE);
+        UpdateWindow(window.Handle());
+        EXPECT_EQ(paints, 1);
+        EXPECT_FALSE(GetUpdateRect(window.Handle(), nullptr, FALSE)) << "The failed paint would come back at once.";
+    }
 }
 
 TEST(Dialog, RefusesBadInputAndStaysOpen)

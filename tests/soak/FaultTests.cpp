@@ -187,7 +187,7 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
 // A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report.
 TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
 {
-    for (const fs::path& path : {kTemplates[1]})
+    for (const fs::path& path : {kTemplates[1], kTemplates[2], kTemplates[3]})
     {
         const EngineReport host = EngineReport::Create();
         std::string design;
@@ -245,31 +245,30 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
     for (const Trial& trial : kTrials)
     {
         int shown = 0;
-        const FaultRuns runs = RunWithFaults(
-            trial.Source, trial.Mode,
-            {.Prepare =
-                 [&] {
-                     std::ofstream(file, std::ios::binary) << old;
-                     ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
-                     Load(host);
-                     SetProperty(Report(), L"Title", L"saved");
-                     design = Saved();
-                     shown = messages.Cancelled();
-                 },
-             .Operation =
-                 [&] {
-                     SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
-                                  reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
-                     return messages.Cancelled() == shown;
-                 },
-             .Check =
-                 [&](bool succeeded) {
-                     EXPECT_EQ(FileText(file), succeeded ? design : old);
-                     EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
-                     EXPECT_EQ(Saved(), design);
-                 },
-             // A failure that the file's write meets keeps three blocks of this program each time; not yet found.
-             .CountBlocks = false});
+        const FaultRuns runs =
+            RunWithFaults(trial.Source, trial.Mode,
+                          {.Prepare =
+                               [&] {
+                                   std::ofstream(file, std::ios::binary) << old;
+                                   ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
+                                   Load(host);
+                                   SetProperty(Report(), L"Title", L"saved");
+                                   design = Saved();
+                                   shown = messages.Cancelled();
+                               },
+                           .Operation =
+                               [&] {
+                                   SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
+                                                reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
+                                   return messages.Cancelled() == shown;
+                               },
+                           .Check =
+                               [&](bool succeeded) {
+                                   EXPECT_EQ(FileText(file), succeeded ? design : old);
+                                   EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
+                                       << "Something was left beside it.";
+                                   EXPECT_EQ(Saved(), design);
+                               }});
         Tell("Save on the toolbar", trial, runs);
     }
 }

@@ -1,10 +1,14 @@
 // When the selection can be copied, cut or pasted into, and the order in which a state is asked to do it.
 #include "control/clipboard/CopyCutPasteManager.h"
 
+#include <new>
+
 #include "control/actions/FreeGridOperations.h"
 #include "control/clipboard/ClipboardBlock.h"
 #include "control/clipboard/CopyCutPasteStates.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "platform/ScopeExit.h"
+#include "platform/com/HResult.h"
 #include "resources/strings/Designer.h"
 #include "support/util/ResourceStrings.h"
 
@@ -107,6 +111,8 @@ void CCopyCutPasteManager::Paste()
         return;
 
     const UndoGroup step(m_designer.Controller().History());
+    // Half of a paste would look like a whole one: memory that runs out takes back what has been built, and says so.
+    const ScopeFail revert([&step] { step.Revert(); });
     try
     {
         const ScratchList pasted = [&] {
@@ -116,9 +122,18 @@ void CCopyCutPasteManager::Paste()
         state->RecordPasteUndo();
         state->BuildPastedObjects(pasted);
     }
+    catch (const std::bad_alloc&)
+    {
+        throw;
+    }
+    catch (const HResultError& error)
+    {
+        if (error.Code() == E_OUTOFMEMORY)
+            throw;
+    }
     catch (const std::exception&)
     {
-        // What has been built so far stays, and can be undone.
+        // What a damaged block has built so far stays, and can be undone.
     }
 }
 }

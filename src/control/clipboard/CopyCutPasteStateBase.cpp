@@ -4,6 +4,7 @@
 #include "control/clipboard/PastedNames.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/undo/ObjectMementos.h"
+#include "platform/ScopeExit.h"
 #include "support/util/MessageBoxes.h"
 
 namespace QVCopyCutPaste
@@ -50,10 +51,17 @@ ScratchList CCopyCutPasteStateBase::ReadUntilEnd() const
     return pasted;
 }
 
+void CCopyCutPasteStateBase::RecordAdded(CDSObject& object) const
+{
+    // Without its record the object could not be taken back with the rest of the paste.
+    const ScopeFail unrecorded([&object] { RemoveObject(object); });
+    History().Push<CAddObjectMemento>(object);
+}
+
 // The record comes first, so that an object which fails to load can be undone too.
 void CCopyCutPasteStateBase::BuildAdded(CDSObject& object, const EngineObject& scratch) const
 {
-    History().Push<CAddObjectMemento>(object);
+    RecordAdded(object);
     LoadPasted(object, scratch);
 }
 

@@ -72,6 +72,8 @@ protected:
     // All the objects of the loaded block; there is at least one.
     ScratchList ReadUntilEnd() const;
 
+    // Records an object that has just been added; one that cannot be recorded is taken out again.
+    void RecordAdded(CDSObject& object) const;
     // Records an object that has just been added, and loads it.
     void BuildAdded(CDSObject& object, const EngineObject& scratch) const;
 

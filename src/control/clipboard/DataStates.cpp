@@ -60,10 +60,12 @@ void CStateCCPField::BuildPastedObjects(const ScratchList& pasted) const
     const SelectionUpdate update(Selection());
     for (const EngineObject& scratch : pasted)
     {
-        CDSField& field = recordset.AddField();
         const auto name = scratch.Get<std::wstring>(L"Name");
+        CDSField& field = recordset.AddField();
+        RecordAdded(field);
+        // The new field's own name, which it has until it is loaded, counts as taken.
         const bool unique = !name.empty() && recordset.IsFieldNameUnique(name);
-        BuildAdded(field, scratch);
+        LoadPasted(field, scratch);
         field.Rename(unique ? name : recordset.MakeUniqueFieldName());
         field.Select();
     }

@@ -99,10 +99,20 @@ void CSelectionList::Drop(CDSObject& object)
     std::erase(m_objects, &object);
 }
 
-void CSelectionList::EndUpdate()
+void CSelectionList::EndUpdate() noexcept
 {
-    if (--m_updateDepth == 0 && m_notificationPending)
+    if (--m_updateDepth > 0 || !m_notificationPending)
+        return;
+    // A destructor calls this, so nothing may leave it. A notice that cannot go out now, for want of memory, goes
+    // out at the end of the next update.
+    try
+    {
         Notify();
+    }
+    catch (...)
+    {
+        m_notificationPending = true;
+    }
 }
 
 void CSelectionList::SetKind(QVSelectionObjectType kind)

@@ -53,7 +53,8 @@ public:
 
     // Between the two, the changes are announced as one; see SelectionUpdate.
     void BeginUpdate() { ++m_updateDepth; }
-    void EndUpdate();
+    // Needs no memory to succeed: a notice that fails waits for the next update.
+    void EndUpdate() noexcept;
 
     // Makes the interaction state current that suits what is selected.
     void UpdateLayoutState();

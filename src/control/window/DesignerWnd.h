@@ -127,7 +127,7 @@ public:
     // The first connection string of the reports around the sub-report that is being designed.
     std::wstring GetOuterConnectionString() const;
 
-    // The picture in a file or at a URL; null when there is none.
+    // The picture in a file or at a URL; null when there is none. Throws std::bad_alloc when memory runs out.
     EnginePicture LoadPicture(const std::wstring& address) const;
 
     // The host's events. A handler can do anything, so the caller holds a DesignerLock and afterwards looks up again

@@ -340,7 +340,10 @@ std::wstring CDesignerWnd::GetOuterConnectionString() const
 EnginePicture CDesignerWnd::LoadPicture(const std::wstring& address) const
 {
     EnginePicture picture;
-    const bool loaded = SUCCEEDED(LoadPictureFromAddress(m_hostReport, picture, address, &ControlObject()));
-    return loaded ? picture : EnginePicture();
+    const HRESULT result = LoadPictureFromAddress(m_hostReport, picture, address, &ControlObject());
+    // Memory that runs out says nothing about the file: the caller must not take it for one that holds no picture.
+    if (result == E_OUTOFMEMORY)
+        throw std::bad_alloc();
+    return SUCCEEDED(result) ? picture : EnginePicture();
 }
 }

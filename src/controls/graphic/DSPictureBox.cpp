@@ -31,6 +31,14 @@ EnginePicture CDSPictureBox::GetShownPicture() const
     return m_filePicture ? m_filePicture : Picture;
 }
 
+void CDSPictureBox::SetImageFile(const std::wstring& file)
+{
+    EnginePicture picture = file.empty() ? EnginePicture() : Designer().LoadPicture(file);
+    std::wstring name(file);
+    ImageFile.swap(name);
+    m_filePicture = std::move(picture);
+}
+
 void CDSPictureBox::ReloadFilePicture()
 {
     m_filePicture = ImageFile.empty() ? EnginePicture() : Designer().LoadPicture(ImageFile);

@@ -83,7 +83,7 @@ void BuildPictureBoxPropertyTable()
     AddDataFieldProperty(table);
     table.Integer(L"ImageIndex", &Box::ImageIndex, IDS_IMAGE_INDEX, IDS_IMAGE_INDEX_HELP).In(qvpcData).Default(0);
     table.CommandString(L"ImageFile", &Box::ImageFile, IDS_IMAGE_FILE, IDS_IMAGE_FILE_HELP)
-        .In(qvpcData).Then(&Box::ReloadFilePicture).Edit([](Box&, const std::wstring&) { return ChoosePictureFile(); });
+        .In(qvpcData).Store(&Box::SetImageFile).Edit([](Box&, const std::wstring&) { return ChoosePictureFile(); });
     table.Picture(L"Picture", &Box::Picture, IDS_PICTURE, IDS_PICTURE_HELP).In(qvpcData);
 }
 

@@ -211,7 +211,8 @@ private:
             m_lastError = DescribeCurrentException();
             return false;
         }
-        m_lastError.clear();
+        // The reason of an earlier failure goes with its memory, which a report that lives on would otherwise keep.
+        std::wstring().swap(m_lastError);
         m_fileName.swap(fileName);
         return true;
     }

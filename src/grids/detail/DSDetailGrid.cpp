@@ -167,10 +167,9 @@ void CDSDetailGrid::NotifyColumnsChanged()
 
 CDSGroup& CDSDetailGrid::AddGroup()
 {
-    ChangeBandList(Report(), [&] {
-        const std::wstring name = Report().MakeUniqueGroupName();
-        Groups.Add(std::make_unique<CDSGroup>(*this)).AssignName(name);
-    });
+    auto group = std::make_unique<CDSGroup>(*this);
+    group->AssignName(Report().MakeUniqueGroupName());
+    ChangeBandList(Report(), [&] { Groups.Add(std::move(group)); }, [&] { Groups.Remove(Groups[Groups.Count() - 1]); });
     return Groups[Groups.Count() - 1];
 }
 

@@ -9,6 +9,7 @@
 #include "model/core/WholeStateScope.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
@@ -113,7 +114,11 @@ void CDSDetailGrid::LoadChildren(const EngineObject& engine)
     for (const EngineObject& item : engine.Collection(L"Columns"))
     {
         CDSColumn& column = Columns.Add(std::make_unique<CDSColumn>(*this));
-        auto& cell = m_columnContent->Cells.Add(std::make_unique<CDSColumnContentCell>(*m_columnContent, column));
+        // A column stands only with its content cell: one whose cell cannot be made goes again.
+        auto& cell = [&]() -> CDSColumnContentCell& {
+            const ScopeFail unmade([&] { Columns.Remove(column); });
+            return m_columnContent->Cells.Add(std::make_unique<CDSColumnContentCell>(*m_columnContent, column));
+        }();
         contentCells.emplace_back(&cell, item.Child(L"ContentCell"));
         column.AttachEngineObject(item, true);
     }

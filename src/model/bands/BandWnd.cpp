@@ -45,8 +45,7 @@ MessageResult CBandWnd::OnMessage(const Message& message)
 
 void CBandWnd::OnSize(int, int)
 {
-    if (m_band.Report().DesignWidth() >= 0)
-        m_band.UpdateCellRect(true);
+    m_band.OnBandWindowSized();
 }
 
 void CBandWnd::OnPaint(HDC dc)

@@ -48,10 +48,9 @@ void CDSFloatSection::PlaceBandWindow(int)
 {
     const bool shown = Designer().ViewFloatSection() && IsContentVisible();
     const RECT area = Designer().BandContainer().ClientRect();
-    SetWindowPos(BandWindow(), HWND_TOP, 0, 0, area.right, area.bottom,
-                 SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     // The page can change while the window keeps its size.
     UpdateCellRect(true);
+    MoveBandWindow(HWND_TOP, area, SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void CDSFloatSection::UpdateCellRect(bool followSize)

@@ -8,6 +8,7 @@
 #include "model/bands/BandWnd.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
 #include "support/ui/UiGlobals.h"
@@ -124,10 +125,10 @@ void CDSSectionBase::UpdateCellRect(bool followSize)
         Cell().SetCellRect({0, 0, width, Height.Pixels}, followSize);
 }
 
-void CDSSectionBase::UpdateCellRectIfLaidOut()
+void CDSSectionBase::UpdateCellRectIfLaidOut(bool followSize)
 {
     if (Report().DesignWidth() >= 0)
-        UpdateCellRect(false);
+        UpdateCellRect(followSize);
 }
 
 void CDSSectionBase::DrawBand(CDrawDevice& device) const
@@ -157,9 +158,23 @@ void CDSSectionBase::PlaceBandWindow(int top)
     const CDesignerWnd& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     const bool shown = IsContentVisible() && !designer.ViewFloatSection();
-    SetWindowPos(BandWindow(), nullptr, left, top + GetCaptionHeight(), designer.Zoomed(GetWindowWidth()),
-                 designer.Zoomed(Height.Pixels),
-                 SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    UpdateCellRectIfLaidOut(true);
+    MoveBandWindow(
+        nullptr,
+        RectAt(left, top + GetCaptionHeight(), designer.Zoomed(GetWindowWidth()), designer.Zoomed(Height.Pixels)),
+        SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void CDSSectionBase::MoveBandWindow(HWND insertAfter, const RECT& bounds, UINT flags)
+{
+    const ScopedValue placing(m_placingWindow, true);
+    SetWindowPos(BandWindow(), insertAfter, bounds.left, bounds.top, RectWidth(bounds), RectHeight(bounds), flags);
+}
+
+void CDSSectionBase::OnBandWindowSized()
+{
+    if (!m_placingWindow)
+        UpdateCellRectIfLaidOut(true);
 }
 
 // The cell of a band that has only one adds no step to the paths of its controls.

@@ -47,7 +47,9 @@ public:
     virtual bool IsContentVisible() const;
     // Gives the cells their rectangles; with `followSize` anchored controls follow a change of size.
     virtual void UpdateCellRect(bool followSize);
-    void UpdateCellRectIfLaidOut();
+    void UpdateCellRectIfLaidOut(bool followSize = false);
+    // The band window's WM_SIZE: a size that the band gave its window itself finds the cells laid out already.
+    void OnBandWindowSized();
     // Paints the cells and the overlay in pixels at 100 %.
     void DrawBand(CDrawDevice& device) const;
 
@@ -80,8 +82,12 @@ protected:
     virtual int FitHeight(int pixels) const { return pixels; }
     virtual void OnHeightChanged();
     virtual void DrawBandOverlay(CDrawDevice&) const {}
+    // Moves the window after the caller has laid the cells out: the window's WM_SIZE leaves them, because a failure
+    // of their layout must reach the caller, where the window's procedure would show it and go on with half of them.
+    void MoveBandWindow(HWND insertAfter, const RECT& bounds, UINT flags);
 
 private:
     std::unique_ptr<CQVWindowBase> m_window;
+    bool m_placingWindow = false;
 };
 }

@@ -10,6 +10,7 @@
 #include "model/cells/ControlFactory.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
+#include "platform/ScopeExit.h"
 #include "support/draw/Geometry.h"
 
 namespace QVDesign
@@ -170,11 +171,22 @@ void CDSCellRoot::ExchangeControls(const EngineExchange& engine)
 
 void CDSCellRoot::LoadCellControls(const EngineObject& engine)
 {
+    // The old controls go once the new ones are all loaded: a load that fails leaves the cell with what it had, and a
+    // plain cell with its box. Inside an undo step each control goes through the journal, so that a step that fails
+    // later puts the list back exactly.
     const ChangeJournal::ObjectScope journal(*this);
-    ChangeJournal::Store(Controls, {});
-    const EngineCollection items = engine.Collection(L"Controls");
-    for (const EngineObject& item : items)
-        CreateControl(item.Get<QVControlType>(L"ControlType"), false).AttachEngineObject(item, true);
+    const int old = Controls.Count();
+    {
+        const ScopeFail unload([&] {
+            while (Controls.Count() > old)
+                ChangeJournal::Take(Controls, Controls[Controls.Count() - 1]);
+        });
+        const EngineCollection items = engine.Collection(L"Controls");
+        for (const EngineObject& item : items)
+            CreateControl(item.Get<QVControlType>(L"ControlType"), false).AttachEngineObject(item, true);
+    }
+    for (int removed = 0; removed < old; ++removed)
+        ChangeJournal::Take(Controls, Controls[0]);
     for (CDSControl* control : Controls)
         control->OnSiblingsLoaded();
 }

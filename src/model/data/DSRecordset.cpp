@@ -8,6 +8,7 @@
 #include "model/data/DSField.h"
 #include "model/report/DSReport.h"
 #include "model/report/UniqueNames.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
@@ -36,8 +37,11 @@ bool CDSRecordset::BelongsToDetailGrid() const
 
 CDSField& CDSRecordset::AddField()
 {
-    CDSField& field = Fields.Add(std::make_unique<CDSField>(*this));
-    field.AssignName(MakeUniqueFieldName());
+    auto added = std::make_unique<CDSField>(*this);
+    added->AssignName(MakeUniqueFieldName());
+    CDSField& field = Fields.Add(std::move(added));
+    // A field that the views could not be told of is taken out again.
+    const ScopeFail untold([&] { Fields.Remove(field); });
     NotifyFieldsChanged();
     return field;
 }

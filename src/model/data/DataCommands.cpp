@@ -121,16 +121,29 @@ bool CDSRecordset::GenerateFieldsFromQuery()
     const UndoGroup step(History());
     Select();
     DeleteUnwanted(Fields, *generation, &CDSField::ColumnName);
-    for (const DataSchemeColumn& column : generation->Columns)
+    // The new fields are added whole or not at all: a failure takes out those added so far, with their records.
+    const int kept = Fields.Count();
+    const UndoGroup adding(History());
+    try
     {
-        if (FindFieldByDBName(column.Name))
-            continue;
-        const std::wstring name = IsFieldNameUnique(column.Name) ? column.Name : MakeUniqueFieldName();
-        CDSField& field = Fields.Add(std::make_unique<CDSField>(*this));
-        field.AssignName(name);
-        field.DBFieldName = column.Name;
-        field.Type = column.Type;
-        History().Push<CAddObjectMemento>(field);
+        for (const DataSchemeColumn& column : generation->Columns)
+        {
+            if (FindFieldByDBName(column.Name))
+                continue;
+            const std::wstring name = IsFieldNameUnique(column.Name) ? column.Name : MakeUniqueFieldName();
+            CDSField& field = Fields.Add(std::make_unique<CDSField>(*this));
+            field.AssignName(name);
+            field.DBFieldName = column.Name;
+            field.Type = column.Type;
+            History().Push<CAddObjectMemento>(field);
+        }
+    }
+    catch (...)
+    {
+        adding.Discard();
+        while (Fields.Count() > kept)
+            Fields.Remove(Fields[Fields.Count() - 1]);
+        throw;
     }
     NotifyFieldsChanged();
     return true;

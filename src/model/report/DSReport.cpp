@@ -54,44 +54,54 @@ bool CDSReport::AreLayoutCommandsEnabled() const
 
 CDSDetailGrid& CDSReport::CreateDetailGrid()
 {
-    ChangeBandList(*this, [&] { m_detailGrid = std::make_unique<CDSDetailGrid>(*this); });
+    ChangeBandList(
+        *this, [&] { m_detailGrid = std::make_unique<CDSDetailGrid>(*this); }, [&] { m_detailGrid.reset(); });
     return *m_detailGrid;
 }
 
 CDSPageHeader& CDSReport::CreatePageHeader()
 {
-    ChangeBandList(*this, [&] { m_pageHeader = std::make_unique<CDSPageHeader>(*this); });
+    ChangeBandList(
+        *this, [&] { m_pageHeader = std::make_unique<CDSPageHeader>(*this); }, [&] { m_pageHeader.reset(); });
     return *m_pageHeader;
 }
 
 CDSPageFooter& CDSReport::CreatePageFooter()
 {
-    ChangeBandList(*this, [&] { m_pageFooter = std::make_unique<CDSPageFooter>(*this); });
+    ChangeBandList(
+        *this, [&] { m_pageFooter = std::make_unique<CDSPageFooter>(*this); }, [&] { m_pageFooter.reset(); });
     return *m_pageFooter;
 }
 
 CDSReportHeader& CDSReport::AddReportHeader()
 {
-    ChangeBandList(*this, [&] {
-        const std::wstring name = MakeUniqueSectionName(QVSectionType::ReportHeader);
-        ReportHeaders.Add(std::make_unique<CDSReportHeader>(*this)).AssignName(name);
-    });
+    const std::wstring name = MakeUniqueSectionName(QVSectionType::ReportHeader);
+    auto band = std::make_unique<CDSReportHeader>(*this);
+    band->AssignName(name);
+    ChangeBandList(
+        *this, [&] { ReportHeaders.Add(std::move(band)); },
+        [&] { ReportHeaders.Remove(ReportHeaders[ReportHeaders.Count() - 1]); });
     return ReportHeaders[ReportHeaders.Count() - 1];
 }
 
 CDSReportFooter& CDSReport::AddReportFooter()
 {
-    ChangeBandList(*this, [&] {
-        const std::wstring name = MakeUniqueSectionName(QVSectionType::ReportFooter);
-        ReportFooters.Add(std::make_unique<CDSReportFooter>(*this)).AssignName(name);
-    });
+    const std::wstring name = MakeUniqueSectionName(QVSectionType::ReportFooter);
+    auto band = std::make_unique<CDSReportFooter>(*this);
+    band->AssignName(name);
+    ChangeBandList(
+        *this, [&] { ReportFooters.Add(std::move(band)); },
+        [&] { ReportFooters.Remove(ReportFooters[ReportFooters.Count() - 1]); });
     return ReportFooters[ReportFooters.Count() - 1];
 }
 
 CDSParameter& CDSReport::AddParameter()
 {
-    CDSParameter& parameter = Parameters.Add(std::make_unique<CDSParameter>(*this));
-    parameter.AssignName(MakeUniqueParameterName());
+    auto added = std::make_unique<CDSParameter>(*this);
+    added->AssignName(MakeUniqueParameterName());
+    CDSParameter& parameter = Parameters.Add(std::move(added));
+    // A parameter that the views could not be told of is taken out again.
+    const ScopeFail untold([&] { Parameters.Remove(parameter); });
     Controller().NotifyObservers(kEventObjectListChanged, &ParametersNode);
     return parameter;
 }

@@ -10,6 +10,7 @@
 #include "model/report/DSImageList.h"
 #include "model/report/PageSettings.h"
 #include "model/report/RootNodes.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
@@ -229,11 +230,20 @@ private:
     std::unique_ptr<CDSFloatSection> m_floatSection;
 };
 
-// Runs a change to the list of bands, or to the groups of the detail grid, while the bands have no windows.
-inline void ChangeBandList(CDSReport& report, const std::function<void()>& change)
+// Runs a change to the list of bands, or to the groups of the detail grid, while the bands have no windows. When the
+// bands cannot be shown again, `takeBack` undoes the change, so that a failed addition leaves no band behind.
+inline void ChangeBandList(CDSReport& report, const std::function<void()>& change,
+                           const std::function<void()>& takeBack = nullptr)
 {
     report.ClearBandWindows();
     change();
+    const ScopeFail undo([&] {
+        if (takeBack)
+        {
+            takeBack();
+            report.RebuildBandWindows();
+        }
+    });
     report.RebuildBandWindows();
 }
 }

@@ -61,14 +61,18 @@ private:
 class CMacroMemento final : public CMemento
 {
 public:
-    explicit CMacroMemento(std::vector<std::unique_ptr<CMemento>> children) : m_children(std::move(children)) {}
+    using Records = std::vector<std::shared_ptr<CMemento>>;
+
+    CMacroMemento() = default;
+    // Needs no memory, so that a gesture can end when there is none left.
+    void TakeRecords(Records&& children) noexcept { m_children = std::move(children); }
 
     size_t GetSize() const override;
     void Undo(UndoContext& context) override;
     void Redo(UndoContext& context) override;
 
 private:
-    std::vector<std::unique_ptr<CMemento>> m_children;
+    Records m_children;
 };
 
 // The base of the records that keep one plain value of an object of class `Object`, such as a height.

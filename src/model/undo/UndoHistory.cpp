@@ -8,13 +8,21 @@
 
 namespace QVUndoRedo
 {
+CUndoHistory::CUndoHistory(CDesignerWnd& owner) : m_owner(owner)
+{
+    m_entries.reserve(kMaxEntries + 1);
+}
+
 void CUndoHistory::PushMemento(std::unique_ptr<CMemento> memento)
 {
     // Restoring an object runs the same code as editing it, but must not become a step itself.
     if (m_replaying)
         return;
     const UndoGroup step(*this);
-    m_macro.push_back(std::move(memento));
+    std::shared_ptr<CMemento> record(std::move(memento));
+    if (!m_macro.empty() && !m_macroShell)
+        m_macroShell = std::make_shared<CMacroMemento>();
+    m_macro.push_back(std::move(record));
 }
 
 void CUndoHistory::Undo()
@@ -86,18 +94,27 @@ void CUndoHistory::BeginMacro()
     ++m_macroDepth;
 }
 
-void CUndoHistory::EndMacro()
+void CUndoHistory::EndMacro() noexcept
 {
-    if (--m_macroDepth == 0 && !m_macro.empty())
+    if (--m_macroDepth == 0)
     {
-        auto records = std::exchange(m_macro, {});
-        AppendToHistory(records.size() == 1 ? std::move(records.front())
-                                            : std::make_unique<CMacroMemento>(std::move(records)));
+        // A group whose records were taken back down to one, or to none, has no use for the shell it made ready.
+        std::shared_ptr<CMacroMemento> shell = std::exchange(m_macroShell, nullptr);
+        CMacroMemento::Records records = std::exchange(m_macro, {});
+        if (records.size() == 1)
+        {
+            AppendToHistory(std::move(records.front()));
+        }
+        else if (!records.empty())
+        {
+            shell->TakeRecords(std::move(records));
+            AppendToHistory(std::move(shell));
+        }
     }
     m_owner.Controller().EndDeferHostEvents();
 }
 
-void CUndoHistory::AppendToHistory(std::unique_ptr<CMemento> memento)
+void CUndoHistory::AppendToHistory(std::shared_ptr<CMemento> memento) noexcept
 {
     for (; CanRedo(); m_entries.pop_back())
         m_totalSize -= m_entries.back().Size;
@@ -117,7 +134,7 @@ void CUndoHistory::TrimHistory()
     while ((m_totalSize > kMaxSize || m_entries.size() > kMaxEntries) && m_entries.size() > kMinEntries)
     {
         m_totalSize -= m_entries.front().Size;
-        m_entries.pop_front();
+        m_entries.erase(m_entries.begin());
     }
 }
 
@@ -129,5 +146,16 @@ UndoGroup::UndoGroup(CUndoHistory& history) : m_history(history), m_start(histor
 void UndoGroup::Discard() const
 {
     m_history.m_macro.resize(m_start);
+}
+
+void UndoGroup::Revert() const
+{
+    const ScopedValue replaying(m_history.m_replaying, true);
+    UndoContext context(m_history.m_owner);
+    for (; m_history.m_macro.size() > m_start; m_history.m_macro.pop_back())
+    {
+        m_history.m_macro.back()->Undo(context);
+        context.EndRecord();
+    }
 }
 }

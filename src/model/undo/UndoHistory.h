@@ -1,7 +1,6 @@
 // The undo and redo steps of one designer, and the scope that makes one gesture one step.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -17,7 +16,7 @@ public:
     static constexpr size_t kMaxSize = 0x200000;
     static constexpr size_t kMinEntries = 5;
 
-    explicit CUndoHistory(CDesignerWnd& owner) : m_owner(owner) {}
+    explicit CUndoHistory(CDesignerWnd& owner);
 
     // Adds a record to the open UndoGroup; without one the record is a step of its own.
     void PushMemento(std::unique_ptr<CMemento> memento);
@@ -44,20 +43,23 @@ private:
     };
 
     void BeginMacro();
-    void EndMacro();
-    void AppendToHistory(std::unique_ptr<CMemento> memento);
+    // Needs no memory: a group ends in a destructor, also when memory has run out.
+    void EndMacro() noexcept;
+    void AppendToHistory(std::shared_ptr<CMemento> memento) noexcept;
     void TrimHistory();
     void Replay(size_t index, void (CMemento::*direction)(UndoContext&));
     // After a step that failed, the panes show the values that were put back.
     void ShowValuesAgain() noexcept;
 
     CDesignerWnd& m_owner;
-    std::deque<Entry> m_entries;
-    size_t m_done = 0; // The entries from here on are the redo steps.
+    std::vector<Entry> m_entries; // With room for one more than it keeps.
+    size_t m_done = 0;            // The entries from here on are the redo steps.
     size_t m_totalSize = 0;
     int m_macroDepth = 0;
     bool m_replaying = false;
-    std::vector<std::unique_ptr<CMemento>> m_macro;
+    CMacroMemento::Records m_macro;
+    // Made ready for a group once it holds a second record, so that its end has nothing to allocate.
+    std::shared_ptr<CMacroMemento> m_macroShell;
 };
 
 // Makes one step of everything that is recorded during its life; groups nest. Every change to the design belongs
@@ -73,6 +75,9 @@ public:
 
     // Forgets what was recorded in this group, for a change that did not happen after all.
     void Discard() const;
+    // Takes back what was recorded in this group, newest first, for a change that failed part of the way. A record
+    // that fails to go back stays in the group, with those before it.
+    void Revert() const;
 
 private:
     CUndoHistory& m_history;

@@ -112,7 +112,10 @@ LRESULT CALLBACK Window::WindowProc(HWND handle, UINT id, WPARAM wParam, LPARAM 
 
     // The handler may delete the object, so nothing of it is used from here on.
     MessageResult result;
-    UiBoundary([&] { result = window->OnMessage(message); });
+    if (id == WM_PAINT)
+        PaintBoundary(handle, [&] { result = window->OnMessage(message); });
+    else
+        UiBoundary([&] { result = window->OnMessage(message); });
     return result ? *result : CallWindowProcW(defaultProc, handle, id, wParam, lParam);
 }
 

@@ -43,7 +43,6 @@ std::optional<std::wstring> Convert(std::string_view bytes, UINT codePage)
 }
 
 std::optional<std::string> ReadWholeFile(const std::wstring& path)
-try
 {
     const UniqueHandle file =
         OwnFile(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -55,10 +54,6 @@ try
     if (!ReadFile(file.get(), bytes.data(), size.LowPart, &read, nullptr) || read != size.LowPart)
         return std::nullopt;
     return bytes;
-}
-catch (const std::bad_alloc&)
-{
-    return std::nullopt;
 }
 
 std::optional<std::wstring> DecodeTextBytes(std::string_view bytes)

@@ -7,7 +7,8 @@
 
 namespace ZERudov
 {
-// Opens the file shared with nobody. Nothing when it is missing or cannot be read to its end.
+// Opens the file shared with nobody. Nothing when it is missing or cannot be read to its end; std::bad_alloc when
+// memory runs out, which is not the file's fault.
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
 
 // UTF-16 by its little-endian mark, UTF-8 by its mark or its look, otherwise the thread's ANSI code page. The text
