@@ -20,12 +20,18 @@ ChangeJournal::~ChangeJournal()
 
 void ChangeJournal::Keep() noexcept
 {
+    Forget();
+}
+
+void ChangeJournal::Forget() noexcept
+{
     m_changes.clear();
+    m_room.release();
 }
 
 void ChangeJournal::PutBack(const ObjectVisitor& touched) noexcept
 {
-    for (const std::unique_ptr<Change>& change : m_changes | std::views::reverse)
+    for (const auto& change : m_changes | std::views::reverse)
     {
         if (change->OfObject && !change->Object)
             continue;
@@ -42,7 +48,7 @@ void ChangeJournal::PutBack(const ObjectVisitor& touched) noexcept
             }
         }
     }
-    m_changes.clear();
+    Forget();
 }
 
 ChangeJournal::ObjectScope::ObjectScope(CDSObject& object)

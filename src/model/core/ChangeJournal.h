@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -40,9 +42,7 @@ public:
             return;
         }
         // Everything that can fail is done before the target changes.
-        auto change = std::make_unique<Kept<T>>(s_open->m_object, s_open->m_inObject, target, std::move(value));
-        s_open->m_changes.push_back(std::move(change));
-        s_open->m_changes.back()->Swap();
+        s_open->Make<Kept<T>>(s_open->m_object, s_open->m_inObject, target, std::move(value)).Swap();
     }
 
     // Adds a child to a list, takes one out, or moves one. A child taken out while the journal is open lives on until
@@ -162,15 +162,33 @@ private:
     template <typename T>
     static ListChange<T>& Record(OwnedList<T>& list, T* child, ListChangeKind kind, int index)
     {
-        auto change = std::make_unique<ListChange<T>>(s_open->m_object, s_open->m_inObject, list, child, kind, index);
-        ListChange<T>& recorded = *change;
-        s_open->m_changes.push_back(std::move(change));
-        return recorded;
+        return s_open->Make<ListChange<T>>(s_open->m_object, s_open->m_inObject, list, child, kind, index);
     }
 
+    struct Destroy
+    {
+        void operator()(Change* change) const noexcept { change->~Change(); }
+    };
+
+    // A step may change a great many values. Their records come from blocks of the journal's own, all given back
+    // at once, so that they leave no scattered holes in the heap that the allocations after the step must search.
+    template <typename Kind, typename... Args>
+    Kind& Make(Args&&... args)
+    {
+        static_assert(alignof(Kind) <= alignof(std::max_align_t));
+        Kind* const change = ::new (m_room.allocate(sizeof(Kind), alignof(Kind))) Kind(std::forward<Args>(args)...);
+        std::unique_ptr<Change, Destroy> owner(change);
+        m_changes.push_back(std::move(owner));
+        return *change;
+    }
+    // Destroys the records and gives their blocks back.
+    void Forget() noexcept;
+
+    static constexpr size_t kFirstBlock = 4096;
     static inline thread_local ChangeJournal* s_open = nullptr;
 
-    std::vector<std::unique_ptr<Change>> m_changes;
+    std::pmr::monotonic_buffer_resource m_room{kFirstBlock};
+    std::vector<std::unique_ptr<Change, Destroy>> m_changes;
     ObjectRef<CDSObject> m_object;
     bool m_inObject = false;
     bool m_joined = false; // Another was open already.
