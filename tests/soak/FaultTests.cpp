@@ -227,9 +227,7 @@ TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
                                                   .Check =
                                                       [&](bool succeeded) {
                                                           EXPECT_EQ(Saved(), succeeded ? reloaded : design);
-                                                          // A second telling of the views may run short as well.
-                                                          if (succeeded || trial.Mode == FaultMode::Transient)
-                                                              ExpectPanesShowTheDesign();
+                                                          ExpectPanesShowTheDesign();
                                                           if (!succeeded)
                                                           {
                                                               Undo();
