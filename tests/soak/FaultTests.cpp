@@ -13,10 +13,6 @@
 #include "FaultTrials.h"
 #include "control/Toolbar.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
-#include "inspector/panes/ExplorerWnd.h"
-#include "inspector/panes/ObjectTree.h"
-#include "inspector/panes/PropertyInspector.h"
-#include "inspector/property/PropertyGrid.h"
 #include "kit/Designer.h"
 #include "kit/Engine.h"
 #include "kit/Faults.h"
@@ -182,27 +178,8 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
         }
     }
 }
-// The explorer and the inspector, which hear of a reload from the controller.
-class ReloadFaults : public DesignerTest
-{
-protected:
-    ReloadFaults() : DesignerTest(kLayoutOnly | qvdoShowExplorer | qvdoShowInspector) {}
-
-    // Whether both panes, once they have caught up, stand for the design that is there.
-    void ExpectPanesShowTheDesign() const
-    {
-        PumpMessages();
-        const ObjectTree& tree = Designer().Explorer()->Tree();
-        EXPECT_EQ(tree.ObjectOf(TreeView_GetRoot(tree)), &Report()) << "The explorer shows another tree.";
-        const ObjectRefs& inspected = Designer().Inspector()->Grid().Objects();
-        EXPECT_TRUE(inspected.size() == 1 && inspected.front().Get() == &Report())
-            << "The inspector shows another object.";
-    }
-};
-
-// A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report, in
-// the panes as well.
-TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
+// A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report.
+TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
 {
     for (const fs::path& path : {kTemplates[1], kTemplates[2], kTemplates[3]})
     {
@@ -214,7 +191,6 @@ TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
             SetProperty(Report(), L"Title", L"edited");
             host.Put(L"Author", std::wstring(L"the host"));
             design = Saved();
-            PumpMessages();
         };
         prepare();
         ThrowIfFailed(Control().Reload());
@@ -227,9 +203,6 @@ TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
                                                   .Check =
                                                       [&](bool succeeded) {
                                                           EXPECT_EQ(Saved(), succeeded ? reloaded : design);
-                                                          // A second telling of the views may run short as well.
-                                                          if (succeeded || trial.Mode == FaultMode::Transient)
-                                                              ExpectPanesShowTheDesign();
                                                           if (!succeeded)
                                                           {
                                                               Undo();

@@ -97,8 +97,7 @@ public:
     void Post();
     // Starts over from the host's report.
     void Reload();
-    // Replaces the design tree by one built from the report. A failure leaves as much of it as was built; but memory
-    // that runs out before every view has taken the new tree leaves the old one, and throws.
+    // Replaces the design tree by one built from the report. A failure leaves as much of it as was built.
     void AttachReport(const EngineReport& report);
     // What stopped the last AttachReport; null when nothing did.
     std::exception_ptr AttachFailure() const { return m_attachFailure; }

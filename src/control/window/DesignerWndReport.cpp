@@ -160,62 +160,42 @@ void CDesignerWnd::AttachReport(const EngineReport& report)
     if (!BandContainer().Exists())
         return;
     const HostEventDeferral deferral(*m_controller);
-    const EngineReport source = report; // The argument may belong to the tree that is about to go.
-    // The old tree and its windows stay until the new one is laid out and every view has taken it, so that memory
-    // that runs out on the way leaves them as they were.
-    std::unique_ptr<CDSReport> previous;
-    CBandContainerWnd::ShownBands shown;
-    const auto putBack = [&] {
-        const std::unique_ptr<CDSReport> failed = std::exchange(m_report, std::move(previous));
-        // Showing them may itself run short; they are listed again all the same, and the first failure is told.
-        FailureOf([&] { BandContainer().PutBackBands(std::move(shown)); });
-    };
-    std::exception_ptr treeFailure;
     {
         const SilenceScope silence(*m_controller);
-        // Whatever a template holds, the designer stays usable with as much of it as could be built; but memory that
-        // runs out leaves the design as it was, and says so.
+        const EngineReport source = report; // The argument may belong to the tree that is about to go.
+        // The new tree is built beside the old one. Whatever a template holds, the designer stays usable with as much
+        // of it as could be built; but memory that runs out leaves the design as it was, and says so.
         auto built = std::make_unique<CDSReport>(*this);
-        treeFailure = FailureOf([&] { built->AttachEngineObject(source, true); });
-        if (IsOutOfMemory(treeFailure))
-            std::rethrow_exception(treeFailure);
-        shown = BandContainer().SetAsideBands();
-        previous = std::exchange(m_report, std::move(built));
+        std::exception_ptr attachFailure = FailureOf([&] { built->AttachEngineObject(source, true); });
+        if (IsOutOfMemory(attachFailure))
+            std::rethrow_exception(attachFailure);
+        // The old tree and its windows stay until the new one is laid out, so that memory that runs out there too
+        // leaves them as they were.
+        CBandContainerWnd::ShownBands shown = BandContainer().SetAsideBands();
+        std::unique_ptr<CDSReport> previous = std::exchange(m_report, std::move(built));
         const std::exception_ptr layoutFailure = FailureOf([&] {
             BandContainer().BuildBandList();
             UpdateLayout();
         });
         if (IsOutOfMemory(layoutFailure))
         {
-            putBack();
+            const std::unique_ptr<CDSReport> failed = std::exchange(m_report, std::move(previous));
+            // Showing them may itself run short; they are listed again all the same, and the first failure is told.
+            FailureOf([&] { BandContainer().PutBackBands(std::move(shown)); });
             std::rethrow_exception(layoutFailure);
         }
-        if (!treeFailure)
-            treeFailure = layoutFailure;
         m_controller->ForgetTree();
-        m_controller->Reset();
-    }
-    const std::exception_ptr viewFailure =
-        FailureOf([&] { m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded); });
-    if (IsOutOfMemory(viewFailure))
-    {
-        {
-            const SilenceScope silence(*m_controller);
-            m_controller->ForgetTree();
-            putBack();
-            m_controller->Reset();
-        }
-        // Some views may have taken the tree that is gone; they hold it only by references that turn null, and are
-        // told of the old one again. Should that run short as well, the first failure is told.
-        FailureOf([&] { m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded); });
-        std::rethrow_exception(viewFailure);
-    }
-    {
-        const SilenceScope silence(*m_controller);
         CBandContainerWnd::DestroyBandWindows(shown);
         previous.reset();
+        m_attachFailure = attachFailure ? attachFailure : layoutFailure;
+        m_controller->Reset();
     }
-    m_attachFailure = treeFailure ? treeFailure : viewFailure;
+    // The tree is in place; what follows only brings the views up to date, and a failure there is kept like one of
+    // the layout's.
+    const std::exception_ptr viewFailure =
+        FailureOf([&] { m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded); });
+    if (!m_attachFailure)
+        m_attachFailure = viewFailure;
 }
 
 void CDesignerWnd::ReloadReportKeepSelection()
