@@ -89,14 +89,21 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
     run.Check(true);
 
     // The short form tries the middle of each of its parts of the range, and ends with the range: that the operation
-    // runs to its end once no fault is met, the run without a fault has shown.
+    // runs to its end once no fault is met, the run without a fault has shown. Both forms begin with the first two
+    // positions, whose failures fill the caches of the failure paths: the count of blocks starts after them.
     const bool full = Iterations(0, 1) != 0;
     const int64_t stride = full ? 1 : std::max<int64_t>(1, calls / shortForm);
-    const int64_t first = 1 + (stride - 1) / 2;
+    const int64_t middle = 1 + (stride - 1) / 2;
+    constexpr int64_t kCacheFilling = 2;
+    const auto next = [&](int64_t nth) {
+        if (nth < kCacheFilling)
+            return nth + 1;
+        return nth < middle ? middle : middle + ((nth - middle) / stride + 1) * stride;
+    };
     FaultRuns runs;
     size_t blocksAtStart = 0;
     int checksRecorded = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    for (int64_t nth = first;; nth += stride)
+    for (int64_t nth = 1;; nth = next(nth))
     {
         SCOPED_TRACE(testing::Message() << (mode == FaultMode::Transient ? "transient" : "persistent") << " fault "
                                         << nth << " of " << calls << " calls");
@@ -105,8 +112,8 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
         // The first failure may fill the caches of the failure's own path. What the test framework recorded of a
         // failed check holds blocks too: the count starts again after it, so that one fault is told once.
         const int recorded = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-        if (nth <= first + stride || recorded != std::exchange(checksRecorded, recorded))
-            blocksAtStart = nth <= first + stride ? std::max(blocksAtStart, blocks) : blocks;
+        if (nth <= kCacheFilling || recorded != std::exchange(checksRecorded, recorded))
+            blocksAtStart = nth <= kCacheFilling ? std::max(blocksAtStart, blocks) : blocks;
         else
             EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks; "
                                              << QVPlatform::LiveHeapBlocks() << " of them are this program's.";
@@ -115,7 +122,7 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
         run.Check(succeeded);
         runs.Tried += met;
         runs.Failed += !succeeded;
-        if (!met || testing::Test::HasFatalFailure() || nth > 4 * calls + 100 || (!full && nth + stride > calls))
+        if (!met || testing::Test::HasFatalFailure() || nth > 4 * calls + 100 || (!full && next(nth) > calls))
             break;
     }
     return runs;

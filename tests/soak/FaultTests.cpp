@@ -17,6 +17,10 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
 #include "grids/free/DSFreeGridCell.h"
+#include "inspector/panes/ExplorerWnd.h"
+#include "inspector/panes/ObjectTree.h"
+#include "inspector/panes/PropertyInspector.h"
+#include "inspector/property/PropertyGrid.h"
 #include "kit/Designer.h"
 #include "kit/Engine.h"
 #include "kit/EveryObject.h"
@@ -184,8 +188,27 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
         }
     }
 }
-// A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report.
-TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
+// The explorer and the inspector, which hear of a reload from the controller.
+class ReloadFaults : public DesignerTest
+{
+protected:
+    ReloadFaults() : DesignerTest(kLayoutOnly | qvdoShowExplorer | qvdoShowInspector) {}
+
+    // Whether both panes, once they have caught up, stand for the design that is there.
+    void ExpectPanesShowTheDesign() const
+    {
+        PumpMessages();
+        const ObjectTree& tree = Designer().Explorer()->Tree();
+        EXPECT_EQ(tree.ObjectOf(TreeView_GetRoot(tree)), &Report()) << "The explorer shows another tree.";
+        const ObjectRefs& inspected = Designer().Inspector()->Grid().Objects();
+        EXPECT_TRUE(inspected.size() == 1 && inspected.front().Get() == &Report())
+            << "The inspector shows another object.";
+    }
+};
+
+// A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report, in
+// the panes as well.
+TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
 {
     for (const fs::path& path : {kTemplates[1], kTemplates[2], kTemplates[3]})
     {
@@ -197,6 +220,7 @@ TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
             SetProperty(Report(), L"Title", L"edited");
             host.Put(L"Author", std::wstring(L"the host"));
             design = Saved();
+            PumpMessages();
         };
         prepare();
         ThrowIfFailed(Control().Reload());
@@ -209,6 +233,7 @@ TEST_F(DesignerFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
                                                   .Check =
                                                       [&](bool succeeded) {
                                                           EXPECT_EQ(Saved(), succeeded ? reloaded : design);
+                                                          ExpectPanesShowTheDesign();
                                                           if (!succeeded)
                                                           {
                                                               Undo();

@@ -310,9 +310,8 @@ TEST_F(PictureFaults, ThePictureDialogLoadsThePictureOrSaysWhyNot)
 }
 
 // A file named in the box's ImageFile property, as the inspector commits it: the box shows it, or keeps what it showed
-// and the property its value. Off until an undo group ends without memory of its own: a fault at the end of the
-// commit's group ends the process.
-TEST_F(PictureFaults, DISABLED_TheImageFilePropertyShowsTheFileOrSaysWhyNot)
+// and the property its value.
+TEST_F(PictureFaults, TheImageFilePropertyShowsTheFileOrSaysWhyNot)
 {
     TryHeapFaults(
         "Setting a picture box's ImageFile", [&] { LoadBoxWithPicture(); },

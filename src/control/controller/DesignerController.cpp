@@ -1,6 +1,9 @@
 // The controller's life, its broadcasts and the events for the host.
 #include "control/controller/DesignerController.h"
 
+#include <array>
+#include <span>
+
 #include "control/clipboard/CopyCutPasteManager.h"
 #include "control/quickedit/QuickEditor.h"
 #include "control/states/LayoutStates.h"
@@ -81,8 +84,16 @@ void CDesignerController::NotifyObservers(DesignerEventMask events, CDSObject* s
     const HostEventDeferral deferral(*this);
     const ScopedValue currentSubject(m_eventSubject, subject);
 
-    // An observer may come or go during the broadcast, so it runs over a copy.
-    for (const auto& [observer, wanted] : std::vector(m_observers))
+    // An observer may come or go during the broadcast, so it runs over a copy. A designer has a few observers, whose
+    // copy takes no memory, so that once a broadcast has begun nothing keeps it from reaching each of them.
+    std::array<ObserverRegistration, 16> few{};
+    std::vector<ObserverRegistration> many;
+    std::span<const ObserverRegistration> observers;
+    if (m_observers.size() <= few.size())
+        observers = {few.begin(), std::ranges::copy(m_observers, few.begin()).out};
+    else
+        observers = many = m_observers;
+    for (const auto& [observer, wanted] : observers)
     {
         for (const auto& [event, handler] : kHandlers)
         {

@@ -1,6 +1,8 @@
 // What the three rulers share: they follow the designer's geometry and paint without flicker.
 #include "control/rulers/RulerBaseWnd.h"
 
+#include <new>
+
 #include "control/controller/DesignerController.h"
 #include "control/layout/FeedbackPen.h"
 #include "control/window/DesignerWnd.h"
@@ -39,7 +41,17 @@ void CRulerBaseWnd::Refresh()
 {
     if (!Exists() || !m_designer.Report())
         return;
-    RecalcScale();
+    // A broadcast must reach every view once it has begun, so scales that memory does not suffice for now are built
+    // when the ruler is painted.
+    try
+    {
+        RecalcScale();
+        m_scaleStale = false;
+    }
+    catch (const std::bad_alloc&)
+    {
+        m_scaleStale = true;
+    }
     Invalidate(false);
 }
 
@@ -49,8 +61,14 @@ void CRulerBaseWnd::OnPaint(HDC dc)
     FillFaceRect(buffer, buffer.Area());
     const UniqueFont font = CreateArialFont();
     const SelectScope selection(buffer, font.get());
-    if (m_designer.Report())
-        DrawScales(buffer);
+    if (!m_designer.Report())
+        return;
+    if (m_scaleStale)
+    {
+        RecalcScale();
+        m_scaleStale = false;
+    }
+    DrawScales(buffer);
 }
 
 void CRulerBaseWnd::DrawMarks(Axis axis, int first, int second) const

@@ -35,5 +35,6 @@ private:
     void OnReportReloaded() final { Refresh(); }
 
     CDesignerWnd& m_designer;
+    bool m_scaleStale = false;
 };
 }

@@ -13,6 +13,7 @@
 #include "data/fetch/AddressLoading.h"
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
+#include "platform/Boundary.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/MoneyLine.h"
 #include "support/text/LineBreaking.h"
@@ -30,7 +31,6 @@ void ApplyInterfaceSettings(const InterfaceSettings& settings)
                            settings.LineEndForbiddenChars});
 }
 
-// Null when the body ran to its end.
 bool IsOutOfMemory(const std::exception_ptr& failure)
 {
     if (!failure)
@@ -39,20 +39,13 @@ bool IsOutOfMemory(const std::exception_ptr& failure)
     {
         std::rethrow_exception(failure);
     }
-    catch (const std::bad_alloc&)
-    {
-        return true;
-    }
-    catch (const HResultError& error)
-    {
-        return error.Code() == E_OUTOFMEMORY;
-    }
     catch (...)
     {
-        return false;
+        return QVPlatform::IsOutOfMemory();
     }
 }
 
+// Null when the body ran to its end.
 std::exception_ptr FailureOf(const std::function<void()>& body)
 {
     try
