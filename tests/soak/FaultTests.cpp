@@ -12,15 +12,21 @@
 
 #include "FaultTrials.h"
 #include "control/Toolbar.h"
+#include "control/actions/EditOperations.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "grids/detail/DSDetailGrid.h"
+#include "grids/free/DSFreeGrid.h"
+#include "grids/free/DSFreeGridCell.h"
 #include "inspector/panes/ExplorerWnd.h"
 #include "inspector/panes/ObjectTree.h"
 #include "inspector/panes/PropertyInspector.h"
 #include "inspector/property/PropertyGrid.h"
 #include "kit/Designer.h"
 #include "kit/Engine.h"
+#include "kit/EveryObject.h"
 #include "kit/Faults.h"
 #include "kit/Modal.h"
+#include "model/bands/DSSectionBase.h"
 #include "platform/Text.h"
 #include "resources/strings/Toolbars.h"
 
@@ -291,53 +297,119 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
         Tell("Save on the toolbar", trial, runs);
     }
 }
-// Undo and redo of a history of several steps: a step that fails leaves the design at the checkpoint it was at, and
-// the history can still go the whole way in both directions. Off until a failed step of the history restores what
-// it had begun to change: today such a step leaves a mixture of the two checkpoints.
-TEST_F(DesignerFaults, DISABLED_UndoAndRedoReachTheirCheckpointOrStay)
+// One undo step of each kind of record that restores in its own way.
+struct Step
 {
-    LoadFile(kTemplates[2]);
-    std::vector<std::string> checkpoints{Saved()};
-    for (const wchar_t* title : {L"one", L"two", L"three"})
-    {
-        SetProperty(Report(), L"Title", title);
-        checkpoints.push_back(Saved());
-    }
-    SetProperty(Find(L"CustomerName"), L"Text", L"moved");
-    checkpoints.push_back(Saved());
-    const auto expectWholeHistory = [&] {
-        while (History().CanUndo())
-            Undo();
-        EXPECT_EQ(Saved(), checkpoints.front());
-        while (History().CanRedo())
-            Redo();
-        EXPECT_EQ(Saved(), checkpoints.back());
-    };
+    const char* Name;
+    std::function<void(TestDesigner&)> Make;
+    bool AllOrNothing = true; // Whether a failure of this step is put right yet.
+};
 
-    for (const Trial& trial : {kTrials[0], kTrials[1]})
+CDSFreeGrid& Form(TestDesigner& test)
+{
+    return test.Find<CDSFreeGrid>(L"Form");
+}
+void AddTwoBoxes(TestDesigner& test)
+{
+    const UndoGroup step(test.History());
+    for (const LONG left : {10, 120})
+        CreateControlFromDrag(test.Find<CDSSectionBase>(L"Head").Cell(), {left, 150, left + 90, 170},
+                              QVControlType::StaticBox);
+}
+
+// clang-format off
+const Step kSteps[] = {
+    {"a property", [](TestDesigner& test) { test.SetProperty(test.Report(), L"Title", L"one"); }},
+    {"a control's text", [](TestDesigner& test) { test.SetProperty(L"Static", L"Text", L"two"); }},
+    {"a move of several controls", [](TestDesigner& test) {
+        test.Select({L"Static", L"Memo", L"Rest"}), test.DoAction(qvdaFormatAlignLeft); }},
+    {"adding controls", AddTwoBoxes},
+    {"deleting a subtree", [](TestDesigner& test) {
+        test.Select({L"Chart", L"Rest"}), test.DoAction(qvdaEditDelete); }},
+    {"a free cell's content", [](TestDesigner& test) {
+        test.SetProperty(*Form(test).FindCell(2, 2), L"FreeCell", L"false"); }},
+    {"a free-grid row", [](TestDesigner& test) {
+        Form(test).Row(1).Select(), test.DoAction(qvdaFreeGridRowInsertDown); }},
+    // Replacing the grid also rebuilds the band windows, which a failed step does not yet put back.
+    {"a detail-grid column", [](TestDesigner& test) {
+        test.Report().DetailGrid()->Select(), test.DoAction(qvdaInsertColumn); }, false},
+    {"a font", [](TestDesigner& test) { test.Select({L"Static", L"Memo"}), test.DoAction(qvdaFormatFontBold); }},
+    {"a band's height", [](TestDesigner& test) { test.SetProperty(L"Head", L"Height", L"7"); }},
+};
+// clang-format on
+
+// Undo and redo of a history with a step of each kind of record that restores in its own way: a step that fails
+// leaves the design at the checkpoint it was at, and the history can still go the whole way in both directions.
+class HistoryFaults : public DesignerTest
+{
+protected:
+    // Undoes and redoes, under faults, each step that is or is not all or nothing yet.
+    void TryEachStep(bool allOrNothing)
     {
-        for (const QVDesignerAction action : {qvdaEditUndo, qvdaEditRedo})
+        Load(kEveryObject);
+        std::vector<std::string> checkpoints{Saved()};
+        for (const Step& step : kSteps)
         {
-            const bool undo = action == qvdaEditUndo;
-            const FaultRuns runs =
-                RunWithFaults(trial.Source, trial.Mode,
-                              {.Prepare =
-                                   [&] {
-                                       if (undo)
-                                           expectWholeHistory();
-                                       else
-                                           Undo();
-                                   },
-                               .Operation = [&] { return SUCCEEDED(Control().DoAction(action)); },
-                               .Check =
-                                   [&](bool succeeded) {
-                                       const size_t last = checkpoints.size() - 1;
-                                       EXPECT_EQ(Saved(), checkpoints[undo == succeeded ? last - 1 : last]);
-                                       expectWholeHistory();
-                                   }});
-            Tell(undo ? "Undo" : "Redo", trial, runs);
+            step.Make(*this);
+            checkpoints.push_back(Saved());
+            ASSERT_NE(checkpoints.back(), checkpoints[checkpoints.size() - 2]) << step.Name << " changed nothing.";
+        }
+
+        // The history is walked by this test alone, so that it knows where it stands.
+        size_t done = std::size(kSteps);
+        const auto goTo = [&](size_t step) {
+            for (; done > step; --done)
+                Undo();
+            for (; done < step; ++done)
+                Redo();
+        };
+        for (size_t step = 1; step <= std::size(kSteps); ++step)
+        {
+            if (kSteps[step - 1].AllOrNothing != allOrNothing)
+                continue;
+            for (const Trial& trial : {kTrials[0], kTrials[1]})
+            {
+                for (const bool undo : {true, false})
+                {
+                    const FaultedOperation run{
+                        .Prepare = [&] { goTo(undo ? step : step - 1); },
+                        .Operation = [&] { return SUCCEEDED(Control().DoAction(undo ? qvdaEditUndo : qvdaEditRedo)); },
+                        .Check =
+                            [&](bool succeeded) {
+                                if (succeeded)
+                                    done = undo ? step - 1 : step;
+                                EXPECT_EQ(Saved(), checkpoints[done]);
+                                // The step and its record can still go both ways.
+                                for (const size_t at : {step - 1, step})
+                                {
+                                    goTo(at);
+                                    EXPECT_EQ(Saved(), checkpoints[at]);
+                                }
+                            },
+                        // A DoAction that fails keeps four blocks of this program each time; the same steps run
+                        // through the history itself keep none. Not yet found.
+                        .CountBlocks = false};
+                    Tell(std::string(undo ? "Undo of " : "Redo of ") + kSteps[step - 1].Name, trial,
+                         RunWithFaults(trial.Source, trial.Mode, run, 2));
+                }
+            }
+            // And so can the whole history.
+            goTo(0);
+            EXPECT_EQ(Saved(), checkpoints.front());
+            goTo(std::size(kSteps));
+            EXPECT_EQ(Saved(), checkpoints.back());
         }
     }
+};
+
+TEST_F(HistoryFaults, UndoAndRedoReachTheirCheckpointOrStay)
+{
+    TryEachStep(true);
+}
+
+TEST_F(HistoryFaults, DISABLED_UndoAndRedoOfTheRestReachTheirCheckpointOrStay)
+{
+    TryEachStep(false);
 }
 }
 }

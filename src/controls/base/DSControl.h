@@ -1,6 +1,7 @@
 // The base of everything that is placed in a cell: boxes, lines, pictures, charts, barcodes and free grids.
 #pragma once
 
+#include "model/core/ChangeJournal.h"
 #include "model/core/NamedLinks.h"
 #include "support/draw/PenRecord.h"
 #include "support/ui/UiGlobals.h"
@@ -192,7 +193,7 @@ public:
     bool HasFont() const override { return true; }
     IFont* GetFont() const override;
     IFont* GetOwnFont() const override { return Font.Get(); }
-    void SetFont(IFont* font) override { Font = font; }
+    void SetFont(IFont* font) override { ChangeJournal::Store(Font, ComPtr<IFont>(font)); }
 
 protected:
     using CDSControl::CDSControl;

@@ -183,14 +183,12 @@ void CDSLine::Exchange(EngineExchange& engine)
 // The rectangle says where the line is; of the stored end points only their order counts.
 void CDSLine::ExchangeDirection(EngineExchange& engine, const wchar_t* startName, const wchar_t* endName, Axis axis)
 {
-    double start = GetCoordinate(kStart, axis).Units;
-    double end = GetCoordinate(kEnd, axis).Units;
-    engine.Value(startName, start);
-    engine.Value(endName, end);
+    const double start = engine.ValueOf(startName, GetCoordinate(kStart, axis).Units);
+    const double end = engine.ValueOf(endName, GetCoordinate(kEnd, axis).Units);
     if (engine.IsLoading())
     {
         const int extent = (axis == Axis::X ? Width : Height).Pixels;
-        (axis == Axis::X ? m_xForward : m_yForward) = extent == 0 || (end >= start) == (extent > 0);
+        ChangeJournal::Store(axis == Axis::X ? m_xForward : m_yForward, extent == 0 || (end >= start) == (extent > 0));
     }
 }
 }

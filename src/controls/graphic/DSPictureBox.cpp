@@ -81,7 +81,7 @@ void CDSPictureBox::Exchange(EngineExchange& engine)
     ExchangeLink(engine, L"DataField", DataField);
 
     if (engine.IsLoading() && ImageIndex == kKeepPictureIndex)
-        ImageIndex = 0;
+        ChangeJournal::Store(ImageIndex, 0);
     // A template leaves out the picture while a file gives one; the box still shows it when the file cannot be read.
     else if (engine.IsLoading() || ImageFile.empty() || WholeStateScope::IsActive())
         engine.Value(L"Picture", Picture);

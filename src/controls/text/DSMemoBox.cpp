@@ -64,12 +64,12 @@ void CDSMemoBox::Exchange(EngineExchange& engine)
     CDSTextBox::Exchange(engine);
     engine.Value(L"Text", Text);
 
-    std::wstring flowTo = FlowTo ? FlowTo.Text() : m_unresolvedFlowTo;
-    engine.Value(L"FlowTo", flowTo);
-    if (engine.IsLoading())
+    std::wstring flowTo = engine.ValueOf(L"FlowTo", FlowTo ? FlowTo.Text() : m_unresolvedFlowTo);
+    // A link that leads to the named box already stays, so that loading the state that the box has changes nothing.
+    if (engine.IsLoading() && !(FlowTo && FlowTo.Text() == flowTo))
     {
+        ChangeJournal::Store(m_unresolvedFlowTo, std::move(flowTo));
         FlowTo.Clear();
-        m_unresolvedFlowTo = flowTo;
     }
 }
 

@@ -19,7 +19,7 @@ ObjectType CDSSummaryBox::GetType() const
 void CDSSummaryBox::SetDataField(const std::wstring& text)
 {
     DataField.Load(text);
-    m_expression = DataField ? std::wstring() : text;
+    ChangeJournal::Store(m_expression, DataField ? std::wstring() : text);
 }
 
 std::wstring CDSSummaryBox::BuildDisplayText() const
@@ -40,8 +40,7 @@ void CDSSummaryBox::Exchange(EngineExchange& engine)
     engine.Value(L"RankNo", RankNo);
     engine.Value(L"SummaryScope", SummaryScope);
 
-    std::wstring dataField = GetDataField();
-    engine.Value(L"DataField", dataField);
+    const std::wstring dataField = engine.ValueOf(L"DataField", GetDataField());
     if (engine.IsLoading())
         SetDataField(dataField);
     ExchangeLink(engine, L"DisplayField", DisplayField);

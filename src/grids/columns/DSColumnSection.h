@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grids/detail/DSDetailChildSection.h"
+#include "model/core/ChangeJournal.h"
 
 namespace QVDesign
 {
@@ -22,7 +23,7 @@ public:
     CDSObject* GetChild(const ObjectPathElement& step) override { return Cells.AtOrLast(step.Index); }
     IFont* GetFont() const override;
     IFont* GetOwnFont() const override { return Font.Get(); }
-    void SetFont(IFont* font) override { Font = font; }
+    void SetFont(IFont* font) override { ChangeJournal::Store(Font, ComPtr<IFont>(font)); }
 
 protected:
     CDSColumnSection(CDSDetailGrid& grid, int imageIndex);

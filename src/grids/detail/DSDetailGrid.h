@@ -5,6 +5,7 @@
 #include "control/rulers/DetailColumnRulerWnd.h"
 #include "grids/detail/GridNodes.h"
 #include "model/bands/DSBandObject.h"
+#include "model/core/ChangeJournal.h"
 #include "model/core/ObjectLinks.h"
 #include "model/core/OwnedList.h"
 #include "model/report/UniqueNames.h"
@@ -148,7 +149,7 @@ public:
     bool HasFont() const override { return true; }
     IFont* GetFont() const override;
     IFont* GetOwnFont() const override { return Font.Get(); }
-    void SetFont(IFont* font) override { Font = font; }
+    void SetFont(IFont* font) override { ChangeJournal::Store(Font, ComPtr<IFont>(font)); }
     BorderRecord* GetBorder() override { return &Border; }
     void OnBorderChanged() override { RefreshLayout(); }
     PenRecord* GetPen() override { return &ColLine; }

@@ -140,8 +140,7 @@ void CDSGroup::Exchange(EngineExchange& engine)
     }
 
     // After the bands, which hold the box.
-    std::wstring sortBoxName = SortSummaryBox.Text();
-    engine.Value(L"SortSummaryBox", sortBoxName);
+    const std::wstring sortBoxName = engine.ValueOf(L"SortSummaryBox", SortSummaryBox.Text());
     if (engine.IsLoading())
         SortSummaryBox.SetTarget(FindByName(SummaryBoxes(), sortBoxName));
 }

@@ -81,7 +81,9 @@ bool CDSSectionBase::DropItem(CDSObject& item, POINT point, bool testOnly)
 
 void CDSSectionBase::SetHeight(const GeometryPair& height)
 {
-    if (std::exchange(Height, height) != height)
+    const bool changed = Height != height;
+    ChangeJournal::Store(Height, height);
+    if (changed)
         OnHeightChanged();
 }
 

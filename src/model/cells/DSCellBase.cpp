@@ -86,7 +86,8 @@ bool CDSCellBase::ConvertToFreeCell()
 void CDSCellBase::DeleteAllControls()
 {
     ResetCell();
-    Controls.Clear();
+    const ChangeJournal::ObjectScope journal(*this);
+    ChangeJournal::Store(Controls, {});
 }
 
 void CDSCellBase::EnableCanGrow()
@@ -221,7 +222,8 @@ void CDSCellBase::RepairPlainCell()
 {
     if (!HasTextBox())
     {
-        Controls.Clear();
+        const ChangeJournal::ObjectScope journal(*this);
+        ChangeJournal::Store(Controls, {});
         EnsureCellTextBox();
     }
 }

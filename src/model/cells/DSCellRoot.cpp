@@ -33,7 +33,8 @@ void CDSCellRoot::EnableCanGrow()
 
 CDSControl& CDSCellRoot::CreateControl(QVControlType type, bool named)
 {
-    CDSControl& control = Controls.Add(CreateControlByType(*this, type));
+    const ChangeJournal::ObjectScope journal(*this);
+    CDSControl& control = ChangeJournal::Add(Controls, CreateControlByType(*this, type));
     if (named)
         control.AssignName(Report().MakeUniqueControlName(control.ControlType()));
     return control;
@@ -42,7 +43,8 @@ CDSControl& CDSCellRoot::CreateControl(QVControlType type, bool named)
 void CDSCellRoot::RemoveControl(CDSControl& control)
 {
     control.Invalidate();
-    if (Controls.Take(control) && FreeCell)
+    const ChangeJournal::ObjectScope journal(*this);
+    if (ChangeJournal::Take(Controls, control) && FreeCell)
         Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
 }
 
@@ -50,7 +52,8 @@ void CDSCellRoot::MoveControl(const CDSControl& control, int index)
 {
     if (Controls.Count() == 1)
         return;
-    Controls.Move(control, index);
+    const ChangeJournal::ObjectScope journal(*this);
+    ChangeJournal::Move(Controls, control, index);
     Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
     InvalidateCell();
 }
@@ -124,7 +127,8 @@ CDSObject* CDSCellRoot::FindChild(const ObjectPathElement& step)
 CDSObject* CDSCellRoot::CreateChild(const ObjectPathElement& step)
 {
     CDSControl& control = CreateControl(step.ControlType, false);
-    Controls.Move(control, static_cast<int>(step.Index));
+    const ChangeJournal::ObjectScope journal(*this);
+    ChangeJournal::Move(Controls, control, static_cast<int>(step.Index));
     return &control;
 }
 
@@ -168,17 +172,21 @@ void CDSCellRoot::ExchangeControls(const EngineExchange& engine)
 void CDSCellRoot::LoadCellControls(const EngineObject& engine)
 {
     // The old controls go once the new ones are all loaded: a load that fails leaves the cell with what it had, and a
-    // plain cell with its box.
+    // plain cell with its box. Inside an undo step each control goes through the journal, so that a step that fails
+    // later puts the list back exactly.
+    const ChangeJournal::ObjectScope journal(*this);
     const int old = Controls.Count();
-    const ScopeFail unload([&] {
-        while (Controls.Count() > old)
-            Controls.Remove(Controls[Controls.Count() - 1]);
-    });
-    const EngineCollection items = engine.Collection(L"Controls");
-    for (const EngineObject& item : items)
-        CreateControl(item.Get<QVControlType>(L"ControlType"), false).AttachEngineObject(item, true);
+    {
+        const ScopeFail unload([&] {
+            while (Controls.Count() > old)
+                ChangeJournal::Take(Controls, Controls[Controls.Count() - 1]);
+        });
+        const EngineCollection items = engine.Collection(L"Controls");
+        for (const EngineObject& item : items)
+            CreateControl(item.Get<QVControlType>(L"ControlType"), false).AttachEngineObject(item, true);
+    }
     for (int removed = 0; removed < old; ++removed)
-        Controls.Remove(Controls[0]);
+        ChangeJournal::Take(Controls, Controls[0]);
     for (CDSControl* control : Controls)
         control->OnSiblingsLoaded();
 }

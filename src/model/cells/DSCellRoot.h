@@ -1,6 +1,7 @@
 // Controls never live in a band directly but in a cell: a rectangle that owns, paints and hit-tests them.
 #pragma once
 
+#include "model/core/ChangeJournal.h"
 #include "model/core/DSObject.h"
 #include "model/core/OwnedList.h"
 
@@ -87,7 +88,7 @@ public:
     bool HasFont() const override { return true; }
     IFont* GetFont() const override { return Font ? Font.Get() : GetInheritedFont(); }
     IFont* GetOwnFont() const override { return Font.Get(); }
-    void SetFont(IFont* font) override { Font = font; }
+    void SetFont(IFont* font) override { ChangeJournal::Store(Font, ComPtr<IFont>(font)); }
     void Invalidate() override { InvalidateCell(); }
     void Repaint() override { InvalidateCell(); }
 

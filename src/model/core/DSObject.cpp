@@ -3,6 +3,7 @@
 
 #include "control/controller/DesignerController.h"
 #include "control/window/DesignerWnd.h"
+#include "model/core/ChangeJournal.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ObjectLinks.h"
 #include "model/report/DSReport.h"
@@ -157,6 +158,7 @@ EngineObject CDSObject::Scratch(ObjectKind kind) const
 
 void CDSObject::AttachEngineObject(const EngineObject& engine, bool withChildren)
 {
+    const ChangeJournal::ObjectScope journal(*this);
     BeforeLoad(engine, withChildren);
     LoadFromEngine(engine, withChildren);
     AfterLoad();

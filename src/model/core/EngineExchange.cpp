@@ -21,7 +21,7 @@ void EngineExchange::Length(const wchar_t* name, GeometryPair& length, Axis axis
 {
     Value(name, length.Units);
     if (IsLoading())
-        length.Pixels = m_scale.ToPixels(length.Units, axis);
+        ChangeJournal::Store(length.Pixels, m_scale.ToPixels(length.Units, axis));
 }
 
 void EngineExchange::Font(const wchar_t* name, ComPtr<IFont>& font, IFont* inherited)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/contract/EngineObject.h"
+#include "model/core/ChangeJournal.h"
 #include "model/core/GeometryPair.h"
 #include "support/draw/PenRecord.h"
 
@@ -31,9 +32,21 @@ public:
     void Value(const wchar_t* name, T& value)
     {
         if (IsLoading())
-            value = m_object.Get<T>(name);
+            ChangeJournal::Store(value, m_object.Get<T>(name));
         else
             m_object.Put(name, value);
+    }
+
+    // For a value that the object keeps in another form, such as a link by its text: saves `current`, or answers the
+    // loaded value, which the caller then stores. What stands in for it is a local that is gone before the step ends,
+    // so it is never kept in the journal.
+    template <typename T>
+    T ValueOf(const wchar_t* name, T current) const
+    {
+        if (IsLoading())
+            return m_object.Get<T>(name);
+        m_object.Put(name, current);
+        return current;
     }
 
     void Length(const wchar_t* name, GeometryPair& length, Axis axis);

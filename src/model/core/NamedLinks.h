@@ -97,8 +97,7 @@ private:
 template <typename Link>
 void ExchangeLink(EngineExchange& engine, const wchar_t* name, Link& link, auto... scope)
 {
-    std::wstring text = link.Text();
-    engine.Value(name, text);
+    const std::wstring text = engine.ValueOf(name, link.Text());
     if (engine.IsLoading())
         link.Load(text, scope...);
 }

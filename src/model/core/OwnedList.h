@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Namespaces.h"
@@ -18,7 +19,16 @@ public:
     OwnedList() = default;
     OwnedList(const OwnedList&) = delete;
     OwnedList& operator=(const OwnedList&) = delete;
+    OwnedList(OwnedList&& other) noexcept : m_items(std::exchange(other.m_items, {})) {}
+    OwnedList& operator=(OwnedList&& other) noexcept
+    {
+        OwnedList(std::move(other)).swap(*this);
+        return *this;
+    }
     ~OwnedList() { Clear(); }
+
+    void swap(OwnedList& other) noexcept { m_items.swap(other.m_items); }
+    friend void swap(OwnedList& a, OwnedList& b) noexcept { a.swap(b); }
 
     int Count() const { return static_cast<int>(m_items.size()); }
     bool IsEmpty() const { return m_items.empty(); }
@@ -54,6 +64,13 @@ public:
     }
 
     void Remove(const T& child) { Take(child); }
+
+    // Puts a child that was taken out back at its index. The list has room for it, for it never gives back room
+    // that it had, so this cannot fail.
+    void PutBack(int index, std::unique_ptr<T> child) noexcept
+    {
+        m_items.insert(m_items.begin() + std::clamp(index, 0, Count()), child.release());
+    }
 
     // `index` is the child's position afterwards; it is held within the list.
     void Move(const T& child, int index)

@@ -92,9 +92,8 @@ void CDSField::Exchange(EngineExchange& engine)
     engine.Value(L"GetDisplayTextScript", GetDisplayTextScript);
 
     // A loaded field keeps its column when it is renamed, and a new one is saved as it would be loaded.
-    std::wstring column = ColumnName();
-    engine.Value(L"DBFieldName", column);
+    std::wstring column = engine.ValueOf(L"DBFieldName", ColumnName());
     if (engine.IsLoading())
-        DBFieldName = column.empty() ? Name : column;
+        ChangeJournal::Store(DBFieldName, column.empty() ? Name : std::move(column));
 }
 }

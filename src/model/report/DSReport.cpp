@@ -7,6 +7,7 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
+#include "model/core/ChangeJournal.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
 #include "resources/strings/TypeNames.h"
@@ -281,7 +282,7 @@ void CDSReport::Select(bool)
 
 void CDSReport::SetFont(IFont* font)
 {
-    m_font = font;
+    ChangeJournal::Store(m_font, ComPtr<IFont>(font));
     Invalidate();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/core/ChangeJournal.h"
 #include "model/core/DSObject.h"
 
 namespace QVUndoRedo
@@ -83,7 +84,12 @@ public:
     {
         if (auto* object = dynamic_cast<Object*>(context.Resolve(m_path)))
         {
-            m_value = Swap(*object, m_value);
+            // What the swap changes in the object is put back with the record's value when the step fails.
+            Value previous = [&] {
+                const ChangeJournal::ObjectScope journal(*object);
+                return Swap(*object, m_value);
+            }();
+            ChangeJournal::Store(m_value, std::move(previous));
             context.SelectIfUnselected(*object);
             ShowRestoredValues(*object);
         }

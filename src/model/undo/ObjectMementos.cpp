@@ -3,6 +3,7 @@
 
 #include "control/controller/DesignerController.h"
 #include "control/window/DesignerWnd.h"
+#include "model/core/ChangeJournal.h"
 #include "model/core/WholeStateScope.h"
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
@@ -40,9 +41,12 @@ void RestoreObjectState(CDSObject& object, const ObjectStateBlob& state, bool wi
 
 void CSubtreeMemento::Capture(CDSObject& object)
 {
-    m_state = SaveObjectState(object);
-    m_relations.clear();
-    object.CollectRelations(m_relations);
+    // Both are made before the record changes, and a step that fails later gives the record its old ones back.
+    ObjectStateBlob state = SaveObjectState(object);
+    std::vector<ObjectRelationGroup> relations;
+    object.CollectRelations(relations);
+    ChangeJournal::Store(m_state, std::move(state));
+    ChangeJournal::Store(m_relations, std::move(relations));
 }
 
 void CSubtreeMemento::Remove(UndoContext& context)
@@ -50,7 +54,7 @@ void CSubtreeMemento::Remove(UndoContext& context)
     CDSObject* const object = context.Resolve(m_path);
     if (CDSObject* const target = object ? object->GetDeleteTarget() : nullptr)
     {
-        m_path = target->GetPath();
+        ChangeJournal::Store(m_path, target->GetPath());
         Capture(*target);
         RemoveObject(*target);
     }
@@ -58,16 +62,30 @@ void CSubtreeMemento::Remove(UndoContext& context)
 
 void CSubtreeMemento::Recreate(UndoContext& context)
 {
-    CDSObject* object = nullptr;
+    bool made = false;
+    try
     {
-        const SilenceScope silence(context.Designer().Controller());
-        object = context.Report().CreateObjectAtPath(m_path);
-        if (!object)
-            return;
-        RestoreObjectState(*object, std::exchange(m_state, {}), true);
-        RestoreRelations(context.Report(), std::exchange(m_relations, {}));
+        {
+            const SilenceScope silence(context.Designer().Controller());
+            CDSObject* const object = context.Report().CreateObjectAtPath(m_path);
+            if (!object)
+                return;
+            made = true;
+            RestoreObjectState(*object, m_state, true);
+            RestoreRelations(context.Report(), m_relations);
+        }
+        // The reload may have rebuilt the tree.
+        context.Resolve(m_path)->ReloadReport();
     }
-    object->ReloadReport();
+    catch (...)
+    {
+        // Whichever tree is in place now holds the object that was made: it goes again, and the design is as it was.
+        if (CDSObject* const object = made ? context.Resolve(m_path) : nullptr)
+            RemoveObject(*object);
+        throw;
+    }
+    ChangeJournal::Store(m_state, {});
+    ChangeJournal::Store(m_relations, {});
     if (CDSObject* const reloaded = context.Resolve(m_path))
         context.Select(*reloaded);
 }
@@ -77,8 +95,8 @@ void CReplaceObjectMemento::Undo(UndoContext& context)
     CDSObject* const current = context.Resolve(m_path);
     if (!current)
         return;
-    const ObjectStateBlob state = std::move(m_state);
-    const std::vector<ObjectRelationGroup> relations = std::move(m_relations);
+    const ObjectStateBlob state = m_state;
+    const std::vector<ObjectRelationGroup> relations = m_relations;
     Capture(*current);
     RemoveObject(*current);
 
@@ -106,7 +124,9 @@ void CObjectPropertyMemento::Undo(UndoContext& context)
     if (!object)
         return;
 
-    const ObjectStateBlob state = std::exchange(m_state, SavePropertyState(*object, m_withChildren));
+    ObjectStateBlob current = SavePropertyState(*object, m_withChildren);
+    const ObjectStateBlob state = m_state;
+    ChangeJournal::Store(m_state, std::move(current));
     if (m_withChildren)
         object->Selection().RemoveDescendantsOf(*object);
     object->Invalidate();
@@ -114,9 +134,12 @@ void CObjectPropertyMemento::Undo(UndoContext& context)
     {
         RestoreObjectState(*object, state, m_withChildren);
     }
-    catch (const HResultError&)
+    catch (const HResultError& error)
     {
-        // One value that cannot be read back must not stop the rest of the step.
+        // One value that cannot be read back must not stop the rest of the step; memory that runs out stops it
+        // all, and what it had changed goes back.
+        if (error.Code() == E_OUTOFMEMORY)
+            throw;
     }
     if (m_withChildren)
         object->Controller().NotifyObservers(kEventObjectListChanged, object);
@@ -153,7 +176,9 @@ CReportMemento::CReportMemento(CDSReport& report)
 
 void CReportMemento::Undo(UndoContext& context)
 {
-    const ObjectStateBlob state = std::exchange(m_state, SaveObjectState(context.Report()));
+    ObjectStateBlob current = SaveObjectState(context.Report());
+    const ObjectStateBlob state = m_state;
+    ChangeJournal::Store(m_state, std::move(current));
     context.Designer().AttachReport(EngineReport(ReadState(context.Report(), state)));
     context.Select(context.Report());
 }

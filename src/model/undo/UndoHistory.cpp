@@ -3,6 +3,7 @@
 
 #include "control/controller/DesignerController.h"
 #include "control/window/DesignerWnd.h"
+#include "model/core/ChangeJournal.h"
 #include "platform/ScopeExit.h"
 
 namespace QVUndoRedo
@@ -38,8 +39,11 @@ void CUndoHistory::Undo()
 void CUndoHistory::Redo()
 {
     const HostEventDeferral deferral(m_owner.Controller());
-    if (CanRedo() && !m_replaying)
-        Replay(m_done++, &CMemento::Redo);
+    if (!CanRedo() || m_replaying)
+        return;
+    // A step that fails left the design where it was, so it stays the next one to redo.
+    Replay(m_done, &CMemento::Redo);
+    ++m_done;
 }
 
 void CUndoHistory::Replay(size_t index, void (CMemento::*direction)(UndoContext&))
@@ -50,7 +54,31 @@ void CUndoHistory::Replay(size_t index, void (CMemento::*direction)(UndoContext&
 
     const std::shared_ptr<CMemento> memento = m_entries[index].Memento;
     UndoContext context(m_owner);
-    (*memento.*direction)(context);
+    // A step is all or nothing: what it changed before it failed goes back, in the design and in its records.
+    ChangeJournal journal;
+    try
+    {
+        (*memento.*direction)(context);
+    }
+    catch (...)
+    {
+        journal.PutBack([](CDSObject& object) { object.Invalidate(); });
+        ShowValuesAgain();
+        throw;
+    }
+    journal.Keep();
+}
+
+void CUndoHistory::ShowValuesAgain() noexcept
+{
+    try
+    {
+        m_owner.Controller().NotifyObservers(kEventValuesChanged);
+    }
+    catch (...)
+    {
+        // The step's own failure is the one that the caller hears of; the panes show their values at the next change.
+    }
 }
 
 void CUndoHistory::ClearHistory()

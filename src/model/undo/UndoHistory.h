@@ -48,6 +48,8 @@ private:
     void AppendToHistory(std::shared_ptr<CMemento> memento) noexcept;
     void TrimHistory();
     void Replay(size_t index, void (CMemento::*direction)(UndoContext&));
+    // After a step that failed, the panes show the values that were put back.
+    void ShowValuesAgain() noexcept;
 
     CDesignerWnd& m_owner;
     std::vector<Entry> m_entries; // With room for one more than it keeps.

@@ -3,6 +3,7 @@
 
 #include "control/controller/DesignerController.h"
 #include "controls/base/DSControl.h"
+#include "model/core/ChangeJournal.h"
 
 namespace QVUndoRedo
 {
@@ -56,8 +57,9 @@ std::vector<GeometryPair> CSectionHeightMemento::Swap(CDSSectionBase& band, cons
 
     for (CDSControl* control : FollowersOf(band))
     {
+        const ChangeJournal::ObjectScope journal(*control);
         for (const auto length : kBounds)
-            control->*length = *next++;
+            ChangeJournal::Store(control->*length, *next++);
     }
     for (CDSCellRoot* cell : band.Cells)
         cell->RelayoutControls(0, 0);
@@ -69,8 +71,10 @@ void CObjectOrderMemento::Undo(UndoContext& context)
     CDSObject* const object = context.Resolve(m_path);
     if (!object)
         return;
-    object->MoveToIndex(std::exchange(m_index, static_cast<int>(m_path.back().Index)));
-    m_path = object->GetPath();
+    const int index = m_index;
+    ChangeJournal::Store(m_index, static_cast<int>(m_path.back().Index));
+    object->MoveToIndex(index);
+    ChangeJournal::Store(m_path, object->GetPath());
     context.SelectIfUnselected(*object);
 }
 
@@ -79,8 +83,8 @@ void CFreeCellMemento::Undo(UndoContext& context)
     auto* const cell = dynamic_cast<CDSCellBase*>(context.Resolve(m_path));
     if (!cell)
         return;
-    const ObjectStateBlob state = std::move(m_state);
-    const std::vector<ObjectRelationGroup> relations = std::move(m_relations);
+    const ObjectStateBlob state = m_state;
+    const std::vector<ObjectRelationGroup> relations = m_relations;
     Capture(*cell);
 
     cell->Selection().RemoveDescendantsOf(*cell);
