@@ -41,8 +41,8 @@ void CRulerBaseWnd::Refresh()
 {
     if (!Exists() || !m_designer.Report())
         return;
-    // A broadcast must reach every view once it has begun, so scales that memory does not suffice for now are built
-    // when the ruler is painted.
+    // A broadcast must reach every view once it has begun: a scale that cannot be built for want of memory is built
+    // when the ruler is next painted.
     try
     {
         RecalcScale();
