@@ -372,7 +372,13 @@ protected:
                 for (const bool undo : {true, false})
                 {
                     const FaultedOperation run{
-                        .Prepare = [&] { goTo(undo ? step : step - 1); },
+                        // The recorder keeps the host's events of every run, among them the argument of each
+                        // BeforeDoAction: they are the test's blocks, not the designer's.
+                        .Prepare =
+                            [&] {
+                                goTo(undo ? step : step - 1);
+                                Events().Take();
+                            },
                         .Operation = [&] { return SUCCEEDED(Control().DoAction(undo ? qvdaEditUndo : qvdaEditRedo)); },
                         .Check =
                             [&](bool succeeded) {
@@ -385,10 +391,7 @@ protected:
                                     goTo(at);
                                     EXPECT_EQ(Saved(), checkpoints[at]);
                                 }
-                            },
-                        // A DoAction that fails keeps four blocks of this program each time; the same steps run
-                        // through the history itself keep none. Not yet found.
-                        .CountBlocks = false};
+                            }};
                     Tell(std::string(undo ? "Undo of " : "Redo of ") + kSteps[step - 1].Name, trial,
                          RunWithFaults(trial.Source, trial.Mode, run, 2));
                 }
