@@ -1,5 +1,9 @@
 // What the controller's observers hear, and in which order.
+#include <list>
+#include <new>
+
 #include "kit/Designer.h"
+#include "kit/Faults.h"
 #include "model/bands/ReportBands.h"
 
 using namespace QVTest;
@@ -17,7 +21,12 @@ struct Listener final : CObserverBase
 
     void OnSelectionChanged() override { Heard += 'S'; }
     void OnValuesChanged() override { Heard += 'V'; }
-    void OnGeometryChanged() override { Heard += 'G'; }
+    void OnGeometryChanged() override
+    {
+        Heard += 'G';
+        if (Fails)
+            throw std::bad_alloc();
+    }
     void OnReportReloaded() override { Heard += 'R'; }
     void OnObjectListChanged() override { Heard += 'L'; }
     void OnObjectRenamed() override
@@ -30,6 +39,7 @@ struct Listener final : CObserverBase
     CDesignerController& Controller;
     std::string Heard;
     Listener* Evicted = nullptr;
+    bool Fails = false;
 };
 
 using Observers = DesignerTest;
@@ -67,4 +77,34 @@ TEST_F(Observers, HearOnlyWhatTheyAskedForAndOnlyWhileTheyAreRegistered)
     Find(L"A").ReapplyName();
     EXPECT_EQ(names.Heard, "NNN");
     EXPECT_EQ(heard(), "");
+}
+
+// More observers than a designer usually has, one of which fails: each hears every event all the same, and the
+// caller hears of the failure.
+TEST_F(Observers, EachHearsABroadcastThatOneOfThemFailsIn)
+{
+    Load("{}");
+    std::list<Listener> listeners;
+    for (int added = 0; added < 20; ++added)
+        listeners.emplace_back(Controller(), kAllEvents);
+    std::next(listeners.begin(), 2)->Fails = true;
+
+    EXPECT_THROW(Controller().NotifyObservers(kEventGeometryChanged | kEventReportReloaded), std::bad_alloc);
+    for (const Listener& listener : listeners)
+        EXPECT_EQ(listener.Heard, "GR");
+
+    // Nor does the broadcast itself need memory, which may have run out before it began.
+    std::next(listeners.begin(), 2)->Fails = false;
+    RunWithFaults(FaultSource::Heap, FaultMode::Persistent,
+                  {.Prepare =
+                       [&] {
+                           for (Listener& listener : listeners)
+                               listener.Heard.clear();
+                       },
+                   .Operation = [&] { return Controller().NotifyObservers(kEventReportReloaded), true; },
+                   .Check =
+                       [&](bool) {
+                           for (const Listener& listener : listeners)
+                               EXPECT_EQ(listener.Heard, "R");
+                       }});
 }

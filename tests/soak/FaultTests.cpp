@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <list>
 #include <optional>
 #include <sstream>
 
@@ -27,7 +28,10 @@
 #include "kit/Faults.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/data/DSParameter.h"
+#include "model/report/DSReport.h"
 #include "platform/Text.h"
+#include "resources/dialogs/Inspector.h"
 #include "resources/strings/Toolbars.h"
 
 namespace QVTest
@@ -204,47 +208,105 @@ protected:
         EXPECT_TRUE(inspected.size() == 1 && inspected.front().Get() == &Report())
             << "The inspector shows another object.";
     }
-};
 
-// A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report, in
-// the panes as well.
-TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
-{
-    for (const fs::path& path : {kTemplates[1], kTemplates[2], kTemplates[3]})
+    // A failed Reload keeps the design that was there, with its history; one that succeeds shows the host's report,
+    // in the panes as well. `follows` checks what else must show the design after each run.
+    void TryReloads(
+        std::initializer_list<fs::path> paths, const std::function<void()>& prepared = [] {},
+        const std::function<void(bool succeeded)>& follows = [](bool) {})
     {
-        const EngineReport host = EngineReport::Create();
-        std::string design;
-        const auto prepare = [&] {
-            ASSERT_TRUE(host.LoadFromFile(path.wstring()));
-            Load(host);
-            SetProperty(Report(), L"Title", L"edited");
-            host.Put(L"Author", std::wstring(L"the host"));
-            design = Saved();
-            PumpMessages();
-        };
-        prepare();
-        ThrowIfFailed(Control().Reload());
-        const std::string reloaded = Saved();
-        for (const Trial& trial : {kTrials[0], kTrials[1]})
+        for (const fs::path& path : paths)
         {
-            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
-                                                 {.Prepare = prepare,
-                                                  .Operation = [&] { return SUCCEEDED(Control().Reload()); },
-                                                  .Check =
-                                                      [&](bool succeeded) {
-                                                          EXPECT_EQ(Saved(), succeeded ? reloaded : design);
-                                                          ExpectPanesShowTheDesign();
-                                                          if (!succeeded)
-                                                          {
-                                                              Undo();
-                                                              EXPECT_NE(Saved(), design);
-                                                              Redo();
-                                                              EXPECT_EQ(Saved(), design);
-                                                          }
-                                                      }});
-            Tell("Reload " + path.filename().string(), trial, runs);
+            const EngineReport host = EngineReport::Create();
+            std::string design;
+            const auto prepare = [&] {
+                ASSERT_TRUE(host.LoadFromFile(path.wstring()));
+                Load(host);
+                SetProperty(Report(), L"Title", L"edited");
+                host.Put(L"Author", std::wstring(L"the host"));
+                design = Saved();
+                PumpMessages();
+                prepared();
+            };
+            prepare();
+            ThrowIfFailed(Control().Reload());
+            const std::string reloaded = Saved();
+            for (const Trial& trial : {kTrials[0], kTrials[1]})
+            {
+                const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                                     {.Prepare = prepare,
+                                                      .Operation = [&] { return SUCCEEDED(Control().Reload()); },
+                                                      .Check =
+                                                          [&](bool succeeded) {
+                                                              EXPECT_EQ(Saved(), succeeded ? reloaded : design);
+                                                              ExpectPanesShowTheDesign();
+                                                              follows(succeeded);
+                                                              if (!succeeded)
+                                                              {
+                                                                  Undo();
+                                                                  EXPECT_NE(Saved(), design);
+                                                                  Redo();
+                                                                  EXPECT_EQ(Saved(), design);
+                                                              }
+                                                          }});
+                Tell("Reload " + path.filename().string(), trial, runs);
+            }
         }
     }
+};
+
+TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
+{
+    TryReloads({kTemplates[1], kTemplates[2], kTemplates[3]});
+}
+
+// Hears of reloads and counts them, with no memory of its own that a fault could withhold.
+class ReloadCounter final : public CObserverBase
+{
+public:
+    explicit ReloadCounter(CDesignerController& controller) : m_controller(controller)
+    {
+        controller.AddObserver(*this, kEventReportReloaded);
+    }
+    ReloadCounter(const ReloadCounter&) = delete;
+    ReloadCounter& operator=(const ReloadCounter&) = delete;
+    ~ReloadCounter() { m_controller.RemoveObserver(*this); }
+
+    void OnReportReloaded() override { ++Heard; }
+
+    int Heard = 0;
+
+private:
+    CDesignerController& m_controller;
+};
+
+// An open collection dialog refills its list in its reload handler, and more observers listen than a designer
+// usually has: whether a Reload succeeds or not, each of them follows the design that is there.
+TEST_F(ReloadFaults, AnOpenCollectionDialogAndManyObserversFollowTheReload)
+{
+    std::list<ReloadCounter> counters;
+    for (int added = 0; added < 20; ++added)
+        counters.emplace_back(Controller());
+    ExpectDialog([&](OpenDialog dialog) {
+        // The host calls Reload while the dialog is open, as the user's own act would be.
+        const QVPlatform::FaultsResumed host;
+        TryReloads(
+            {kTemplates[1]},
+            [&] {
+                for (ReloadCounter& counter : counters)
+                    counter.Heard = 0;
+            },
+            [&](bool succeeded) {
+                for (const ReloadCounter& counter : counters)
+                    EXPECT_EQ(counter.Heard, succeeded ? 1 : 0) << "An observer missed the reload.";
+                std::vector<std::wstring> parameters;
+                for (const CDSParameter* parameter : Report().Parameters)
+                    parameters.push_back(parameter->Name);
+                EXPECT_EQ(dialog.ItemTexts(IDC_COLLECTION_ITEMS), parameters)
+                    << "The dialog lists the parameters of another design.";
+            });
+    });
+    DoAction(qvdaReportParameterCollection);
 }
 class ToolbarFaults : public DesignerTest
 {
@@ -372,7 +434,13 @@ protected:
                 for (const bool undo : {true, false})
                 {
                     const FaultedOperation run{
-                        .Prepare = [&] { goTo(undo ? step : step - 1); },
+                        // The recorder keeps the host's events of every run, among them the argument of each
+                        // BeforeDoAction: they are the test's blocks, not the designer's.
+                        .Prepare =
+                            [&] {
+                                goTo(undo ? step : step - 1);
+                                Events().Take();
+                            },
                         .Operation = [&] { return SUCCEEDED(Control().DoAction(undo ? qvdaEditUndo : qvdaEditRedo)); },
                         .Check =
                             [&](bool succeeded) {
@@ -385,10 +453,7 @@ protected:
                                     goTo(at);
                                     EXPECT_EQ(Saved(), checkpoints[at]);
                                 }
-                            },
-                        // A DoAction that fails keeps four blocks of this program each time; the same steps run
-                        // through the history itself keep none. Not yet found.
-                        .CountBlocks = false};
+                            }};
                     Tell(std::string(undo ? "Undo of " : "Redo of ") + kSteps[step - 1].Name, trial,
                          RunWithFaults(trial.Source, trial.Mode, run, 2));
                 }

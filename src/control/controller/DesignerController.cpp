@@ -1,8 +1,8 @@
 // The controller's life, its broadcasts and the events for the host.
 #include "control/controller/DesignerController.h"
 
-#include <array>
-#include <span>
+#include <algorithm>
+#include <exception>
 
 #include "control/clipboard/CopyCutPasteManager.h"
 #include "control/quickedit/QuickEditor.h"
@@ -62,7 +62,8 @@ void CDesignerController::Reset()
 
 void CDesignerController::AddObserver(CObserverBase& observer, DesignerEventMask events)
 {
-    m_observers.push_back({&observer, events});
+    m_observers.push_back({&observer, events, m_lastRegistration + 1});
+    ++m_lastRegistration;
 }
 
 void CDesignerController::RemoveObserver(CObserverBase& observer)
@@ -72,9 +73,9 @@ void CDesignerController::RemoveObserver(CObserverBase& observer)
         m_observers.erase(found);
 }
 
-bool CDesignerController::IsObserving(const CObserverBase* observer) const
+bool CDesignerController::IsRegistered(RegistrationNumber number) const
 {
-    return std::ranges::count(m_observers, observer, &ObserverRegistration::Observer) > 0;
+    return std::ranges::binary_search(m_observers, number, {}, &ObserverRegistration::Number);
 }
 
 void CDesignerController::NotifyObservers(DesignerEventMask events, CDSObject* subject)
@@ -84,23 +85,36 @@ void CDesignerController::NotifyObservers(DesignerEventMask events, CDSObject* s
     const HostEventDeferral deferral(*this);
     const ScopedValue currentSubject(m_eventSubject, subject);
 
-    // An observer may come or go during the broadcast, so it runs over a copy. A designer has a few observers, whose
-    // copy takes no memory, so that once a broadcast has begun nothing keeps it from reaching each of them.
-    std::array<ObserverRegistration, 16> few{};
-    std::vector<ObserverRegistration> many;
-    std::span<const ObserverRegistration> observers;
-    if (m_observers.size() <= few.size())
-        observers = {few.begin(), std::ranges::copy(m_observers, few.begin()).out};
-    else
-        observers = many = m_observers;
-    for (const auto& [observer, wanted] : observers)
+    // An observer may come or go during the broadcast. The registrations keep the order of their numbers, so the
+    // broadcast finds each next one by its number, and needs no copy of them, nor memory, to reach every registration
+    // that was there when it began. A handler that fails keeps no other from being told; once all have been, the
+    // first failure goes on to the caller.
+    const RegistrationNumber last = m_lastRegistration;
+    std::exception_ptr failure;
+    for (RegistrationNumber told = 0;;)
     {
+        const auto next = std::ranges::upper_bound(m_observers, told, {}, &ObserverRegistration::Number);
+        if (next == m_observers.end() || next->Number > last)
+            break;
+        const ObserverRegistration registration = *next;
+        told = registration.Number;
         for (const auto& [event, handler] : kHandlers)
         {
-            if ((events & wanted & event) != 0 && IsObserving(observer))
-                (observer->*handler)();
+            if ((events & registration.Events & event) == 0 || !IsRegistered(registration.Number))
+                continue;
+            try
+            {
+                (registration.Observer->*handler)();
+            }
+            catch (...)
+            {
+                if (!failure)
+                    failure = std::current_exception();
+            }
         }
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void CDesignerController::RaiseDataChange()

@@ -122,13 +122,16 @@ public:
 private:
     friend class SilenceScope;
 
+    // Each registration has a number of its own, greater than those before it.
+    using RegistrationNumber = unsigned long long;
     struct ObserverRegistration
     {
         CObserverBase* Observer;
         DesignerEventMask Events;
+        RegistrationNumber Number;
     };
 
-    bool IsObserving(const CObserverBase* observer) const;
+    bool IsRegistered(RegistrationNumber number) const;
     // False while there is no tree, or while it is being replaced.
     bool HasSelection() const;
     void UpdateMenuStates(HMENU menu) const;
@@ -149,7 +152,8 @@ private:
     DragFeedback m_feedback;
     POINT m_menuPoint{};
 
-    std::vector<ObserverRegistration> m_observers;
+    std::vector<ObserverRegistration> m_observers; // In the order of their numbers.
+    RegistrationNumber m_lastRegistration = 0;
     CDSObject* m_eventSubject = nullptr;
     int m_silenceDepth = 0;
 

@@ -19,6 +19,8 @@ namespace QVProperty
 namespace
 {
 constexpr int kItemPadding = 4;
+// The dialog's own numbers lie below WM_APP.
+constexpr UINT kMessageRefill = WM_APP + 1;
 
 class CCollPropInspectorDlg final : public CQVDialog, public CObserverBase
 {
@@ -105,6 +107,11 @@ private:
     // editor that is gone by then.
     MessageResult OnMessage(const Message& message) override
     {
+        if (message.Id == kMessageRefill)
+        {
+            Refill();
+            return TRUE;
+        }
         if (message.Id == WM_ACTIVATE && LOWORD(message.WParam) == WA_INACTIVE && m_inspector.ContainsFocus())
             m_inspector.Focus();
         if (message.Id != WM_DRAWITEM || message.WParam != IDC_COLLECTION_ITEMS)
@@ -135,14 +142,31 @@ private:
                      selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     }
 
+    // The owner in a tree that was rebuilt is the object at its place, if that is of its class.
+    void FollowOwner()
+    {
+        if (m_owner || !m_designer.Report())
+            return;
+        CDSObject* const successor = m_designer.Report()->ResolveObjectPath(m_ownerPath);
+        if (successor && successor->GetClassId() == m_ownerClass)
+            m_owner = successor;
+    }
+
+    // The list changes only once its new items are ready, so that memory that runs out leaves it as it was.
     void FillList()
     {
+        FollowOwner();
         const ObjectList objects = m_owner ? m_collection.Items(*m_owner) : ObjectList();
-        m_items.assign(objects.begin(), objects.end());
+        ObjectRefs items(objects.begin(), objects.end());
+        std::vector<std::wstring> names;
+        names.reserve(objects.size());
+        for (const CDSObject* object : objects)
+            names.push_back(object->GetName());
+        m_items.swap(items);
         const LRESULT topItem = Items().Send(LB_GETTOPINDEX);
         Items().Clear();
-        for (const CDSObject* object : objects)
-            Items().Add(object->GetName());
+        for (const std::wstring& name : names)
+            Items().Send(LB_ADDSTRING, 0, name.c_str());
         Items().Send(LB_SETTOPINDEX, topItem);
     }
 
@@ -243,14 +267,17 @@ private:
         Items().SetSelected(Items().Insert(index, subject->GetName()), selected);
     }
 
-    // A property of an item can have the whole tree rebuilt.
+    // A property of an item can have the whole tree rebuilt. The list is filled again once the broadcast is over, as
+    // the panes do, so that telling the dialog takes no memory that could run out while the others are told.
     void OnReportReloaded() override
     {
-        if (!m_owner && m_designer.Report())
-        {
-            CDSObject* const successor = m_designer.Report()->ResolveObjectPath(m_ownerPath);
-            m_owner = successor && successor->GetClassId() == m_ownerClass ? successor : nullptr;
-        }
+        if (!m_changing && !m_refillScheduled)
+            m_refillScheduled = PostMessageW(Handle(), kMessageRefill, 0, 0);
+    }
+
+    void Refill()
+    {
+        m_refillScheduled = false;
         if (m_changing)
             return;
         FillList();
@@ -266,6 +293,7 @@ private:
     ObjectRefs m_items;
     std::vector<int> m_selected; // The items that the inspector shows.
     bool m_changing = false;
+    bool m_refillScheduled = false;
 };
 }
 
