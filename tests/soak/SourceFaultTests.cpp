@@ -195,9 +195,7 @@ protected:
                         Note(LastErrorText());
                     return SUCCEEDED(result) && Told().empty();
                 },
-                [&](bool changed) { EXPECT_EQ(FieldList(), changed ? mode.After : mode.Before); },
-                // A failure after the data was read keeps three blocks of this program each time; not yet found.
-                false);
+                [&](bool changed) { EXPECT_EQ(FieldList(), changed ? mode.After : mode.Before); });
         }
     }
 
@@ -230,9 +228,8 @@ TEST_F(DiscoveryFaults, ARecordsetWithoutFieldsGetsEveryFieldOrSaysWhyNot)
 }
 
 // Updating takes out the field that the data lacks, regenerating takes out all first: a failure must keep every field
-// there was. Off until a failure after the deletions takes them back: today it leaves them done, with none of the new
-// fields, and taking them back needs memory of its own when memory has run out for good.
-TEST_F(DiscoveryFaults, DISABLED_ARecordsetWithFieldsKeepsThemOrTakesTheNewOnesWhole)
+// there was, in its place, also when memory has run out for good.
+TEST_F(DiscoveryFaults, ARecordsetWithFieldsKeepsThemOrTakesTheNewOnesWhole)
 {
     TryDiscovery(
         {", updating", kOldFields, IDC_AUTO_GEN_UPDATE, L"Customer:1 Old:3 ", L"Customer:1 Id:2 Paid:5 Price:3 "});
