@@ -23,3 +23,10 @@ await() {
         sleep 0.1
     done
 }
+
+# start_http: the HTTP data server of the tests, on a free loopback port (QV_HTTP_PORT).
+start_http() {
+    serve http python3 "$root/tests/data/servers/http_server.py" "$work/http.port"
+    await http test -e "$work/http.port"
+    QV_HTTP_PORT=$(<"$work/http.port")
+}

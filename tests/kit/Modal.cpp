@@ -309,6 +309,10 @@ CancelUnexpectedModals::~CancelUnexpectedModals()
 
 void WatchModalWindows()
 {
+    // Room for the windows that come at once, made before any test counts heap blocks: otherwise the first dialog of a
+    // fault loop would seem to keep the block that this list grows into.
+    constexpr size_t kWindowsAtOnce = 16;
+    g_unhandled.reserve(kWindowsAtOnce);
     SetWindowsHookExW(WH_CBT, OnWindowEvent, nullptr, GetCurrentThreadId());
 }
 

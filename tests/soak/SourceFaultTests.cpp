@@ -1,5 +1,6 @@
-// Failure from below in what reads outside files: fields discovered from XML and JSON data, and a picture loaded into
-// a picture box. Whatever fails, the user is told why, and the design keeps what it had or takes the whole of the new.
+// Failure from below in what reads outside files and servers: fields discovered from XML and JSON data, and a
+// picture loaded into a picture box. Whatever fails, the user is told why, and the design keeps what it had or takes
+// the whole of the new.
 #include <gtest/gtest.h>
 
 #include <dlgs.h>
@@ -7,6 +8,8 @@
 #include "FaultTrials.h"
 #include "Soak.h"
 #include "controls/graphic/DSPictureBox.h"
+#include "data/Servers.h"
+#include "data/fetch/ByteTransfer.h"
 #include "inspector/property/PropertyCommit.h"
 #include "kit/Designer.h"
 #include "kit/Desktop.h"
@@ -50,6 +53,23 @@ std::wstring TextOf(const OpenDialog& dialog)
     for (const WindowRef label : FindChildren(dialog, L"Static"))
         text += L' ' + label.Text();
     return text;
+}
+
+// Whether the text gives memory that ran out as the reason, in the system's words or in ours.
+bool SaysMemoryRanOut(const std::wstring& text)
+{
+    const QVPlatform::FaultsPaused harness;
+    const std::wstring systemWords = [] {
+        try
+        {
+            throw std::bad_alloc();
+        }
+        catch (...)
+        {
+            return QVPlatform::DescribeCurrentException();
+        }
+    }();
+    return text.find(LoadResString(IDS_OUT_OF_MEMORY)) != text.npos || text.find(systemWords) != text.npos;
 }
 
 class SourceFaults : public DesignerTest
@@ -116,8 +136,10 @@ protected:
                          }
                          else
                          {
-                             EXPECT_TRUE(std::ranges::any_of(told, [](const auto& text) { return !text.empty(); }))
-                                 << "A failure that nobody was told of.";
+                             // Only memory was made to fail: the user must hear that, and no other reason.
+                             EXPECT_TRUE(std::ranges::any_of(told, SaysMemoryRanOut))
+                                 << "A failure that nobody was told of as memory that ran out: "
+                                 << (told.empty() ? "nothing" : ToUtf8(told.front()));
                          }
                          const std::string after = Saved();
                          if (succeeded && !completed)
@@ -178,27 +200,30 @@ protected:
         for (const auto& [kind, data] : {std::pair{"XML", kXmlData}, std::pair{"JSON", kJsonData}})
         {
             const TemplateFile file(data);
-            TryHeapFaults(
-                std::string("Field discovery from ") + kind + mode.Name,
-                [&] {
-                    Load(std::string(R"({"DetailGrid": {"Recordset": {"ConnectionString": "XML", "Fields": )") +
-                         mode.Fields + "}}}");
-                    Report().DetailRecordset()->QuerySQL = file.Path();
-                },
-                [&] {
-                    if (mode.Choice != 0)
-                        AnswerAutoGenOption(mode.Choice);
-                    const HRESULT result = Control().DoAction(qvdaAutoGenField);
-                    const QVPlatform::FaultsPaused harness;
-                    // A failed answer carries error information that says why.
-                    if (FAILED(result))
-                        Note(LastErrorText());
-                    return SUCCEEDED(result) && Told().empty();
-                },
-                [&](bool changed) { EXPECT_EQ(FieldList(), changed ? mode.After : mode.Before); },
-                // A failure after the data was read keeps three blocks of this program each time; not yet found.
-                false);
+            TryDiscoveryFrom(std::string(kind) + " file", file.Path(), mode);
         }
+    }
+
+    void TryDiscoveryFrom(const std::string& source, const std::wstring& address, const DiscoveryMode& mode)
+    {
+        TryHeapFaults(
+            "Field discovery from " + source + mode.Name,
+            [&] {
+                Load(std::string(R"({"DetailGrid": {"Recordset": {"ConnectionString": "XML", "Fields": )") +
+                     mode.Fields + "}}}");
+                Report().DetailRecordset()->QuerySQL = address;
+            },
+            [&] {
+                if (mode.Choice != 0)
+                    AnswerAutoGenOption(mode.Choice);
+                const HRESULT result = Control().DoAction(qvdaAutoGenField);
+                const QVPlatform::FaultsPaused harness;
+                // A failed answer carries error information that says why.
+                if (FAILED(result))
+                    Note(LastErrorText());
+                return SUCCEEDED(result) && Told().empty();
+            },
+            [&](bool changed) { EXPECT_EQ(FieldList(), changed ? mode.After : mode.Before); });
     }
 
 private:
@@ -230,14 +255,20 @@ TEST_F(DiscoveryFaults, ARecordsetWithoutFieldsGetsEveryFieldOrSaysWhyNot)
 }
 
 // Updating takes out the field that the data lacks, regenerating takes out all first: a failure must keep every field
-// there was. Off until a failure after the deletions takes them back: today it leaves them done, with none of the new
-// fields, and taking them back needs memory of its own when memory has run out for good.
-TEST_F(DiscoveryFaults, DISABLED_ARecordsetWithFieldsKeepsThemOrTakesTheNewOnesWhole)
+// there was, in its place, also when memory has run out for good.
+TEST_F(DiscoveryFaults, ARecordsetWithFieldsKeepsThemOrTakesTheNewOnesWhole)
 {
     TryDiscovery(
         {", updating", kOldFields, IDC_AUTO_GEN_UPDATE, L"Customer:1 Old:3 ", L"Customer:1 Id:2 Paid:5 Price:3 "});
     TryDiscovery({", regenerating", kOldFields, IDC_AUTO_GEN_REGENERATE, L"Customer:1 Old:3 ",
                   L"Id:2 Customer:1 Paid:5 Price:3 "});
+}
+
+// Data that a server sends is decoded and read under the same faults: XML in UTF-16, and JSON compressed.
+TEST_F(DiscoveryFaults, DataOverHttpGivesEveryFieldOrSaysWhyNot)
+{
+    for (const wchar_t* path : {L"/plain.xml", L"/zlib"})
+        TryDiscoveryFrom("HTTP " + ToUtf8(path), HttpUrl(path), {"", "[]", 0, L"", L"编号:2 金额:3 "});
 }
 
 class PictureFaults : public SourceFaults
@@ -258,6 +289,36 @@ protected:
         const EnginePicture shown = Box().GetShownPicture();
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown.Bytes(), changed ? m_newBytes : m_oldBytes);
+    }
+
+    // The inspector commits the address.
+    void TrySettingImageFile(const std::string& operation, const std::wstring& address)
+    {
+        TryHeapFaults(
+            operation, [&] { LoadBoxWithPicture(); },
+            [&] {
+                // The inspector holds the row's descriptor before the user commits.
+                CPropertyBase& property = [&]() -> CPropertyBase& {
+                    const QVPlatform::FaultsPaused harness;
+                    return Property(Box(), L"ImageFile");
+                }();
+                try
+                {
+                    ApplyPropertyToObjects(property, {ObjectRef<CDSObject>(&Box())},
+                                           [&] { property.SetValueFromText(address); });
+                    return true;
+                }
+                catch (...)
+                {
+                    const QVPlatform::FaultsPaused harness;
+                    Note(DescribeCurrentException());
+                    return false;
+                }
+            },
+            [&](bool changed) {
+                ExpectShown(changed);
+                EXPECT_EQ(Box().ImageFile, changed ? address : L"");
+            });
     }
 
     const PngFile m_old{kRed};
@@ -313,31 +374,17 @@ TEST_F(PictureFaults, ThePictureDialogLoadsThePictureOrSaysWhyNot)
 // and the property its value.
 TEST_F(PictureFaults, TheImageFilePropertyShowsTheFileOrSaysWhyNot)
 {
-    TryHeapFaults(
-        "Setting a picture box's ImageFile", [&] { LoadBoxWithPicture(); },
-        [&] {
-            // The inspector holds the row's descriptor before the user commits.
-            CPropertyBase& property = [&]() -> CPropertyBase& {
-                const QVPlatform::FaultsPaused harness;
-                return Property(Box(), L"ImageFile");
-            }();
-            try
-            {
-                ApplyPropertyToObjects(property, {ObjectRef<CDSObject>(&Box())},
-                                       [&] { property.SetValueFromText(m_new.Path()); });
-                return true;
-            }
-            catch (...)
-            {
-                const QVPlatform::FaultsPaused harness;
-                Note(DescribeCurrentException());
-                return false;
-            }
-        },
-        [&](bool changed) {
-            ExpectShown(changed);
-            EXPECT_EQ(Box().ImageFile, changed ? m_new.Path() : L"");
-        });
+    TrySettingImageFile("Setting a picture box's ImageFile", m_new.Path());
+}
+
+// The same picture, from a server.
+TEST_F(PictureFaults, TheImageFilePropertyShowsAPictureFromAServerOrSaysWhyNot)
+{
+    const std::wstring url = HttpUrl(L"/uploads/picture.png");
+    const std::string bytes = FileText(m_new.Path());
+    ASSERT_TRUE(ZERudov::SaveBytesToUrlOrFile(
+        nullptr, url, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+    TrySettingImageFile("Setting a picture box's ImageFile to a URL", url);
 }
 }
 }

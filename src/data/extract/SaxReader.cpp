@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <span>
 
+#include "platform/Boundary.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 
@@ -99,6 +101,9 @@ bool SAXContentHandlerImpl::Parse(std::wstring_view text)
     const bool parsed = SUCCEEDED(reader->parse(Variant(&stream)));
     if (m_tooDeep)
         throw HResultError(E_ABORT, L"the XML data nests its elements too deeply");
+    // Memory that ran out says nothing of the document.
+    if (m_outOfMemory)
+        throw std::bad_alloc();
     return parsed && !m_stopped;
 }
 
@@ -111,6 +116,7 @@ HRESULT SAXContentHandlerImpl::Notify(auto notification)
     }
     catch (...)
     {
+        m_outOfMemory = m_outOfMemory || IsOutOfMemory();
         Stop();
     }
     return m_stopped ? E_ABORT : S_OK;

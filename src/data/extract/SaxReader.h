@@ -17,7 +17,8 @@ public:
     virtual ~SAXContentHandlerImpl() = default;
 
     // False when the text is malformed or the handler has stopped. Throws when there is no SAX reader, when the
-    // reader refuses a protection, or when elements nest deeper than kDeepestXmlElement.
+    // reader refuses a protection, when elements nest deeper than kDeepestXmlElement, or when memory ran out in a
+    // handler.
     // The text must not begin with an XML declaration that names an encoding. Nothing external is loaded.
     bool Parse(std::wstring_view text);
 
@@ -55,5 +56,6 @@ private:
     unsigned m_depth = 0;
     bool m_stopped = false;
     bool m_tooDeep = false;
+    bool m_outOfMemory = false;
 };
 }

@@ -3,6 +3,7 @@
 
 #include "data/extract/DataText.h"
 #include "data/extract/XmlExtractors.h"
+#include "platform/Boundary.h"
 #include "resources/strings/Data.h"
 
 namespace ZERudov
@@ -82,6 +83,9 @@ try
 }
 catch (const std::exception&)
 {
+    // A document that memory did not suffice for may be sound: the caller hears of the memory.
+    if (IsOutOfMemory())
+        throw;
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/fetch/DataLocation.h"
 #include "data/fetch/HttpRequest.h"
+#include "platform/Boundary.h"
 #include "platform/Handles.h"
 #include "resources/strings/Common.h"
 #include "support/text/TextFile.h"
@@ -78,6 +79,9 @@ try
 }
 catch (const std::exception&)
 {
+    // No bytes stands for a source that failed; memory that ran out is not the source's failure.
+    if (IsOutOfMemory())
+        throw;
     return {};
 }
 }

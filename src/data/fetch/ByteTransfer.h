@@ -14,7 +14,8 @@ struct IOleObject;
 namespace ZERudov
 {
 
-// The bytes behind an address; empty when there are none or they cannot be had. Never shows a message.
+// The bytes behind an address; empty when there are none or they cannot be had. Never shows a message; memory that
+// runs out is thrown.
 // With a host (the control's OLE object), the address may be relative to the page that hosts the control.
 std::vector<std::uint8_t> LoadUrlOrFileBytes(IOleObject* host, std::wstring_view address);
 
@@ -25,7 +26,7 @@ bool SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span
 // The whole file; empty when it is missing or cannot be read to its end.
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName);
 
-// The body of a successful response; empty after any failure.
+// The body of a successful response; empty after any other failure than memory that ran out.
 std::vector<std::uint8_t> HttpFetchBytes(const std::wstring& url, const std::wstring& method);
 
 }

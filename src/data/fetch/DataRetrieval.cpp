@@ -7,6 +7,7 @@
 #include "data/fetch/DataLimits.h"
 #include "data/fetch/DataLocation.h"
 #include "data/fetch/HttpRequest.h"
+#include "platform/Boundary.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/Data.h"
@@ -85,7 +86,8 @@ std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const 
     }
     catch (const std::exception&)
     {
-        ShowFormattedError(IDS_CANNOT_LOAD_URL, location->Address, LoadResString(IDS_UNKNOWN_CAUSE));
+        const UINT cause = IsOutOfMemory() ? IDS_OUT_OF_MEMORY : IDS_UNKNOWN_CAUSE;
+        ShowFormattedError(IDS_CANNOT_LOAD_URL, location->Address, LoadResString(cause));
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "control/controller/DesignerController.h"
 #include "control/window/DesignerWnd.h"
 #include "data/source/OleDbSource.h"
+#include "model/core/ChangeJournal.h"
 #include "model/core/ExplorerImages.h"
 #include "model/data/DSField.h"
 #include "model/report/DSReport.h"
@@ -54,7 +55,8 @@ void CDSRecordset::MoveField(const CDSField& field, int index)
 
 void CDSRecordset::DeleteField(const CDSField& field)
 {
-    Fields.Remove(field);
+    // Within a journal the field lives on until the journal ends, so that a change that fails can put it back.
+    ChangeJournal::Take(Fields, field);
     Report().Invalidate();
     NotifyFieldsChanged();
 }

@@ -8,6 +8,7 @@
 #include "data/source/OleDbSource.h"
 #include "grids/dialogs/AutoGenOptionDlg.h"
 #include "inspector/property/CollectionDialog.h"
+#include "model/core/ChangeJournal.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
@@ -72,6 +73,19 @@ void DeleteUnwanted(const OwnedList<Item>& items, const Generation& generation, 
     }
 }
 
+// After a generation that failed, the views list the fields that were put back. The generation's own failure is the
+// one that the caller hears of; should this fail as well, the views show the fields at the next change.
+void ShowFieldsAgain(CDSRecordset& recordset) noexcept
+{
+    try
+    {
+        recordset.NotifyFieldsChanged();
+    }
+    catch (...)
+    {
+    }
+}
+
 template <typename Owner>
 void EditQuery(Owner& owner, std::wstring inheritedConnection)
 {
@@ -120,18 +134,18 @@ bool CDSRecordset::GenerateFieldsFromQuery()
 
     const UndoGroup step(History());
     Select();
-    DeleteUnwanted(Fields, *generation, &CDSField::ColumnName);
-    // The new fields are added whole or not at all: a failure takes out those added so far, with their records.
-    const int kept = Fields.Count();
-    const UndoGroup adding(History());
+    // The fields change whole or not at all. A failure puts back the fields taken out and takes out those added, by
+    // swaps that need no memory, and then forgets the step's records, which hold some of the values put back.
+    ChangeJournal journal;
     try
     {
+        DeleteUnwanted(Fields, *generation, &CDSField::ColumnName);
         for (const DataSchemeColumn& column : generation->Columns)
         {
             if (FindFieldByDBName(column.Name))
                 continue;
             const std::wstring name = IsFieldNameUnique(column.Name) ? column.Name : MakeUniqueFieldName();
-            CDSField& field = Fields.Add(std::make_unique<CDSField>(*this));
+            CDSField& field = ChangeJournal::Add(Fields, std::make_unique<CDSField>(*this));
             field.AssignName(name);
             field.DBFieldName = column.Name;
             field.Type = column.Type;
@@ -140,11 +154,12 @@ bool CDSRecordset::GenerateFieldsFromQuery()
     }
     catch (...)
     {
-        adding.Discard();
-        while (Fields.Count() > kept)
-            Fields.Remove(Fields[Fields.Count() - 1]);
+        journal.PutBack([](CDSObject& object) { object.Invalidate(); });
+        step.Discard();
+        ShowFieldsAgain(*this);
         throw;
     }
+    journal.Keep();
     NotifyFieldsChanged();
     return true;
 }

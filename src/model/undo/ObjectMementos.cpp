@@ -39,6 +39,12 @@ void RestoreObjectState(CDSObject& object, const ObjectStateBlob& state, bool wi
     object.AttachEngineObject(ReadState(object, state), withChildren);
 }
 
+CSubtreeMemento::CSubtreeMemento(CDSObject& object, CaptureNow) : CObjectMemento(object)
+{
+    m_state = SaveObjectState(object);
+    object.CollectRelations(m_relations);
+}
+
 void CSubtreeMemento::Capture(CDSObject& object)
 {
     // Both are made before the record changes, and a step that fails later gives the record its old ones back.

@@ -38,8 +38,14 @@ class CSubtreeMemento : public CObjectMemento
 {
 protected:
     using CObjectMemento::CObjectMemento;
+    struct CaptureNow
+    {
+    };
+    // A new record that keeps the object's state and relations. They are the record's own from the start, never a
+    // change that a failed step must put back: the record itself may be gone by then.
+    CSubtreeMemento(CDSObject& object, CaptureNow);
 
-    // Keeps the object's state and relations in the record.
+    // Keeps the object's state and relations in the record, as a change of a step.
     void Capture(CDSObject& object);
     // Captures the object at the path and destroys it.
     void Remove(UndoContext& context);
@@ -63,7 +69,7 @@ public:
 class CDeleteObjectMemento final : public CSubtreeMemento
 {
 public:
-    explicit CDeleteObjectMemento(CDSObject& object) : CSubtreeMemento(object) { Capture(object); }
+    explicit CDeleteObjectMemento(CDSObject& object) : CSubtreeMemento(object, CaptureNow{}) {}
 
     void Undo(UndoContext& context) override { Recreate(context); }
     void Redo(UndoContext& context) override { Remove(context); }
@@ -73,7 +79,7 @@ public:
 class CReplaceObjectMemento : public CSubtreeMemento
 {
 public:
-    explicit CReplaceObjectMemento(CDSObject& object) : CSubtreeMemento(object) { Capture(object); }
+    explicit CReplaceObjectMemento(CDSObject& object) : CSubtreeMemento(object, CaptureNow{}) {}
 
     void Undo(UndoContext& context) override;
 

@@ -44,7 +44,7 @@ private:
 class CFreeCellMemento final : public CSubtreeMemento
 {
 public:
-    explicit CFreeCellMemento(CDSCellBase& cell) : CSubtreeMemento(cell) { Capture(cell); }
+    explicit CFreeCellMemento(CDSCellBase& cell) : CSubtreeMemento(cell, CaptureNow{}) {}
 
     void Undo(UndoContext& context) override;
 };
