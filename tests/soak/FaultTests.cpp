@@ -14,6 +14,7 @@
 #include "control/Toolbar.h"
 #include "control/actions/EditOperations.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "controls/text/DSMemoBox.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
 #include "grids/free/DSFreeGridCell.h"
@@ -188,6 +189,27 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
         }
     }
 }
+
+// A link that cannot take its target leaves the target no way back to it, which would outlive the link's owner.
+TEST_F(DesignerFaults, ALinkIsMadeWholeOrNotAtAll)
+{
+    CDSMemoBox* from = nullptr;
+    CDSMemoBox* to = nullptr;
+    RunWithFaults(FaultSource::Heap, FaultMode::Transient,
+                  {.Prepare =
+                       [&] {
+                           Load(kEveryObject);
+                           from = &Find<CDSMemoBox>(L"Rest");
+                           to = &Find<CDSMemoBox>(L"Memo");
+                       },
+                   .Operation =
+                       [&] {
+                           from->FlowTo.SetTarget(to);
+                           return true;
+                       },
+                   .Check = [&](bool) { EXPECT_EQ(to->GetReferrers().size(), from->FlowTo.IsEmpty() ? 0u : 1u); }});
+}
+
 // The explorer and the inspector, which hear of a reload from the controller.
 class ReloadFaults : public DesignerTest
 {
