@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -208,6 +209,20 @@ TEST_F(DesignerFaults, ALinkIsMadeWholeOrNotAtAll)
                            return true;
                        },
                    .Check = [&](bool) { EXPECT_EQ(to->GetReferrers().size(), from->FlowTo.IsEmpty() ? 0u : 1u); }});
+}
+
+// A new band window gets a WM_SIZE, whose procedure would show a failure of the cells' layout and go on without it.
+TEST_F(DesignerFaults, NewBandWindowsLayTheirCellsOutWhereAFailureIsHeard)
+{
+    Load(kEveryObject);
+    RunWithFaults(FaultSource::Heap, FaultMode::Transient,
+                  {.Operation =
+                       [&] {
+                           Report().ClearBandWindows();
+                           Report().RebuildBandWindows();
+                           return true;
+                       }},
+                  std::numeric_limits<int>::max());
 }
 
 // The explorer and the inspector, which hear of a reload from the controller.
