@@ -6,6 +6,7 @@
 #include "grids/free/DSFreeGridCell.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
+#include "kit/Leaks.h"
 #include "model/bands/ReportBands.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
@@ -133,6 +134,17 @@ TEST_F(Undoing, EveryObjectComesBackFromItsDeletionWithItsLinks)
         Undo();
         ASSERT_EQ(Saved(), before);
     }
+}
+
+// A band that comes back builds its free grid's cells anew, each with a text box that its load then replaces.
+TEST_F(Undoing, ABandThatComesBackKeepsNothingOfTheBoxesItsLoadReplaced)
+{
+    Load(kEveryObject);
+    DeleteObject(Find(L"Head"));
+    ExpectNoLeaks([&] {
+        Undo();
+        Redo();
+    });
 }
 
 TEST_F(Undoing, ListsLoseAnOptionTogetherWithItsField)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <list>
 #include <optional>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "control/Toolbar.h"
 #include "control/actions/EditOperations.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "controls/text/DSMemoBox.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
 #include "grids/free/DSFreeGridCell.h"
@@ -192,6 +194,41 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
         }
     }
 }
+
+// A link that cannot take its target leaves the target no way back to it, which would outlive the link's owner.
+TEST_F(DesignerFaults, ALinkIsMadeWholeOrNotAtAll)
+{
+    CDSMemoBox* from = nullptr;
+    CDSMemoBox* to = nullptr;
+    RunWithFaults(FaultSource::Heap, FaultMode::Transient,
+                  {.Prepare =
+                       [&] {
+                           Load(kEveryObject);
+                           from = &Find<CDSMemoBox>(L"Rest");
+                           to = &Find<CDSMemoBox>(L"Memo");
+                       },
+                   .Operation =
+                       [&] {
+                           from->FlowTo.SetTarget(to);
+                           return true;
+                       },
+                   .Check = [&](bool) { EXPECT_EQ(to->GetReferrers().size(), from->FlowTo.IsEmpty() ? 0u : 1u); }});
+}
+
+// A new band window gets a WM_SIZE, whose procedure would show a failure of the cells' layout and go on without it.
+TEST_F(DesignerFaults, NewBandWindowsLayTheirCellsOutWhereAFailureIsHeard)
+{
+    Load(kEveryObject);
+    RunWithFaults(FaultSource::Heap, FaultMode::Transient,
+                  {.Operation =
+                       [&] {
+                           Report().ClearBandWindows();
+                           Report().RebuildBandWindows();
+                           return true;
+                       }},
+                  std::numeric_limits<int>::max());
+}
+
 // The explorer and the inspector, which hear of a reload from the controller.
 class ReloadFaults : public DesignerTest
 {

@@ -48,7 +48,12 @@ void CDSSectionBase::CreateBandWindow()
 {
     if (!m_window)
         m_window = MakeBandWindow();
-    m_window->Create(Designer().BandContainer());
+    {
+        const ScopedValue placing(m_placingWindow, true);
+        m_window->Create(Designer().BandContainer());
+    }
+    // What the new window's WM_SIZE would do, here where a failure reaches the caller.
+    UpdateCellRectIfLaidOut(true);
 }
 
 void CDSSectionBase::DestroyBandWindow()

@@ -137,8 +137,9 @@ private:
         }
         ~ListChange() override
         {
-            // A child whose list has gone since is left alone: destroying it would reach for its parent.
-            if (OfObject && !Object)
+            // A child whose list has gone since goes with it, unless something of it is still selected: the selection
+            // would be reached through the parent, which has gone.
+            if (OfObject && !Object && Taken && HoldsSelection(*Taken))
                 static_cast<void>(Taken.release());
         }
         void Swap() noexcept override
@@ -157,6 +158,13 @@ private:
         int Index;
         std::unique_ptr<T> Taken;
     };
+
+    static bool HoldsSelection(CDSObject& object) noexcept
+    {
+        bool selected = false;
+        object.ForEachObject([&selected](CDSObject& part) { selected = selected || part.IsSelected(); });
+        return selected;
+    }
 
     // Room for the change is made before the list changes.
     template <typename T>

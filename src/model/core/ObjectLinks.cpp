@@ -97,10 +97,13 @@ std::wstring CLinkBase::JoinNames() const
 
 void CLinkBase::Insert(size_t position, const Entry& entry)
 {
+    // The entry's room comes first: a back-link without its entry would outlive the link.
+    Entry added = entry;
+    m_entries.reserve(m_entries.size() + 1);
     // A list may name an object twice, but the object knows the link once.
     if (std::ranges::find(m_entries, entry.Attacher, &Entry::Attacher) == m_entries.end())
         entry.Attacher->m_backLinks.push_back(this);
-    m_entries.insert(m_entries.begin() + std::min(position, m_entries.size()), entry);
+    m_entries.insert(m_entries.begin() + std::min(position, m_entries.size()), std::move(added));
 }
 
 void CLinkBase::OnAttacherRemoved(const CObjectAttacher& attacher)
