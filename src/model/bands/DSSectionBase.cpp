@@ -48,7 +48,9 @@ void CDSSectionBase::CreateBandWindow()
 {
     if (!m_window)
         m_window = MakeBandWindow();
-    m_window->Create(Designer().BandContainer());
+    // A band that was set aside with its window and is listed again keeps it.
+    if (!m_window->Exists())
+        m_window->Create(Designer().BandContainer());
 }
 
 void CDSSectionBase::DestroyBandWindow()
