@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -56,11 +57,18 @@ int64_t g_position = 0;
     __builtin_trap();
 }
 
+// So does a failed check of the standard library, which aborts.
+void StopAtAbort(int)
+{
+    StopAtTermination();
+}
+
 // Runs the operation once with the switch armed at that position; answers whether the operation succeeded.
 bool RunArmed(FaultSwitch& faults, int64_t nth, FaultMode mode, const std::function<bool()>& operation)
 {
     g_position = nth;
     const std::terminate_handler previous = std::set_terminate(StopAtTermination);
+    const auto previousAbort = std::signal(SIGABRT, StopAtAbort);
     faults.Arm(nth, mode);
     bool succeeded = false;
     try
@@ -71,6 +79,7 @@ bool RunArmed(FaultSwitch& faults, int64_t nth, FaultMode mode, const std::funct
     {
     }
     faults.Disarm();
+    std::signal(SIGABRT, previousAbort);
     std::set_terminate(previous);
     return succeeded;
 }

@@ -3,6 +3,7 @@
 // kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,7 +17,10 @@
 #include "control/Toolbar.h"
 #include "control/actions/EditOperations.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
+#include "grids/columns/DSColumn.h"
+#include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
 #include "grids/free/DSFreeGridCell.h"
@@ -30,7 +34,9 @@
 #include "kit/Faults.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
+#include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
 #include "platform/Text.h"
 #include "resources/dialogs/Inspector.h"
@@ -396,12 +402,100 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
         Tell("Save on the toolbar", trial, runs);
     }
 }
+// The smallest cases of what the loops over paste and undo found in the detail grid. Each run starts from the same
+// design, and a failure must leave it whole: every column with both its cells, every plain cell with its box, and every
+// back-link leading to a link that leads back.
+class GridFaults : public DesignerTest
+{
+protected:
+    CDSDetailGrid& Grid() const { return *Report().DetailGrid(); }
+
+    // Each run starts from the design with an object of every class, as `setUp` leaves it. After each, the design is
+    // whole as `check` sees it, and one that failed saves what it saved before.
+    void TryEachMode(const char* operation, const std::function<void()>& setUp, const std::function<void()>& run,
+                     const std::function<void()>& check)
+    {
+        Load(kEveryObject);
+        const std::string design = Saved();
+        for (const Trial& trial : {kTrials[0], kTrials[1]})
+        {
+            std::string before;
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                                 {.Prepare =
+                                                      [&] {
+                                                          Load(design);
+                                                          setUp();
+                                                          before = Saved();
+                                                      },
+                                                  .Operation =
+                                                      [&] {
+                                                          run();
+                                                          return true;
+                                                      },
+                                                  .Check =
+                                                      [&](bool succeeded) {
+                                                          if (!succeeded)
+                                                          {
+                                                              EXPECT_EQ(Saved(), before);
+                                                          }
+                                                          check();
+                                                      }});
+            Tell(operation, trial, runs);
+        }
+    }
+};
+
+TEST_F(GridFaults, AColumnIsAddedWholeOrNotAtAll)
+{
+    TryEachMode(
+        "Adding a column", [] {}, [&] { Grid().AddDetailColumn(false); },
+        [&] {
+            for (const CDSColumn* column : Grid().Columns)
+            {
+                ASSERT_TRUE(column->ContentCell && column->TitleCell) << "A column lacks a cell.";
+                EXPECT_TRUE(column->ContentCell->Controls.Count() == 1 && column->TitleCell->Controls.Count() == 1);
+            }
+        });
+}
+
+// A free cell that loads the state of a plain one.
+TEST_F(GridFaults, ACellThatFailsToLoadStaysFreeOrKeepsItsBox)
+{
+    EngineObject plain;
+    const auto cell = [&] { return Grid().Columns[0].ContentCell; };
+    TryEachMode(
+        "Loading a plain cell into a free one",
+        [&] {
+            plain = cell()->GetEngineObject();
+            cell()->SaveToEngine(plain, true);
+            cell()->FreeCell = true;
+            cell()->ApplyFreeCellMode();
+        },
+        [&] { cell()->AttachEngineObject(plain, true); },
+        [&] { EXPECT_TRUE(cell()->FreeCell || cell()->Controls.Count() == 1) << "A plain cell has no box."; });
+}
+
+// A link that has never led anywhere, to a field that many lead to: the field knows the link exactly when the link
+// leads to it.
+TEST_F(GridFaults, ALinkThatCannotBeMadeLeavesNoBackLink)
+{
+    const auto box = [&]() -> CDSFieldBox& {
+        return static_cast<CDSFieldBox&>(Find<CDSColumn>(L"DayColumn").ContentCell->Controls[0]);
+    };
+    const auto amount = [&] { return Grid().Recordset().FindField(L"Amount"); };
+    TryEachMode(
+        "Linking a field box", [] {}, [&] { box().DataField.SetTarget(amount()); },
+        [&] {
+            const ObjectList referrers = amount()->GetReferrers();
+            EXPECT_EQ(std::ranges::count(referrers, &box()), box().DataField.Target() == amount() ? 1 : 0);
+        });
+}
+
 // One undo step of each kind of record that restores in its own way.
 struct Step
 {
     const char* Name;
     std::function<void(TestDesigner&)> Make;
-    bool AllOrNothing = true; // Whether a failure of this step is put right yet.
 };
 
 CDSFreeGrid& Form(TestDesigner& test)
@@ -429,9 +523,8 @@ const Step kSteps[] = {
         test.SetProperty(*Form(test).FindCell(2, 2), L"FreeCell", L"false"); }},
     {"a free-grid row", [](TestDesigner& test) {
         Form(test).Row(1).Select(), test.DoAction(qvdaFreeGridRowInsertDown); }},
-    // Replacing the grid also rebuilds the band windows, which a failed step does not yet put back.
     {"a detail-grid column", [](TestDesigner& test) {
-        test.Report().DetailGrid()->Select(), test.DoAction(qvdaInsertColumn); }, false},
+        test.Report().DetailGrid()->Select(), test.DoAction(qvdaInsertColumn); }},
     {"a font", [](TestDesigner& test) { test.Select({L"Static", L"Memo"}), test.DoAction(qvdaFormatFontBold); }},
     {"a band's height", [](TestDesigner& test) { test.SetProperty(L"Head", L"Height", L"7"); }},
 };
@@ -442,8 +535,8 @@ const Step kSteps[] = {
 class HistoryFaults : public DesignerTest
 {
 protected:
-    // Undoes and redoes, under faults, each step that is or is not all or nothing yet.
-    void TryEachStep(bool allOrNothing)
+    // Undoes and redoes each step under faults.
+    void TryEachStep()
     {
         Load(kEveryObject);
         std::vector<std::string> checkpoints{Saved()};
@@ -464,8 +557,6 @@ protected:
         };
         for (size_t step = 1; step <= std::size(kSteps); ++step)
         {
-            if (kSteps[step - 1].AllOrNothing != allOrNothing)
-                continue;
             for (const Trial& trial : {kTrials[0], kTrials[1]})
             {
                 for (const bool undo : {true, false})
@@ -506,12 +597,7 @@ protected:
 
 TEST_F(HistoryFaults, UndoAndRedoReachTheirCheckpointOrStay)
 {
-    TryEachStep(true);
-}
-
-TEST_F(HistoryFaults, DISABLED_UndoAndRedoOfTheRestReachTheirCheckpointOrStay)
-{
-    TryEachStep(false);
+    TryEachStep();
 }
 }
 }

@@ -131,7 +131,13 @@ void CBandContainerWnd::PutBackBands(ShownBands&& shown)
 {
     m_drag->Cancel();
     EndTrackingTip();
-    DestroyBandWindows({std::exchange(m_bands, std::move(shown.Bands)), {}});
+    std::vector<ObjectRef<CDSBandObject>> listed = std::exchange(m_bands, std::move(shown.Bands));
+    // A band that is listed again keeps its window.
+    std::erase_if(listed, [this](const ObjectRef<CDSBandObject>& band) {
+        return std::ranges::any_of(m_bands,
+                                   [&](const ObjectRef<CDSBandObject>& kept) { return kept.Get() == band.Get(); });
+    });
+    DestroyBandWindows({std::move(listed), {}});
     m_placement = shown.Placement;
     if (!m_bands.empty())
         ShowPlacement();

@@ -25,7 +25,7 @@ public:
     CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& panel);
     ~CBandContainerWnd() override;
 
-    // Lists the bands of the current tree and creates their windows.
+    // Lists the bands of the current tree and creates the windows that they do not have yet.
     void BuildBandList();
     void DestroyBandWindows();
 
@@ -38,7 +38,8 @@ public:
     // Lets go of the bands listed now without destroying their windows, so that another tree can be listed beside
     // them and these be put back should that fail.
     ShownBands SetAsideBands();
-    // Destroys the windows of the bands listed now, and lists and shows again those that were set aside, as they stood.
+    // Destroys the windows of the bands listed now that were not set aside, and lists and shows again those that were,
+    // as they stood.
     void PutBackBands(ShownBands&& shown);
     // Destroys the windows of bands that were set aside and are not coming back.
     static void DestroyBandWindows(const ShownBands& shown);

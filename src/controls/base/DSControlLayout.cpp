@@ -125,9 +125,18 @@ void CDSControl::ApplyAlignDetailColumn()
     const int left = first->GetLeftOffset() - std::min(line, insets.left);
     const int right = last->GetLeftOffset() + last->Width.Pixels + std::max(line - insets.right, 0L);
 
+    // Inside an undo step the place goes through the journal, so that a step that fails puts the control back beside
+    // the grid that it puts back, without laying anything out.
+    GeometryPair width = Width;
+    GeometryPair placed = Left;
     if (AlignColumnSide == QVAlignColumnSide::Both)
-        Width.SetPixelsX(right - left, Scale());
-    Left.SetPixelsX(AlignColumnSide == QVAlignColumnSide::Right ? right - Width.Pixels : left, Scale());
+        width.SetPixelsX(right - left, Scale());
+    placed.SetPixelsX(AlignColumnSide == QVAlignColumnSide::Right ? right - width.Pixels : left, Scale());
+    {
+        const ChangeJournal::ObjectScope journal(*this);
+        ChangeJournal::Store(Width, width);
+        ChangeJournal::Store(Left, placed);
+    }
     OnPlaced();
     Cell().InvalidateCell();
 }

@@ -50,8 +50,12 @@ int CDSColumnTitle::ComputeTitleDepth(const TitleCellList& cells)
 
 CDSColumnTitleCell& CDSColumnTitle::AddTitleCell(CDSColumnTitleCell* parent, CDSColumn* column)
 {
+    // Room in the tree comes first, so that the cell is in both lists or in neither.
+    TitleCellList& siblings = ChildrenOf(parent);
+    if (siblings.size() == siblings.capacity())
+        siblings.reserve(std::max<size_t>(4, 2 * siblings.size()));
     CDSColumnTitleCell& cell = Cells.Add(std::make_unique<CDSColumnTitleCell>(*this, parent, column));
-    ChildrenOf(parent).push_back(&cell);
+    siblings.push_back(&cell);
     return cell;
 }
 

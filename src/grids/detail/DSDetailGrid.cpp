@@ -15,16 +15,18 @@
 #include "model/core/ExplorerImages.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
 {
 namespace
 {
+// The box comes first: a cell that cannot have one stays a free one.
 void MakePlain(CDSCellBase& cell)
 {
-    cell.FreeCell = false;
     cell.EnsureCellTextBox();
+    cell.FreeCell = false;
 }
 
 void Deselect(CDSObject& object)
@@ -77,11 +79,23 @@ CDSColumn& CDSDetailGrid::AddDetailColumn(bool notify)
 {
     const std::wstring name = Report().MakeUniqueColumnName();
     CDSColumn& column = Columns.Add(std::make_unique<CDSColumn>(*this));
+    // A column stands only with both its cells, each with its box: one that cannot be made whole goes again.
+    CDSColumnContentCell* content = nullptr;
+    CDSColumnTitleCell* made = nullptr;
+    const ScopeFail unmade([&] {
+        if (made)
+            m_columnTitle->RemoveCell(*made);
+        if (content)
+            m_columnContent->Cells.Remove(*content);
+        Columns.Remove(column);
+    });
     column.AssignName(name);
     column.UpdateRulerScale();
-    MakePlain(m_columnContent->Cells.Add(std::make_unique<CDSColumnContentCell>(*m_columnContent, column)));
+    content = &m_columnContent->Cells.Add(std::make_unique<CDSColumnContentCell>(*m_columnContent, column));
+    MakePlain(*content);
 
-    CDSColumnTitleCell& title = m_columnTitle->AddTitleCell(nullptr, &column);
+    made = &m_columnTitle->AddTitleCell(nullptr, &column);
+    CDSColumnTitleCell& title = *made;
     MakePlain(title);
     title.SetText(name);
     title.TextBox().TextFormat.TextAlign = QVTextAlign::MiddleCenter;

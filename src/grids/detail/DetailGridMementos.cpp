@@ -1,15 +1,45 @@
 // Bringing back a whole grid, a column's width and a band's colours.
 #include "grids/detail/DetailGridMementos.h"
 
+#include "control/controller/DesignerController.h"
+#include "control/layout/BandContainerWnd.h"
+#include "control/window/DesignerWnd.h"
+#include "model/core/ChangeJournal.h"
 #include "model/report/DSReport.h"
 
 namespace QVUndoRedo
 {
-void CDetailGridMemento::OnReplaced(CDSObject& grid)
+void CDetailGridMemento::Undo(UndoContext& context)
 {
-    // The windows were made while the grid had no groups yet.
-    grid.Report().ClearBandWindows();
-    grid.Report().RebuildBandWindows();
+    CDSObject* const current = context.Resolve(m_path);
+    if (!current)
+        return;
+    const ObjectStateBlob state = m_state;
+    const std::vector<ObjectRelationGroup> relations = m_relations;
+    Capture(*current);
+
+    // The windows of the bands that stay are kept, and those of the old grid's bands are set aside with it.
+    CDesignerWnd& designer = context.Designer();
+    CBandContainerWnd& container = designer.BandContainer();
+    const auto shown = std::make_shared<CBandContainerWnd::ShownBands>();
+    ChangeJournal::OnPutBack([&designer, &container, shown] {
+        container.PutBackBands(std::move(*shown));
+        designer.UpdateLayout();
+        designer.Controller().NotifyObservers(kEventReportReloaded);
+    });
+    *shown = container.SetAsideBands();
+
+    CDSReport& report = context.Report();
+    CDSDetailGrid& grid = report.ReplaceDetailGrid();
+    {
+        const SilenceScope silence(designer.Controller());
+        RestoreObjectState(grid, state, true);
+        RestoreRelations(report, relations);
+    }
+    container.BuildBandList();
+    designer.UpdateLayout();
+    designer.Controller().NotifyObservers(kEventReportReloaded);
+    context.Select(grid);
 }
 
 GeometryPair CColumnWidthMemento::Swap(CDSColumn& column, const GeometryPair& width)

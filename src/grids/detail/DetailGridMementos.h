@@ -8,14 +8,15 @@
 
 namespace QVUndoRedo
 {
-// Pushed before the columns or the title tree change.
-class CDetailGridMemento final : public CReplaceObjectMemento
+// Pushed before the columns or the title tree change: undo and redo replace the grid by a new one in the recorded
+// state. Inside an undo step the old grid, the windows of its bands and the links that led to it stay until the step
+// ends, so that a step that fails puts them back as they were.
+class CDetailGridMemento final : public CSubtreeMemento
 {
 public:
-    explicit CDetailGridMemento(CDSDetailGrid& grid) : CReplaceObjectMemento(grid) {}
+    explicit CDetailGridMemento(CDSDetailGrid& grid) : CSubtreeMemento(grid) { Capture(grid); }
 
-private:
-    void OnReplaced(CDSObject& grid) override;
+    void Undo(UndoContext& context) override;
 };
 
 // Pushed before the width changes.

@@ -48,6 +48,9 @@ void CDSSectionBase::CreateBandWindow()
 {
     if (!m_window)
         m_window = MakeBandWindow();
+    // A band that was set aside with its window and is listed again keeps it.
+    if (m_window->Exists())
+        return;
     {
         const ScopedValue placing(m_placingWindow, true);
         m_window->Create(Designer().BandContainer());

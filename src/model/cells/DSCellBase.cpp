@@ -7,6 +7,7 @@
 #include "model/core/EngineExchange.h"
 #include "model/core/WholeStateScope.h"
 #include "model/undo/ValueMementos.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "support/draw/DrawDevice.h"
 #include "support/ui/UiGlobals.h"
@@ -190,6 +191,10 @@ void CDSCellBase::NotifyChanged()
 void CDSCellBase::Exchange(EngineExchange& engine)
 {
     CDSCellRoot::Exchange(engine);
+    // A cell that turns plain gets its box with its controls: a load that fails before then leaves the cell free or
+    // plain as it was, and never plain without a box.
+    const bool wasFree = FreeCell;
+    const ScopeFail halfLoaded([&] { FreeCell = wasFree; });
     engine.Value(L"FreeCell", FreeCell);
     engine.Value(L"CanGrow", CanGrow);
     engine.Value(L"CanShrink", CanShrink);

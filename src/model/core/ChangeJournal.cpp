@@ -26,6 +26,7 @@ void ChangeJournal::Keep() noexcept
 void ChangeJournal::Forget() noexcept
 {
     m_changes.clear();
+    m_onPutBack.clear();
     m_room.release();
 }
 
@@ -46,6 +47,17 @@ void ChangeJournal::PutBack(const ObjectVisitor& touched) noexcept
             {
                 // Showing it again is not what matters here: the value is back.
             }
+        }
+    }
+    for (const std::function<void()>& show : m_onPutBack | std::views::reverse)
+    {
+        try
+        {
+            show();
+        }
+        catch (...)
+        {
+            // As above.
         }
     }
     Forget();

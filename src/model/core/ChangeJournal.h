@@ -3,6 +3,7 @@
 // even when memory has run out.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -30,6 +31,16 @@ public:
     // Puts every changed value back, the last first, and says which objects were touched so that they can be shown
     // again. A value whose object has gone since is skipped.
     void PutBack(const ObjectVisitor& touched) noexcept;
+
+    static bool IsOpen() noexcept { return s_open != nullptr; }
+
+    // Runs `show` once the values are back, should the journal put them back: it brings what shows them, and is no
+    // value of the design, up to date again. A failure there is not the step's. Nothing without an open journal.
+    static void OnPutBack(std::function<void()> show)
+    {
+        if (s_open)
+            s_open->m_onPutBack.push_back(std::move(show));
+    }
 
     // Gives the target its new value, keeping the old one in the open journal, if there is one.
     template <typename T>
@@ -197,6 +208,7 @@ private:
 
     std::pmr::monotonic_buffer_resource m_room{kFirstBlock};
     std::vector<std::unique_ptr<Change, Destroy>> m_changes;
+    std::vector<std::function<void()>> m_onPutBack;
     ObjectRef<CDSObject> m_object;
     bool m_inObject = false;
     bool m_joined = false; // Another was open already.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "model/core/ChangeJournal.h"
 #include "model/report/DSReport.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
@@ -67,11 +69,49 @@ CLinkBase::CLinkBase(CObjectAttachee& owner, Arity arity) : m_owner(owner), m_ar
     owner.m_links.push_back(this);
 }
 
+void CObjectAttacher::ReleaseReferrers()
+{
+    const std::vector<CLinkBase*> links = m_backLinks;
+    for (CLinkBase* link : links)
+    {
+        std::vector<CLinkBase::Entry> entries;
+        std::ranges::copy_if(link->m_entries, std::back_inserter(entries),
+                             [this](const CLinkBase::Entry& entry) { return entry.Attacher != this; });
+        link->StoreEntries(std::move(entries));
+    }
+    CLinkBase::StoreBackLinks(*this, {});
+}
+
 void CLinkBase::Clear()
+{
+    if (!ChangeJournal::IsOpen())
+        return Unlink();
+    for (const Entry& entry : m_entries)
+    {
+        std::vector<CLinkBase*> links = entry.Attacher->m_backLinks;
+        std::erase(links, this);
+        StoreBackLinks(*entry.Attacher, std::move(links));
+    }
+    StoreEntries({});
+}
+
+void CLinkBase::Unlink()
 {
     for (const Entry& entry : m_entries)
         std::erase(entry.Attacher->m_backLinks, this);
     m_entries.clear();
+}
+
+void CLinkBase::StoreEntries(std::vector<Entry> entries)
+{
+    const ChangeJournal::ObjectScope journal(Referrer());
+    ChangeJournal::Store(m_entries, std::move(entries));
+}
+
+void CLinkBase::StoreBackLinks(CObjectAttacher& attacher, std::vector<CLinkBase*> links)
+{
+    const ChangeJournal::ObjectScope journal(attacher.m_self);
+    ChangeJournal::Store(attacher.m_backLinks, std::move(links));
 }
 
 void CLinkBase::Assign(const std::vector<Entry>& entries)
@@ -97,13 +137,29 @@ std::wstring CLinkBase::JoinNames() const
 
 void CLinkBase::Insert(size_t position, const Entry& entry)
 {
-    // The entry's room comes first: a back-link without its entry would outlive the link.
-    Entry added = entry;
-    m_entries.reserve(m_entries.size() + 1);
     // A list may name an object twice, but the object knows the link once.
-    if (std::ranges::find(m_entries, entry.Attacher, &Entry::Attacher) == m_entries.end())
-        entry.Attacher->m_backLinks.push_back(this);
-    m_entries.insert(m_entries.begin() + std::min(position, m_entries.size()), std::move(added));
+    const bool known = std::ranges::find(m_entries, entry.Attacher, &Entry::Attacher) != m_entries.end();
+    position = std::min(position, m_entries.size());
+    if (!ChangeJournal::IsOpen())
+    {
+        m_entries.insert(m_entries.begin() + position, entry);
+        if (!known)
+        {
+            // A target must not know a link that does not lead to it: it would reach for the link once it is gone.
+            const ScopeFail untied([&] { m_entries.erase(m_entries.begin() + position); });
+            entry.Attacher->m_backLinks.push_back(this);
+        }
+        return;
+    }
+    std::vector<Entry> entries = m_entries;
+    entries.insert(entries.begin() + position, entry);
+    if (!known)
+    {
+        std::vector<CLinkBase*> links = entry.Attacher->m_backLinks;
+        links.push_back(this);
+        StoreBackLinks(*entry.Attacher, std::move(links));
+    }
+    StoreEntries(std::move(entries));
 }
 
 void CLinkBase::OnAttacherRemoved(const CObjectAttacher& attacher)

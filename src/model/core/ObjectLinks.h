@@ -52,6 +52,9 @@ public:
     CObjectAttacher& operator=(const CObjectAttacher&) = delete;
 
     bool IsLinked() const { return !m_backLinks.empty(); }
+    // Lets go of the links that lead here, as the object's destruction does; inside an undo step through the journal,
+    // so that the object can stay until the step ends and a step that fails finds its links as they were.
+    void ReleaseReferrers();
     std::vector<ObjectRelation> CollectLinkRelations() const;
     // The objects whose links lead here, once for each link.
     ObjectList GetReferrers() const;
@@ -116,7 +119,7 @@ protected:
     };
 
     CLinkBase(CObjectAttachee& owner, Arity arity);
-    ~CLinkBase() { Clear(); }
+    ~CLinkBase() { Unlink(); }
 
     CDSReport& Report() const { return m_owner.m_self.Report(); }
     const std::vector<Entry>& Entries() const { return m_entries; }
@@ -129,6 +132,11 @@ private:
     friend class CObjectAttacher;
 
     void Insert(size_t position, const Entry& entry);
+    // Inside an undo step these two change through the journal.
+    void StoreEntries(std::vector<Entry> entries);
+    static void StoreBackLinks(CObjectAttacher& attacher, std::vector<CLinkBase*> links);
+    // Without the journal, for a link or target that is being destroyed.
+    void Unlink();
     void OnAttacherRemoved(const CObjectAttacher& attacher);
     void Reattach(CObjectAttacher& attacher, const ObjectRelation& relation);
     void Describe(const CObjectAttacher& attacher, std::vector<ObjectRelation>& relations) const;

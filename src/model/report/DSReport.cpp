@@ -59,6 +59,23 @@ CDSDetailGrid& CDSReport::CreateDetailGrid()
     return *m_detailGrid;
 }
 
+CDSDetailGrid& CDSReport::ReplaceDetailGrid()
+{
+    auto grid = std::make_unique<CDSDetailGrid>(*this);
+    if (m_detailGrid)
+    {
+        Selection().SelectReport();
+        const std::function<void(CDSObject&)> release = [&release](CDSObject& object) {
+            if (auto* const attacher = dynamic_cast<CObjectAttacher*>(&object))
+                attacher->ReleaseReferrers();
+            object.ForEachChild(release);
+        };
+        release(*m_detailGrid);
+    }
+    ChangeJournal::Store(m_detailGrid, std::move(grid));
+    return *m_detailGrid;
+}
+
 CDSPageHeader& CDSReport::CreatePageHeader()
 {
     ChangeBandList(

@@ -122,6 +122,10 @@ public:
     CDSReportHeader& AddReportHeader();
     CDSReportFooter& AddReportFooter();
     CDSParameter& AddParameter();
+    // Puts an empty grid in the place of the current one and leaves the band windows to the caller. Inside an undo
+    // step the old grid stays until the step ends, without the links that led to it, so that a step that fails can
+    // put it back whole.
+    CDSDetailGrid& ReplaceDetailGrid();
     void MoveReportHeader(const CDSReportHeader& header, int index);
     void MoveReportFooter(const CDSReportFooter& footer, int index);
     void MoveParameter(const CDSParameter& parameter, int index);

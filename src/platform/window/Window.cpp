@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <utility>
 
 #include "platform/Boundary.h"
 #include "platform/com/HResult.h"
@@ -31,9 +32,18 @@ HWND Window::Create(HWND parent, const RECT& bounds, const wchar_t* text, DWORD 
     if (Handle())
         ThrowIfFailed(E_UNEXPECTED);
     RegisterWindowClass();
-    if (!CreateWindowExW(exStyle, m_class.Name, text, style, bounds.left, bounds.top, RectWidth(bounds),
-                         RectHeight(bounds), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ThisModule(),
-                         this))
+    m_creating = true;
+    const HWND made = CreateWindowExW(exStyle, m_class.Name, text, style, bounds.left, bounds.top, RectWidth(bounds),
+                                      RectHeight(bounds), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                      ThisModule(), this);
+    m_creating = false;
+    // The caller hears of it, as of any other failure to make the window, and no half-made window stays.
+    if (const std::exception_ptr failure = std::exchange(m_creationFailure, nullptr))
+    {
+        Destroy();
+        std::rethrow_exception(failure);
+    }
+    if (!made)
         ThrowLastError();
     return Handle();
 }
@@ -114,6 +124,18 @@ LRESULT CALLBACK Window::WindowProc(HWND handle, UINT id, WPARAM wParam, LPARAM 
     MessageResult result;
     if (id == WM_PAINT)
         PaintBoundary(handle, [&] { result = window->OnMessage(message); });
+    else if (window->m_creating)
+    {
+        try
+        {
+            result = window->OnMessage(message);
+        }
+        catch (...)
+        {
+            if (!window->m_creationFailure)
+                window->m_creationFailure = std::current_exception();
+        }
+    }
     else
         UiBoundary([&] { result = window->OnMessage(message); });
     return result ? *result : CallWindowProcW(defaultProc, handle, id, wParam, lParam);

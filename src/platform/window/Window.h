@@ -1,6 +1,8 @@
 // The base of every window that we create ourselves, of a class of our own or built on a system control.
 #pragma once
 
+#include <exception>
+
 #include "platform/window/Message.h"
 #include "platform/window/WindowRef.h"
 
@@ -50,6 +52,9 @@ private:
 
     WindowClass m_class;
     WNDPROC m_defaultProc = DefWindowProcW;
+    // While the window is being made, a handler that fails fails the making.
+    bool m_creating = false;
+    std::exception_ptr m_creationFailure;
 };
 
 // Paints a window from BeginPaint to EndPaint.
