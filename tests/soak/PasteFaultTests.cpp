@@ -135,7 +135,11 @@ TEST_P(PasteFaults, PastesWholeOrLeavesTheDesign)
                                           .Operation =
                                               [&] {
                                                   if (asks)
+                                                  {
+                                                      // The harness's own expectation is no allocation of the paste.
+                                                      const QVPlatform::FaultsPaused harness;
                                                       ExpectMessageBox(kind.Question);
+                                                  }
                                                   return SUCCEEDED(Control().DoAction(qvdaEditPaste));
                                               },
                                           .Check =
