@@ -185,6 +185,8 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
                                                   .Operation = [&] { return SUCCEEDED(Control().Post()); },
                                                   .Check =
                                                       [&](bool succeeded) {
+                                                          if (!succeeded)
+                                                              ExpectErrorInformation();
                                                           EXPECT_EQ(TemplateText(host), succeeded ? design : before);
                                                           EXPECT_EQ(Saved(), design);
                                                           EXPECT_EQ(Designer().IsDirty(), !succeeded);
@@ -281,6 +283,8 @@ protected:
                                                       .Operation = [&] { return SUCCEEDED(Control().Reload()); },
                                                       .Check =
                                                           [&](bool succeeded) {
+                                                              if (!succeeded)
+                                                                  ExpectErrorInformation();
                                                               EXPECT_EQ(Saved(), succeeded ? reloaded : design);
                                                               ExpectPanesShowTheDesign();
                                                               follows(succeeded);
@@ -574,6 +578,8 @@ protected:
                             [&](bool succeeded) {
                                 if (succeeded)
                                     done = undo ? step - 1 : step;
+                                else
+                                    ExpectErrorInformation();
                                 EXPECT_EQ(Saved(), checkpoints[done]);
                                 // The step and its record can still go both ways.
                                 for (const size_t at : {step - 1, step})

@@ -147,6 +147,7 @@ TEST_P(PasteFaults, PastesWholeOrLeavesTheDesign)
                                                   const size_t unasked = ForgetModalExpectations();
                                                   if (!succeeded)
                                                   {
+                                                      ExpectErrorInformation();
                                                       EXPECT_EQ(Saved(), m_checkpoints.back())
                                                           << "A failed paste changed the design.";
                                                       ExpectWholeHistory(m_checkpoints);
