@@ -33,7 +33,8 @@ struct PasteTrial
     Trial Faults;
 };
 
-// Every kind in both modes of the heap; the short form tries each kind in one mode, the modes taking turns.
+// Every kind in both modes of the heap; the short form tries each kind in one mode, the modes taking turns, at a
+// position in each half of its range.
 std::vector<PasteTrial> PasteTrials()
 {
     const bool full = Iterations(0, 1) != 0;
@@ -160,7 +161,7 @@ TEST_P(PasteFaults, PastesWholeOrLeavesTheDesign)
                                                   EXPECT_NE(*pasted, m_checkpoints.back());
                                                   ExpectWholeHistory({m_checkpoints.front(), *pasted});
                                               }},
-                                         1);
+                                         2);
     Tell(std::string("Paste of the ") + kind.Name, trial, runs);
 }
 
