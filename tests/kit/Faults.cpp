@@ -69,6 +69,8 @@ bool RunArmed(FaultSwitch& faults, int64_t nth, FaultMode mode, const std::funct
     g_position = nth;
     const std::terminate_handler previous = std::set_terminate(StopAtTermination);
     const auto previousAbort = std::signal(SIGABRT, StopAtAbort);
+    // What an earlier call left would stand in for the run's own error information.
+    SetErrorInfo(0, nullptr);
     faults.Arm(nth, mode);
     bool succeeded = false;
     try

@@ -57,21 +57,26 @@ std::string Normalised(const fs::path& path)
     return TemplateText(report);
 }
 
-// A failure that answers False leaves its reason.
-void ExpectReason(const std::optional<bool>& answer, const EngineReport& report)
-{
-    if (answer == false)
-    {
-        EXPECT_FALSE(report.LastError().empty()) << "A False answer without a reason.";
-    }
-}
-
-// The report under test and its answer, which each run of a file operation begins afresh.
+// The report under test and the answer of its file call, which each run of a file operation begins afresh.
 struct FileRun
 {
     std::optional<EngineReport> Report;
-    std::optional<bool> Answer;
+    std::optional<HRESULT> Answer;
 };
+
+// A failure says why: a False answer in LastError, a failed call in its error information.
+void ExpectReason(const FileRun& run)
+{
+    ASSERT_TRUE(run.Answer) << "The call did not answer.";
+    if (FAILED(*run.Answer))
+    {
+        ExpectErrorInformation();
+    }
+    else if (*run.Answer != S_OK)
+    {
+        EXPECT_FALSE(run.Report->LastError().empty()) << "A False answer without a reason.";
+    }
+}
 
 // Runs a file operation of the engine on each sample template under each kind of fault.
 void TryEachTemplate(const std::string& operation,
@@ -97,10 +102,14 @@ TEST(Faults, LoadFromFileLeavesTheReportWholeOrNew)
                         run.Report = ReportFromText(old);
                         run.Answer.reset();
                     },
-                .Operation = [&run, path] { return *(run.Answer = run.Report->LoadFromFile(path.wstring())); },
+                // Called as a host calls it, so that what the answer carries is what the loop sees.
+                .Operation =
+                    [&run, file = path.wstring()] {
+                        return (run.Answer = run.Report->ReportInterface()->LoadFromFile(file.c_str())) == S_OK;
+                    },
                 .Check =
                     [&run, &old, loaded = Normalised(path)](bool succeeded) {
-                        ExpectReason(run.Answer, *run.Report);
+                        ExpectReason(run);
                         EXPECT_EQ(TemplateText(*run.Report), succeeded ? loaded : old);
                         run.Report.reset();
                     }};
@@ -120,10 +129,13 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
                         run.Report = ReportFromText(saved);
                         run.Answer.reset();
                     },
-                .Operation = [&run, &file] { return *(run.Answer = run.Report->SaveToFile(file.wstring())); },
+                .Operation =
+                    [&run, name = file.wstring()] {
+                        return (run.Answer = run.Report->ReportInterface()->SaveToFile(name.c_str())) == S_OK;
+                    },
                 .Check =
                     [&run, &file, &old, &folder, saved](bool succeeded) {
-                        ExpectReason(run.Answer, *run.Report);
+                        ExpectReason(run);
                         EXPECT_EQ(FileText(file), succeeded ? saved : old);
                         EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
                             << "Something was left beside it.";
@@ -185,6 +197,8 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
                                                   .Operation = [&] { return SUCCEEDED(Control().Post()); },
                                                   .Check =
                                                       [&](bool succeeded) {
+                                                          if (!succeeded)
+                                                              ExpectErrorInformation();
                                                           EXPECT_EQ(TemplateText(host), succeeded ? design : before);
                                                           EXPECT_EQ(Saved(), design);
                                                           EXPECT_EQ(Designer().IsDirty(), !succeeded);
@@ -281,6 +295,8 @@ protected:
                                                       .Operation = [&] { return SUCCEEDED(Control().Reload()); },
                                                       .Check =
                                                           [&](bool succeeded) {
+                                                              if (!succeeded)
+                                                                  ExpectErrorInformation();
                                                               EXPECT_EQ(Saved(), succeeded ? reloaded : design);
                                                               ExpectPanesShowTheDesign();
                                                               follows(succeeded);
@@ -574,6 +590,8 @@ protected:
                             [&](bool succeeded) {
                                 if (succeeded)
                                     done = undo ? step - 1 : step;
+                                else
+                                    ExpectErrorInformation();
                                 EXPECT_EQ(Saved(), checkpoints[done]);
                                 // The step and its record can still go both ways.
                                 for (const size_t at : {step - 1, step})

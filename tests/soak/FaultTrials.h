@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Soak.h"
 #include "kit/Faults.h"
 
 namespace QVTest
@@ -36,6 +39,12 @@ inline void Tell(const std::string& operation, const Trial& trial, const FaultRu
 {
     std::cout << operation << " (" << trial.Name << "): " << runs.Tried << " fault positions, " << runs.Failed
               << " failed the operation" << std::endl;
+}
+
+// A failed answer of a COM method says why in the thread's error information; each run begins without any.
+inline void ExpectErrorInformation()
+{
+    EXPECT_FALSE(LastErrorText().empty()) << "A failed answer without error information.";
 }
 
 inline std::string FileText(const std::filesystem::path& path)

@@ -33,7 +33,8 @@ struct PasteTrial
     Trial Faults;
 };
 
-// Every kind in both modes of the heap; the short form tries each kind in one mode, the modes taking turns.
+// Every kind in both modes of the heap; the short form tries each kind in one mode, the modes taking turns, at a
+// position in each half of its range.
 std::vector<PasteTrial> PasteTrials()
 {
     const bool full = Iterations(0, 1) != 0;
@@ -135,7 +136,11 @@ TEST_P(PasteFaults, PastesWholeOrLeavesTheDesign)
                                           .Operation =
                                               [&] {
                                                   if (asks)
+                                                  {
+                                                      // The harness's own expectation is no allocation of the paste.
+                                                      const QVPlatform::FaultsPaused harness;
                                                       ExpectMessageBox(kind.Question);
+                                                  }
                                                   return SUCCEEDED(Control().DoAction(qvdaEditPaste));
                                               },
                                           .Check =
@@ -143,6 +148,7 @@ TEST_P(PasteFaults, PastesWholeOrLeavesTheDesign)
                                                   const size_t unasked = ForgetModalExpectations();
                                                   if (!succeeded)
                                                   {
+                                                      ExpectErrorInformation();
                                                       EXPECT_EQ(Saved(), m_checkpoints.back())
                                                           << "A failed paste changed the design.";
                                                       ExpectWholeHistory(m_checkpoints);
@@ -155,7 +161,7 @@ TEST_P(PasteFaults, PastesWholeOrLeavesTheDesign)
                                                   EXPECT_NE(*pasted, m_checkpoints.back());
                                                   ExpectWholeHistory({m_checkpoints.front(), *pasted});
                                               }},
-                                         1);
+                                         2);
     Tell(std::string("Paste of the ") + kind.Name, trial, runs);
 }
 
