@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "control/controller/Observer.h"
 #include "control/controller/SelectionList.h"
 #include "control/states/DragFeedback.h"
 #include "engine/contract/EngineReport.h"
+#include "model/core/Observer.h"
 #include "model/undo/UndoHistory.h"
 
 namespace QVCopyCutPaste

@@ -2,11 +2,11 @@
 #include "control/layout/EdgeDrag.h"
 
 #include "control/controller/DesignerController.h"
-#include "control/layout/FeedbackPen.h"
 #include "control/layout/LayoutPanelWnd.h"
 #include "control/window/DesignerWnd.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ValueMementos.h"
+#include "support/draw/FeedbackPen.h"
 #include "support/ui/UiGlobals.h"
 
 namespace QVDesign

@@ -1,8 +1,8 @@
 // The tooltip that lies over a control whose text does not fit, and shows all of it.
 #pragma once
 
-#include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
+#include "model/core/Observer.h"
 #include "platform/window/Window.h"
 
 namespace QVDesign

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "control/window/DesignerSettings.h"
 #include "engine/contract/EngineReport.h"
+#include "model/core/DesignerSettings.h"
 #include "platform/window/Window.h"
 #include "support/draw/Geometry.h"
 

@@ -2,7 +2,6 @@
 #include "grids/columns/ColumnBandWnd.h"
 
 #include "control/layout/BandContainerWnd.h"
-#include "control/layout/FeedbackPen.h"
 #include "control/rulers/FrameRulers.h"
 #include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
@@ -11,6 +10,7 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "model/report/DSReport.h"
+#include "support/draw/FeedbackPen.h"
 
 namespace QVDesign
 {

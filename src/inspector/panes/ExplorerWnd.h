@@ -4,8 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
+#include "model/core/Observer.h"
 #include "platform/Handles.h"
 #include "platform/window/Subclass.h"
 #include "support/ui/QVWindowBase.h"

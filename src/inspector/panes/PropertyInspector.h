@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
+#include "model/core/Observer.h"
 #include "support/ui/IconToolbar.h"
 #include "support/ui/QVWindowBase.h"
 

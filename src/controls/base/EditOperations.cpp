@@ -1,5 +1,5 @@
 // Creating, moving and sizing controls and bands as undo steps.
-#include "control/actions/EditOperations.h"
+#include "controls/base/EditOperations.h"
 
 #include "control/controller/DesignerController.h"
 #include "controls/base/DSControl.h"

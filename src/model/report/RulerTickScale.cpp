@@ -1,5 +1,5 @@
 // One stretch of a ruler: how finely its units are divided, where its ticks lie, and how it is drawn.
-#include "control/rulers/RulerTickScale.h"
+#include "model/report/RulerTickScale.h"
 
 #include "control/window/DesignerWnd.h"
 #include "model/report/DSReport.h"
