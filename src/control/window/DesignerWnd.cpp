@@ -3,6 +3,7 @@
 
 #include "control/controller/DesignerController.h"
 #include "control/layout/BandContainerWnd.h"
+#include "control/layout/LayoutFrameWnd.h"
 #include "control/window/DesignerPanes.h"
 #include "control/window/PreviewViewers.h"
 #include "control/window/ViewTabBar.h"
@@ -66,6 +67,11 @@ CLayoutFrameWnd& CDesignerWnd::LayoutFrame() const
 CBandContainerWnd& CDesignerWnd::BandContainer() const
 {
     return m_panes->BandContainer();
+}
+
+WindowRef CDesignerWnd::LayoutFrameWindow() const
+{
+    return LayoutFrame();
 }
 
 CDesignerToolbarWnd* CDesignerWnd::Toolbar() const
@@ -196,7 +202,7 @@ bool CDesignerWnd::CommitPendingEdit()
     return m_panes->CommitPendingEdit();
 }
 
-void CDesignerWnd::DoAction(QVDesignerAction action)
+void CDesignerWnd::RunAction(QVDesignerAction action)
 {
     const DesignerLock lock(*this);
     if (m_started && IsDesignView())
