@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "control/controller/SelectionList.h"
 #include "control/states/DragFeedback.h"
 #include "engine/contract/EngineReport.h"
 #include "model/core/DesignSite.h"
 #include "model/core/Observer.h"
+#include "model/core/SelectionList.h"
 #include "model/undo/UndoHistory.h"
 
 namespace QVCopyCutPaste
