@@ -85,7 +85,10 @@ void ResizeColumnTo(CDSColumn& column, int right)
 }
 }
 
-CDetailColumnRulerWnd::CDetailColumnRulerWnd(CDSDetailGrid& grid) : CRulerBaseWnd(grid.Designer()), m_grid(grid) {}
+CDetailColumnRulerWnd::CDetailColumnRulerWnd(CDesignerWnd& designer, CDSDetailGrid& grid)
+    : CRulerBaseWnd(designer), m_grid(grid)
+{
+}
 
 MessageResult CDetailColumnRulerWnd::OnMessage(const Message& message)
 {

@@ -15,7 +15,7 @@ class CDSDetailGrid;
 class CDetailColumnRulerWnd final : public CRulerBaseWnd
 {
 public:
-    explicit CDetailColumnRulerWnd(CDSDetailGrid& grid);
+    CDetailColumnRulerWnd(CDesignerWnd& designer, CDSDetailGrid& grid);
 
     void InvalidateColumn(const CDSColumn& column) const;
 

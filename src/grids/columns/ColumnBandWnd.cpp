@@ -2,7 +2,6 @@
 #include "grids/columns/ColumnBandWnd.h"
 
 #include "control/layout/BandContainerWnd.h"
-#include "control/rulers/FrameRulers.h"
 #include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
@@ -106,7 +105,7 @@ void CColumnBandWnd::DrawDragFeedback() const
     constexpr int kLineWidth = 2;
     const RECT cell = m_columnBand.Designer().Zoomed(m_dragCell->CellRect());
     FeedbackPen(Handle(), kLineWidth).Line({m_dragX, cell.top}, {m_dragX, cell.bottom});
-    ShowExtentOnRuler(*m_dragCell, m_dragX);
+    m_columnBand.Designer().ShowExtentOnRuler(*m_dragCell, m_dragX);
 }
 
 void CColumnBandWnd::StopDrag()

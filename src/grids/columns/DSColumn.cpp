@@ -2,6 +2,7 @@
 #include "grids/columns/DSColumn.h"
 
 #include "control/controller/DesignerController.h"
+#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "model/core/EngineExchange.h"
@@ -83,7 +84,7 @@ void CDSColumn::Select(bool extend)
 
 void CDSColumn::OnSelectStateChanged()
 {
-    Grid().ColumnRuler.InvalidateColumn(*this);
+    Designer().InvalidateColumnRuler(*this);
 }
 
 void CDSColumn::Relayout(const CPropertyBase*)

@@ -40,6 +40,8 @@ CDSDetailGrid::CDSDetailGrid(CDSReport& report)
     : CDSBandObject(report, ExplorerImage::DetailGrid, false),
       CObjectAttacher(static_cast<CDSObject&>(*this)),
       BackColor(report.BackColor),
+      m_columnRuler(Designer().MakeColumnRuler(*this)),
+      ColumnRuler(*m_columnRuler),
       m_columnContent(std::make_unique<CDSColumnContent>(*this)),
       m_columnTitle(std::make_unique<CDSColumnTitle>(*this)),
       m_recordset(std::make_unique<CDSRecordset>(*this)),

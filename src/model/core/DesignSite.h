@@ -3,13 +3,14 @@
 // Controller(). A new need of the design is a new member here, never an include of the control layer.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/contract/EnginePicture.h"
 #include "engine/contract/EngineReport.h"
 #include "model/core/DesignerSettings.h"
 #include "model/core/Observer.h"
-#include "platform/window/WindowRef.h"
+#include "platform/window/Window.h"
 #include "support/draw/Geometry.h"
 
 namespace QVUndoRedo
@@ -20,7 +21,9 @@ class CUndoHistory;
 namespace QVDesign
 {
 class CDSCellRoot;
+class CDSColumn;
 class CDSControl;
+class CDSDetailGrid;
 class CDSFreeGrid;
 class CDSObject;
 class CDSReport;
@@ -185,6 +188,12 @@ public:
     virtual WindowRef DesignerWindow() const = 0;
     // Page setup repaints the frame with its rulers after the paper changed.
     virtual WindowRef LayoutFrameWindow() const = 0;
+
+    // The rulers are windows of the layout frame. The detail grid owns the one over its columns, a changed column
+    // repaints only its stretch of it, and a column's drag marks its extent on the horizontal ruler.
+    virtual std::unique_ptr<Window> MakeColumnRuler(CDSDetailGrid& grid) = 0;
+    virtual void InvalidateColumnRuler(const CDSColumn& column) const = 0;
+    virtual void ShowExtentOnRuler(const CDSCellRoot& cell, int x) const = 0;
 
     // The undo history marks the design changed, which also marks the preview out of date; an undone step rebuilds
     // the preview even when the design ends up clean.
