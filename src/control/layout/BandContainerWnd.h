@@ -46,6 +46,8 @@ public:
     void PutBackBands(ShownBands&& shown);
     // Destroys the windows of bands that were set aside and are not coming back.
     static void DestroyBandWindows(const ShownBands& shown);
+    std::unique_ptr<BandsSetAside> SetBandsAside() final;
+    void PutBandsBack(std::unique_ptr<BandsSetAside> bands) final;
     // In the order in which they are shown, the float section last.
     std::vector<CDSBandObject*> Bands() const;
     // Those of them that have a window, without the float section.

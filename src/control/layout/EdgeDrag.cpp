@@ -39,8 +39,8 @@ int MovingEdge(const CDSSectionBase& band)
 
 int MarginLinePosition(const CDSReport& report, MarginLinePart part)
 {
-    const CDesignerWnd& designer = report.Designer();
-    const RECT paper = designer.BandContainer().ClientRect();
+    const DesignSite& designer = report.Designer();
+    const RECT paper = designer.BandContainer().ContainerWindow().ClientRect();
     switch (part)
     {
     case MarginLinePart::Left: return designer.Zoomed(report.Page.LeftMargin.Pixels);

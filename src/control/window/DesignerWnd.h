@@ -220,4 +220,10 @@ private:
     std::unique_ptr<PreviewViewers> m_viewers;
     std::unique_ptr<CDSReport> m_report;
 };
+
+// The window in which the object is designed. It is the only kind of site there is.
+inline CDesignerWnd& DesignerWindowOf(const CDSObject& object)
+{
+    return static_cast<CDesignerWnd&>(object.Designer());
+}
 }

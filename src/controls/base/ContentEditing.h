@@ -35,7 +35,7 @@ void EditContentInDialog(Box& box, auto runDialog, auto store)
     const ObjectRef<Box> edited = &box;
     if (const auto content = runDialog(); content && edited)
         store(box, *content);
-    if (const HWND layout = designer.BandContainer().Handle())
+    if (const HWND layout = designer.BandContainer().ContainerWindow().Handle())
         SetFocus(layout);
 }
 }

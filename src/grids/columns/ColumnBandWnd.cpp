@@ -54,7 +54,7 @@ void CColumnBandWnd::OnMouseDown(UINT flags, int x, int y)
     CDesignerWnd& designer = m_columnBand.Designer();
     if (!designer.CommitPendingEdit())
         return;
-    designer.BandContainer().Focus();
+    designer.BandContainer().ContainerWindow().Focus();
     if (!cell || !cell->GetRightmostColumn())
         return;
 

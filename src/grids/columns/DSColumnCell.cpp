@@ -240,7 +240,7 @@ void CDSColumnTitleCell::OpenTextDialog()
     const ObjectRef<CDSColumnTitleCell> alive = this;
     if (const auto text = EditMemoTextInDialog(*this, GetText()); text && alive && *text != GetText())
         SetTitleCellText(*this, *text);
-    designer.BandContainer().Focus();
+    designer.BandContainer().ContainerWindow().Focus();
 }
 
 bool CDSColumnTitleCell::CanHoldControlType(QVControlType type) const

@@ -192,7 +192,7 @@ CDSGroup& CDSDetailGrid::AddGroup()
 void CDSDetailGrid::SetGroupIndex(const CDSGroup& group, int index)
 {
     ChangeBandList(Report(), [&] { Groups.Move(group, index); });
-    Designer().BandContainer().Invalidate();
+    Designer().BandContainer().ContainerWindow().Invalidate();
 }
 
 void CDSDetailGrid::RemoveGroup(const CDSGroup& group)

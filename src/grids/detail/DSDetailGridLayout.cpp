@@ -82,7 +82,7 @@ void CDSDetailGrid::InvalidateGridBands() const
 
 void CDSDetailGrid::PaintBesideBandWindows(HDC dc) const
 {
-    const int right = Designer().BandContainer().ClientRect().right;
+    const int right = Designer().BandContainer().ContainerWindow().ClientRect().right;
     const auto fillBeside = [&](WindowRef window) {
         if (!window.IsShown())
             return;

@@ -19,15 +19,15 @@ void CDetailGridMemento::Undo(UndoContext& context)
     Capture(*current);
 
     // The windows of the bands that stay are kept, and those of the old grid's bands are set aside with it.
-    CDesignerWnd& designer = context.Designer();
-    CBandContainerWnd& container = designer.BandContainer();
-    const auto shown = std::make_shared<CBandContainerWnd::ShownBands>();
+    DesignSite& designer = context.Designer();
+    DesignSurface& container = designer.BandContainer();
+    const auto shown = std::make_shared<std::unique_ptr<BandsSetAside>>();
     ChangeJournal::OnPutBack([&designer, &container, shown] {
-        container.PutBackBands(std::move(*shown));
+        container.PutBandsBack(std::move(*shown));
         designer.UpdateLayout();
         designer.Controller().NotifyObservers(kEventReportReloaded);
     });
-    *shown = container.SetAsideBands();
+    *shown = container.SetBandsAside();
 
     CDSReport& report = context.Report();
     CDSDetailGrid& grid = report.ReplaceDetailGrid();

@@ -349,7 +349,7 @@ void ApplyToReport(CDSReport& report, const PageSettings& page)
     PushPropertyMementoFlags(report, kRefreshReloadReport);
     report.Page = page;
     report.Owner().UpdateLayout();
-    if (const HWND frame = report.Owner().LayoutFrame().Handle())
+    if (const HWND frame = report.Owner().LayoutFrameWindow().Handle())
         RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 }

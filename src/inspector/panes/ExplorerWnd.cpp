@@ -295,16 +295,16 @@ void CExplorerWnd::BeginDrag(HTREEITEM item)
     m_dragImage.reset(reinterpret_cast<HIMAGELIST>(m_tree->Send(TVM_CREATEDRAGIMAGE, 0, item)));
     if (!m_dragImage)
         return;
-    const POINT position = ToFrame(m_designer, ToScreen(CursorPosition()));
+    const POINT position = ToFrame(m_designer.DesignerWindow(), ToScreen(CursorPosition()));
     ImageList_BeginDrag(m_dragImage.get(), 0, 0, 0);
-    ImageList_DragEnter(m_designer, position.x, position.y);
+    ImageList_DragEnter(m_designer.DesignerWindow(), position.x, position.y);
 }
 
 void CExplorerWnd::ContinueDrag(POINT screenPoint)
 {
     m_dropPossible = m_dragged && m_designer.BandContainer().DropExplorerItem(*m_dragged, screenPoint, true);
     SetCursor(LoadCursorW(nullptr, m_dropPossible ? IDC_ARROW : IDC_NO));
-    if (const POINT position = ToFrame(m_designer, screenPoint); m_dragImage)
+    if (const POINT position = ToFrame(m_designer.DesignerWindow(), screenPoint); m_dragImage)
         ImageList_DragMove(position.x, position.y);
 }
 
@@ -324,7 +324,7 @@ void CExplorerWnd::EndDrag()
     m_dragged = {};
     if (const UniqueImageList image = std::move(m_dragImage))
     {
-        ImageList_DragLeave(m_designer);
+        ImageList_DragLeave(m_designer.DesignerWindow());
         ImageList_EndDrag();
     }
     if (GetCapture() == *m_tree)

@@ -25,7 +25,7 @@ MessageResult CBandWnd::OnMessage(const Message& message)
     switch (message.Id)
     {
     case WM_ERASEBKGND: return TRUE;
-    case WM_SETFOCUS: designer.BandContainer().Focus(); return 0;
+    case WM_SETFOCUS: designer.BandContainer().ContainerWindow().Focus(); return 0;
     case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_MOUSEHOVER: designer.BandContainer().ShowTrackingTip(); return 0;
     // Nothing else would end the tip when the mouse goes on to the panel, a pane or another program.
@@ -169,7 +169,7 @@ void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 
 void CBandWnd::OnMouseUp(UINT flags, int x, int y)
 {
-    if (!(flags & kMouseLeft) || GetFocus() != m_band.Designer().BandContainer().Handle())
+    if (!(flags & kMouseLeft) || GetFocus() != m_band.Designer().BandContainer().ContainerWindow().Handle())
         return;
     CDesignerController& controller = m_band.Controller();
     if (controller.IsDragging())

@@ -26,7 +26,8 @@ int CDSBandObject::GetCaptionHeight() const
 
 RECT CDSBandObject::GetCaptionRect() const
 {
-    return RectAt(0, GetBandTop(), RectWidth(Designer().BandContainer().ClientRect()), GetCaptionHeight());
+    return RectAt(0, GetBandTop(), RectWidth(Designer().BandContainer().ContainerWindow().ClientRect()),
+                  GetCaptionHeight());
 }
 
 RECT CDSBandObject::GetBandRect() const
@@ -94,12 +95,12 @@ bool CDSBandObject::OnCaptionClick(POINT point)
 void CDSBandObject::Rename(const std::wstring& name)
 {
     CDSObject::Rename(name);
-    Designer().BandContainer().Invalidate();
+    Designer().BandContainer().ContainerWindow().Invalidate();
 }
 
 void CDSBandObject::OnSelectStateChanged()
 {
-    Designer().BandContainer().Invalidate(GetCaptionRect(), false);
+    Designer().BandContainer().ContainerWindow().Invalidate(GetCaptionRect(), false);
 }
 
 RECT CenterExpandBox(const RECT& area)

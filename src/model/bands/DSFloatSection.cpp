@@ -47,7 +47,7 @@ ObjectType CDSFloatSection::GetType() const
 void CDSFloatSection::PlaceBandWindow(int)
 {
     const bool shown = Designer().ViewFloatSection() && IsContentVisible();
-    const RECT area = Designer().BandContainer().ClientRect();
+    const RECT area = Designer().BandContainer().ContainerWindow().ClientRect();
     // The page can change while the window keeps its size.
     UpdateCellRect(true);
     MoveBandWindow(HWND_TOP, area, SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));

@@ -38,6 +38,13 @@ enum class LayoutStateKind
     FreeGrid,
 };
 
+// The bands that the container has set aside with their windows, until they are put back or dropped.
+class BandsSetAside
+{
+public:
+    virtual ~BandsSetAside() = default;
+};
+
 // The controller's part: the design's state that it keeps, its broadcasts, and the way in for input and actions.
 class DesignControl
 {
@@ -111,6 +118,10 @@ public:
     virtual void BuildBandList() = 0;
     virtual void DestroyBandWindows() = 0;
     virtual void InvalidateAll() = 0;
+    // A step that replaces the detail grid keeps the old bands and their windows aside, and puts them back should it
+    // fail. Putting back null, when nothing was set aside, leaves the bands as they are.
+    virtual std::unique_ptr<BandsSetAside> SetBandsAside() = 0;
+    virtual void PutBandsBack(std::unique_ptr<BandsSetAside> bands) = 0;
     // In page design each band paints the paper behind itself.
     virtual void PaintPage(HDC dc) const = 0;
     // The detail grid places itself under the toolbar in its caption, which shows its column index.
