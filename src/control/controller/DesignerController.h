@@ -12,6 +12,11 @@
 #include "model/core/SelectionList.h"
 #include "model/undo/UndoHistory.h"
 
+namespace QVDesign
+{
+class CDesignerWnd;
+}
+
 namespace QVCopyCutPaste
 {
 class CCopyCutPasteManager;

@@ -8,6 +8,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CDSBandObject;
 class CDSControl;
 class CDSSectionBase;

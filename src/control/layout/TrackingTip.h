@@ -7,6 +7,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CDSControl;
 
 class TrackingTip final : private CObserverBase

@@ -31,7 +31,7 @@ void ChangeContent(CDSObject& control, auto store)
 template <typename Box>
 void EditContentInDialog(Box& box, auto runDialog, auto store)
 {
-    CDesignerWnd& designer = box.Designer();
+    DesignSite& designer = box.Designer();
     const ObjectRef<Box> edited = &box;
     if (const auto content = runDialog(); content && edited)
         store(box, *content);

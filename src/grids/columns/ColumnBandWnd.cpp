@@ -51,7 +51,7 @@ void CColumnBandWnd::OnMouseDown(UINT flags, int x, int y)
     }
 
     // Committing an editor, also by taking its focus, can destroy the band and this window.
-    CDesignerWnd& designer = m_columnBand.Designer();
+    DesignSite& designer = m_columnBand.Designer();
     if (!designer.CommitPendingEdit())
         return;
     designer.BandContainer().ContainerWindow().Focus();

@@ -232,7 +232,7 @@ void CDSColumnTitleCell::SetVisible(bool visible)
 
 void CDSColumnTitleCell::OpenTextDialog()
 {
-    CDesignerWnd& designer = Designer();
+    DesignSite& designer = Designer();
     if (FreeCell || !designer.HasOption(qvdoEnableQuickEdit))
         return;
 

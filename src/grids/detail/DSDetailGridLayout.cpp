@@ -116,7 +116,7 @@ int CDSDetailGrid::GetBandHeight() const
 
 void CDSDetailGrid::PlaceBandWindow(int top)
 {
-    const CDesignerWnd& designer = Designer();
+    const DesignSite& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     m_bandTop = top;
     SetWindowPos(ColumnRuler, nullptr, left, top + GetCaptionHeight(), designer.Zoomed(GetPageColumnWidth()),

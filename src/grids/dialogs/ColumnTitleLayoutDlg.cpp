@@ -87,7 +87,7 @@ private:
     TitleCell* DeleteSelected() const;
     TitleCell* MoveSelected(PlaceFn findPlace) const;
 
-    CDesignerController& m_controller;
+    DesignControl& m_controller;
     const ObjectRef<CDSDetailGrid> m_grid;
     TitleTreeView m_tree;
     CPropertyInspector m_inspector;

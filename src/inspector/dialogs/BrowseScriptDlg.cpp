@@ -50,7 +50,7 @@ private:
     void EditScriptItem(ScriptItem item);
 
     // The report is looked up each time: a host that hears of a stored script may replace it.
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     std::vector<ScriptItem> m_items;
     Subclass m_fullText;
 };

@@ -52,7 +52,7 @@ private:
 
     void OnBrowse() const;
 
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     const std::wstring m_script;
     const std::wstring m_caption;
     IconToolbar m_toolbar;

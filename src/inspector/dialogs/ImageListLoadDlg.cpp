@@ -60,7 +60,7 @@ private:
     void OnRemove();
     void OnMove(int step);
 
-    const CDesignerWnd& m_designer;
+    const DesignSite& m_designer;
 };
 
 void CImageListLoadDlg::OnInitDialog()

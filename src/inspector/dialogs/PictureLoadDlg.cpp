@@ -12,7 +12,7 @@ namespace
 class CPictureLoadDlg final : public CQVDialog
 {
 public:
-    CPictureLoadDlg(const CDesignerWnd& designer, const EnginePicture& picture)
+    CPictureLoadDlg(const DesignSite& designer, const EnginePicture& picture)
         : CQVDialog(IDD_PICTURE_LOAD, IDS_PICTURE_CAPTION), Picture(picture), m_designer(designer)
     {
     }
@@ -27,7 +27,7 @@ private:
     void SetPicture(const EnginePicture& picture);
     void UpdateInformation() const;
 
-    const CDesignerWnd& m_designer;
+    const DesignSite& m_designer;
 };
 
 void CPictureLoadDlg::OnInitDialog()
@@ -75,7 +75,7 @@ void CPictureLoadDlg::UpdateInformation() const
 }
 }
 
-std::optional<EnginePicture> EditPictureInDialog(CDesignerWnd& designer, const EnginePicture& picture)
+std::optional<EnginePicture> EditPictureInDialog(DesignSite& designer, const EnginePicture& picture)
 {
     const DesignerLock lock(designer);
     CPictureLoadDlg dialog(designer, picture);

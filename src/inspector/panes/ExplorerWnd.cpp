@@ -26,7 +26,7 @@ POINT ToFrame(const WindowRef& window, POINT screenPoint)
 }
 }
 
-CExplorerWnd::CExplorerWnd(CDesignerWnd& designer)
+CExplorerWnd::CExplorerWnd(DesignSite& designer)
     : CQVWindowBase({.Name = L"QVExplorer", .Background = std::nullopt}),
       m_designer(designer),
       m_tree(std::make_unique<ObjectTree>())
@@ -222,7 +222,7 @@ MessageResult CExplorerWnd::OnTreeMessage(const Message& message)
 // The host hears of a new selection only when the tree is through with the message.
 MessageResult CExplorerWnd::OnTreeInput(const Message& message)
 {
-    CDesignerWnd& designer = m_designer;
+    DesignSite& designer = m_designer;
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     if (message.Id == WM_KEYDOWN && message.WParam == VK_DELETE)
@@ -257,7 +257,7 @@ void CExplorerWnd::OnRightClick(POINT point)
     const HTREEITEM item = Tree().ItemAt(point);
     if (!item)
         return;
-    CDesignerWnd& designer = m_designer;
+    DesignSite& designer = m_designer;
     const WindowRef window = *this;
     m_tree->SelectItem(item);
     SelectObjectOfSelectedItem();

@@ -43,7 +43,7 @@ void DrawSunkenEdge(HDC dc, RECT frame)
 }
 }
 
-CPropertyInspector::CPropertyInspector(CDesignerWnd& designer)
+CPropertyInspector::CPropertyInspector(DesignSite& designer)
     : CQVWindowBase({.Name = L"QVPropertyInspector", .Background = std::nullopt}),
       m_designer(designer),
       m_grid(std::make_unique<CPropertyGrid>(*this, designer))
@@ -179,7 +179,7 @@ void CPropertyInspector::ShowSortMode() const
 
 void CPropertyInspector::OnContextMenu()
 {
-    CDesignerWnd& designer = m_designer;
+    DesignSite& designer = m_designer;
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     designer.RaiseInspectorContextMenu();

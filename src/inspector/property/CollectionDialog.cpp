@@ -285,7 +285,7 @@ private:
     }
 
     const CCollectionProperty& m_collection;
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     ObjectRef<CDSObject> m_owner;
     const ObjectPath m_ownerPath;
     const DSClassId m_ownerClass;

@@ -17,7 +17,7 @@ constexpr int kRowPadding = 5;
 constexpr int kMinColumnWidth = 24;
 }
 
-CPropertyGrid::CPropertyGrid(CPropertyInspector& inspector, CDesignerWnd& designer)
+CPropertyGrid::CPropertyGrid(CPropertyInspector& inspector, DesignSite& designer)
     : CQVWindowBase({.Name = L"QVPropertyGrid", .Background = std::nullopt}),
       m_inspector(inspector),
       m_designer(designer),

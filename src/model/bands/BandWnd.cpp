@@ -21,7 +21,7 @@ CBandWnd::CBandWnd(CDSSectionBase& band)
 
 MessageResult CBandWnd::OnMessage(const Message& message)
 {
-    CDesignerWnd& designer = m_band.Designer();
+    DesignSite& designer = m_band.Designer();
     switch (message.Id)
     {
     case WM_ERASEBKGND: return TRUE;
@@ -107,12 +107,12 @@ void CBandWnd::OnMouseDown(UINT flags, int x, int y)
 {
     // Committing an editor, also by taking its focus, can rebuild the tree.
     const ObjectRef<CDSSectionBase> band = &m_band;
-    CDesignerWnd& designer = m_band.Designer();
+    DesignSite& designer = m_band.Designer();
     if (!designer.CommitPendingEdit())
         return;
-    CBandContainerWnd& container = designer.BandContainer();
+    DesignSurface& container = designer.BandContainer();
     container.HideTrackingTip();
-    container.Focus();
+    container.ContainerWindow().Focus();
     if (!band)
         return;
 
@@ -136,7 +136,7 @@ void CBandWnd::OnMouseDown(UINT flags, int x, int y)
 void CBandWnd::OnMouseMove(UINT, int x, int y)
 {
     const POINT point{x, y};
-    CDesignerController& controller = m_band.Controller();
+    DesignControl& controller = m_band.Controller();
     CDSCellRoot* const cell = m_band.CellFromPoint(point);
     if (!controller.IsDragging() && cell && controller.IsDragThresholdExceeded(*cell, point))
         controller.BeginDrag();
@@ -152,7 +152,7 @@ void CBandWnd::OnMouseMove(UINT, int x, int y)
 // A text that does not fit its box is shown in a tooltip once the mouse rests on it.
 void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 {
-    CBandContainerWnd& container = m_band.Designer().BandContainer();
+    DesignSurface& container = m_band.Designer().BandContainer();
     CDSControl* const control = cell.FreeCell ? cell.ControlFromPoint(point) : cell.Controls.At(0);
     if (control && control == container.TipObject())
         return;
@@ -171,7 +171,7 @@ void CBandWnd::OnMouseUp(UINT flags, int x, int y)
 {
     if (!(flags & kMouseLeft) || GetFocus() != m_band.Designer().BandContainer().ContainerWindow().Handle())
         return;
-    CDesignerController& controller = m_band.Controller();
+    DesignControl& controller = m_band.Controller();
     if (controller.IsDragging())
         controller.EndDrag({x, y});
     else

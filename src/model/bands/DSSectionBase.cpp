@@ -163,7 +163,7 @@ int CDSSectionBase::GetWindowWidth() const
 
 void CDSSectionBase::PlaceBandWindow(int top)
 {
-    const CDesignerWnd& designer = Designer();
+    const DesignSite& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     const bool shown = IsContentVisible() && !designer.ViewFloatSection();
     UpdateCellRectIfLaidOut(true);

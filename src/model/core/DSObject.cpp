@@ -28,12 +28,12 @@ CDSObject::~CDSObject()
         Selection().Drop(*this);
 }
 
-CDesignerWnd& CDSObject::Designer() const
+DesignSite& CDSObject::Designer() const
 {
     return m_report.Owner();
 }
 
-CDesignerController& CDSObject::Controller() const
+DesignControl& CDSObject::Controller() const
 {
     return Designer().Controller();
 }

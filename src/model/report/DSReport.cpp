@@ -14,7 +14,7 @@
 
 namespace QVDesign
 {
-CDSReport::CDSReport(CDesignerWnd& owner) : CDSObject(*this), m_owner(owner)
+CDSReport::CDSReport(DesignSite& owner) : CDSObject(*this), m_owner(owner)
 {
     UpdateUnitScale();
     m_floatSection = std::make_unique<CDSFloatSection>(*this);

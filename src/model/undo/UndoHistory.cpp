@@ -8,7 +8,7 @@
 
 namespace QVUndoRedo
 {
-CUndoHistory::CUndoHistory(CDesignerWnd& owner) : m_owner(owner)
+CUndoHistory::CUndoHistory(DesignSite& owner) : m_owner(owner)
 {
     m_entries.reserve(kMaxEntries + 1);
 }
