@@ -1,11 +1,10 @@
 // What the boxes share when their content is edited on the layout.
 #pragma once
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
+#include "model/core/DesignSite.h"
 #include "model/undo/ObjectMementos.h"
+#include "model/undo/UndoHistory.h"
 
 namespace QVDesign
 {

@@ -1,13 +1,12 @@
 // The drag of a column's edge.
 #include "grids/columns/ColumnBandWnd.h"
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "support/draw/FeedbackPen.h"
 

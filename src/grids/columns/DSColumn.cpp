@@ -1,13 +1,14 @@
 // How a column names, sizes, selects and saves itself.
 #include "grids/columns/DSColumn.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridMementos.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

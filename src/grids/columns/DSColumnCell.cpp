@@ -1,18 +1,18 @@
 // What the content cells and the title cells inherit, hold, accept and save.
 #include "grids/columns/DSColumnCell.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "inspector/dialogs/EditingDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/data/DSField.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

@@ -3,12 +3,12 @@
 
 #include <ranges>
 
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "grids/columns/ColumnBandWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"

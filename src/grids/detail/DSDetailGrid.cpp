@@ -4,15 +4,14 @@
 #include <ranges>
 #include <unordered_map>
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSTextBox.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSCrossTab.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"

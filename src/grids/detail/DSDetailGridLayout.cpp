@@ -1,10 +1,9 @@
 // The detail grid on the layout: its widths, its scrolling by whole columns, and the place of its ruler.
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailChildSection.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 
 namespace QVDesign

@@ -1,10 +1,8 @@
 // Bringing back a whole grid, a column's width and a band's colours.
 #include "grids/detail/DetailGridMementos.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 
 namespace QVUndoRedo

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "control/window/DesignerWnd.h"
 #include "data/fetch/ByteTransfer.h"
+#include "model/core/DesignSite.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Pictures.h"
 #include "support/ui/CenterFileDialog.h"

@@ -1,6 +1,6 @@
 // The picture dialog: previews one picture, loads another, clears it or saves it to a file.
-#include "control/window/DesignerWnd.h"
 #include "inspector/dialogs/PictureFiles.h"
+#include "model/core/DesignSite.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Dialogs.h"
 #include "support/ui/QVDialog.h"

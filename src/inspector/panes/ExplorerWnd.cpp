@@ -1,11 +1,11 @@
 // Keeps the explorer's tree in step with the design, and turns clicks, keys and drags into the designer's operations.
 #include "inspector/panes/ExplorerWnd.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/panes/ObjectTree.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "platform/ScopeExit.h"
+#include "support/ui/QVWindowBase.h"
 
 namespace QVDesign
 {

@@ -1,10 +1,10 @@
 // Lays out the parts of the property pane and passes the designer's broadcasts on to them.
 #include "inspector/panes/PropertyInspector.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/panes/ObjectPicker.h"
 #include "inspector/property/PropertyGrid.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "resources/icons/Icons.h"
 #include "resources/strings/Inspector.h"
 #include "support/draw/InterfaceColors.h"

@@ -1,16 +1,15 @@
 // Painting and mouse routing of a band's window.
 #include "model/bands/BandWnd.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
 #include "support/draw/DCDevice.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/ui/BufferedPaint.h"
+#include "support/ui/QVWindowBase.h"
 
 namespace QVDesign
 {

@@ -1,8 +1,7 @@
 // The caption strip of a band.
 #include "model/bands/DSBandObject.h"
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "platform/Handles.h"
 #include "support/draw/Geometry.h"
 #include "support/draw/InterfaceColors.h"

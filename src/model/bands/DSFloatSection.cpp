@@ -1,9 +1,8 @@
 // The float section and its cell.
 #include "model/bands/DSFloatSection.h"
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "model/bands/DSSectionCell.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
 #include "model/report/DSReport.h"

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "model/bands/BandWnd.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
+#include "support/ui/QVWindowBase.h"
 #include "support/ui/UiGlobals.h"
 #include "support/util/QVException.h"
 

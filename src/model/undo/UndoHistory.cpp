@@ -1,9 +1,8 @@
 // Recording, trimming and replaying undo steps.
 #include "model/undo/UndoHistory.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
 #include "platform/ScopeExit.h"
 
 namespace QVUndoRedo
