@@ -2,8 +2,8 @@
 // nothing runs under its neighbour. The test program also runs on a screen of 144 pixels per inch.
 #include "LayoutFixture.h"
 #include "Toolbar.h"
-#include "control/rulers/RulerTickScale.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "model/report/RulerTickScale.h"
 #include "resources/strings/Toolbars.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/InterfaceColors.h"

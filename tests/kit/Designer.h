@@ -46,7 +46,7 @@ public:
     void Drag(POINT from, POINT to) const { m_mouse.Drag(m_designer.Zoomed(from), m_designer.Zoomed(to)); }
 
 private:
-    const CDesignerWnd& m_designer;
+    const DesignSite& m_designer;
     Mouse m_mouse;
 };
 

@@ -15,8 +15,8 @@
 
 #include "FaultTrials.h"
 #include "control/Toolbar.h"
-#include "control/actions/EditOperations.h"
 #include "control/toolbar/DesignerToolbarWnd.h"
+#include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "grids/columns/DSColumn.h"

@@ -1,7 +1,7 @@
 // The actions that align, size, space and order the selected controls.
 #include "control/actions/Action.h"
-#include "control/actions/EditOperations.h"
 #include "controls/base/DSTextBox.h"
+#include "controls/base/EditOperations.h"
 #include "model/cells/DSCellRoot.h"
 
 namespace QVDesign

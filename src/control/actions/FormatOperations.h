@@ -8,6 +8,7 @@
 
 namespace QVDesign
 {
+class CDesignerController;
 // Whether the selection holds only text boxes, or only plain cells, which have one each.
 bool HoldsOnlyText(const CSelectionList& selection);
 bool HoldsOnlyMemoBoxes(const CSelectionList& selection);

@@ -1,7 +1,7 @@
 // The actions on the cells, the columns and the rows of a free grid.
 #include "control/actions/Action.h"
-#include "control/actions/EditOperations.h"
 #include "control/actions/FreeGridOperations.h"
+#include "controls/base/EditOperations.h"
 #include "grids/free/FreeGridMementos.h"
 #include "resources/strings/Messages.h"
 #include "support/util/MessageBoxes.h"

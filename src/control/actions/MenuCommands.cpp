@@ -1,9 +1,9 @@
 // What the context menu's own commands do.
 #include "control/actions/MenuCommands.h"
 
-#include "control/actions/EditOperations.h"
 #include "control/layout/BandContainerWnd.h"
 #include "controls/base/ControlMementos.h"
+#include "controls/base/EditOperations.h"
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
 #include "grids/columns/DSColumn.h"

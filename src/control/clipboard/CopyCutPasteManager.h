@@ -4,6 +4,11 @@
 
 #include "model/core/DSObject.h"
 
+namespace QVDesign
+{
+class CDesignerWnd;
+}
+
 namespace QVCopyCutPaste
 {
 class CCopyCutPasteStateBase;

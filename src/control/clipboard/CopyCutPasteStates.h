@@ -5,6 +5,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CDSFreeGrid;
 }
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "control/window/DesignerSettings.h"
+#include "model/core/DesignerSettings.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
 #include "resources/dialogs/Designer.h"

@@ -5,11 +5,17 @@
 #include <memory>
 #include <vector>
 
-#include "control/controller/Observer.h"
-#include "control/controller/SelectionList.h"
 #include "control/states/DragFeedback.h"
 #include "engine/contract/EngineReport.h"
+#include "model/core/DesignSite.h"
+#include "model/core/Observer.h"
+#include "model/core/SelectionList.h"
 #include "model/undo/UndoHistory.h"
+
+namespace QVDesign
+{
+class CDesignerWnd;
+}
 
 namespace QVCopyCutPaste
 {
@@ -31,7 +37,7 @@ enum class FontStyle
     Strikethrough,
 };
 
-class CDesignerController
+class CDesignerController final : public DesignControl
 {
 public:
     explicit CDesignerController(CDesignerWnd& owner);
@@ -40,35 +46,37 @@ public:
     ~CDesignerController();
 
     CDesignerWnd& Owner() const { return m_owner; }
-    CSelectionList& Selection() { return m_selection; }
+    CSelectionList& Selection() final { return m_selection; }
     const CSelectionList& Selection() const { return m_selection; }
-    CUndoHistory& History() { return m_history; }
+    CUndoHistory& History() final { return m_history; }
     const CUndoHistory& History() const { return m_history; }
     CCopyCutPasteManager& Clipboard() const { return *m_clipboard; }
     // An engine report of the controller's own, through which objects are serialised for undo and the clipboard.
-    const EngineReport& Serialiser();
+    const EngineReport& Serialiser() final;
 
     // Lets go of every object, just before the design tree is destroyed.
     void ForgetTree();
     // Starts over on a new tree, with its report selected.
     void Reset();
 
-    void AddObserver(CObserverBase& observer, DesignerEventMask events = kAllEvents);
-    void RemoveObserver(CObserverBase& observer);
-    void NotifyObservers(DesignerEventMask events, CDSObject* subject = nullptr);
+    void AddObserver(CObserverBase& observer, DesignerEventMask events = kAllEvents) final;
+    void RemoveObserver(CObserverBase& observer) final;
+    void NotifyObservers(DesignerEventMask events, CDSObject* subject = nullptr) final;
     // The object that the running broadcast is about, if any.
-    CDSObject* EventSubject() const { return m_eventSubject; }
+    CDSObject* EventSubject() const final { return m_eventSubject; }
 
     // The host's DataChange, and its InspectorChange with the toolbars' states. Both wait for the end of the
     // outermost HostEventDeferral.
-    void RaiseDataChange();
-    void RaiseStateChanged();
-    void BeginDeferHostEvents();
-    void EndDeferHostEvents() noexcept;
+    void RaiseDataChange() final;
+    void RaiseStateChanged() final;
+    void BeginDeferHostEvents() final;
+    void EndDeferHostEvents() noexcept final;
+    void BeginSilence() final { ++m_silenceDepth; }
+    void EndSilence() noexcept final { --m_silenceDepth; }
 
     // Does nothing unless the action is enabled and the host, which is asked first, agrees.
-    void DoAction(QVDesignerAction action);
-    bool IsActionEnabled(QVDesignerAction action) const;
+    void DoAction(QVDesignerAction action) final;
+    bool IsActionEnabled(QVDesignerAction action) const final;
 
     // The format of the selection. Each setter is one undo step, and does nothing where it does not apply.
     std::wstring GetSelectionFontName() const;
@@ -84,26 +92,26 @@ public:
     int GetSelectionTextOrientation() const;
 
     // Points are client coordinates of a band window, and flags those of CQVWindowBase.
-    void RecordButtonDown(CDSCellRoot& cell, POINT point);
-    void OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point);
-    void OnButtonUp(UINT flags, POINT point);
-    void OnDoubleClick(UINT flags, POINT point);
-    void OnSetCursor(CDSCellRoot& cell, POINT point);
-    bool IsDragThresholdExceeded(const CDSCellRoot& cell, POINT point) const;
-    bool IsDragging() const;
-    void BeginDrag();
-    void OnDragMove(POINT point);
-    void EndDrag(POINT point);
+    void RecordButtonDown(CDSCellRoot& cell, POINT point) final;
+    void OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point) final;
+    void OnButtonUp(UINT flags, POINT point) final;
+    void OnDoubleClick(UINT flags, POINT point) final;
+    void OnSetCursor(CDSCellRoot& cell, POINT point) final;
+    bool IsDragThresholdExceeded(const CDSCellRoot& cell, POINT point) const final;
+    bool IsDragging() const final;
+    void BeginDrag() final;
+    void OnDragMove(POINT point) final;
+    void EndDrag(POINT point) final;
     // Ends the gesture, whatever state it is in, without applying it.
-    void ReleaseMouse();
+    void ReleaseMouse() final;
     POINT DownPoint() const { return m_downPoint; }
     POINT CurrentPoint() const { return m_currentPoint; }
     // How far the mouse has been dragged, in pixels at 100 %.
-    POINT GetDragOffset() const;
+    POINT GetDragOffset() const final;
     // False when the key is left to the caller.
     bool OnKeyDown(UINT flags, UINT virtualKey);
 
-    void OnContextMenu(POINT screenPoint, HWND source);
+    void OnContextMenu(POINT screenPoint, HWND source) final;
     void OnMenuCommand(UINT commandId);
     // Where on the screen the last context menu was opened.
     POINT MenuPoint() const { return m_menuPoint; }
@@ -111,17 +119,17 @@ public:
     // Makes the next click or drag on a cell create a control.
     void PrepareInsertControl(QVControlType type);
     void CancelInsertControl();
-    bool IsInsertingControl() const;
+    bool IsInsertingControl() const final;
 
     LayoutStates& States() const { return *m_states; }
     // Calls off a running drag.
     void SetCurrentState(InterfaceLayoutState& state);
+    // Makes the state of that kind current; the free-grid state then edits the grid.
+    void UseLayoutState(LayoutStateKind kind, CDSFreeGrid* grid) final;
     // The free grid that is selected alone or whose parts are selected; null unless the free-grid state is current.
-    CDSFreeGrid* EditedFreeGrid() const;
+    CDSFreeGrid* EditedFreeGrid() const final;
 
 private:
-    friend class SilenceScope;
-
     // Each registration has a number of its own, greater than those before it.
     using RegistrationNumber = unsigned long long;
     struct ObserverRegistration
@@ -160,38 +168,6 @@ private:
     int m_deferralDepth = 0;
     int m_pendingDataChanges = 0;
     bool m_stateChangePending = false;
-};
-
-// Holds back the host's events while an operation is using objects of the tree, which a handler could destroy.
-// It keeps the control alive as a DesignerLock does.
-class [[nodiscard]] HostEventDeferral
-{
-public:
-    explicit HostEventDeferral(CDesignerController& controller) : m_controller(controller)
-    {
-        controller.BeginDeferHostEvents();
-    }
-    HostEventDeferral(const HostEventDeferral&) = delete;
-    HostEventDeferral& operator=(const HostEventDeferral&) = delete;
-    ~HostEventDeferral() { m_controller.EndDeferHostEvents(); }
-
-private:
-    CDesignerController& m_controller;
-};
-
-// Drops all broadcasts while part of the tree is only half built. Whoever opens it broadcasts afterwards.
-class [[nodiscard]] SilenceScope
-{
-public:
-    explicit SilenceScope(CDesignerController& controller) : m_deferral(controller), m_depth(controller.m_silenceDepth)
-    {
-        ++m_depth;
-    }
-    ~SilenceScope() { --m_depth; }
-
-private:
-    HostEventDeferral m_deferral;
-    int& m_depth;
 };
 
 // Changes every selected object, all of class T, in one undo step, and then tells the observers of the new values.

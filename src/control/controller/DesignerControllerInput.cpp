@@ -29,6 +29,19 @@ void CDesignerController::SetCurrentState(InterfaceLayoutState& state)
     std::exchange(m_currentState, &state)->OnLeave();
 }
 
+void CDesignerController::UseLayoutState(LayoutStateKind kind, CDSFreeGrid* grid)
+{
+    switch (kind)
+    {
+    case LayoutStateKind::FreeGrid:
+        SetCurrentState(m_states->FreeGrid);
+        m_states->FreeGrid.SetGrid(grid);
+        break;
+    case LayoutStateKind::Selected: SetCurrentState(m_states->Selected); break;
+    case LayoutStateKind::Usual: SetCurrentState(m_states->Usual); break;
+    }
+}
+
 CDSFreeGrid* CDesignerController::EditedFreeGrid() const
 {
     return m_states->FreeGrid.Grid();

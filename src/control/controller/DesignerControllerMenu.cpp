@@ -1,8 +1,8 @@
 // Showing the context menu and running what is chosen from it.
-#include "control/actions/EditOperations.h"
 #include "control/actions/MenuCommands.h"
 #include "control/layout/LayoutFrameWnd.h"
 #include "control/states/LayoutState.h"
+#include "controls/base/EditOperations.h"
 #include "model/bands/DSSectionBase.h"
 #include "platform/Handles.h"
 #include "support/ui/PopupPosition.h"

@@ -22,6 +22,11 @@ bool IsInput(UINT id)
     return (id >= WM_MOUSEFIRST && id <= WM_MOUSELAST) || (id >= WM_KEYFIRST && id <= WM_KEYLAST);
 }
 
+struct ShownBandsAside final : BandsSetAside
+{
+    CBandContainerWnd::ShownBands Shown;
+};
+
 void InsertColumnForField(CDSDetailGrid& grid, const std::wstring& fieldName)
 {
     const UndoGroup step(grid.History());
@@ -141,6 +146,19 @@ void CBandContainerWnd::PutBackBands(ShownBands&& shown)
     m_placement = shown.Placement;
     if (!m_bands.empty())
         ShowPlacement();
+}
+
+std::unique_ptr<BandsSetAside> CBandContainerWnd::SetBandsAside()
+{
+    auto aside = std::make_unique<ShownBandsAside>();
+    aside->Shown = SetAsideBands();
+    return aside;
+}
+
+void CBandContainerWnd::PutBandsBack(std::unique_ptr<BandsSetAside> bands)
+{
+    if (bands)
+        PutBackBands(std::move(static_cast<ShownBandsAside&>(*bands).Shown));
 }
 
 void CBandContainerWnd::LayoutBands()

@@ -3,10 +3,12 @@
 
 #include "control/layout/BandPlacement.h"
 #include "model/core/DSObject.h"
+#include "model/core/DesignSite.h"
 #include "support/ui/QVWindowBase.h"
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CDSBandObject;
 class CDSControl;
 class CDSSectionBase;
@@ -19,15 +21,17 @@ class TrackingTip;
 inline constexpr LRESULT kLayoutDialogCode = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
 
 // It clips its children, so invalidating it does not reach the bands; InvalidateAll does.
-class CBandContainerWnd final : public CQVWindowBase
+class CBandContainerWnd final : public CQVWindowBase, public DesignSurface
 {
 public:
     CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& panel);
     ~CBandContainerWnd() override;
 
+    WindowRef ContainerWindow() const final { return *this; }
+
     // Lists the bands of the current tree and creates the windows that they do not have yet.
-    void BuildBandList();
-    void DestroyBandWindows();
+    void BuildBandList() final;
+    void DestroyBandWindows() final;
 
     // What the container shows of a tree: its bands, whose windows live as long as the tree, and where they stand.
     struct ShownBands
@@ -43,6 +47,8 @@ public:
     void PutBackBands(ShownBands&& shown);
     // Destroys the windows of bands that were set aside and are not coming back.
     static void DestroyBandWindows(const ShownBands& shown);
+    std::unique_ptr<BandsSetAside> SetBandsAside() final;
+    void PutBandsBack(std::unique_ptr<BandsSetAside> bands) final;
     // In the order in which they are shown, the float section last.
     std::vector<CDSBandObject*> Bands() const;
     // Those of them that have a window, without the float section.
@@ -50,33 +56,33 @@ public:
     // Places every band and sizes this window. For CDesignerWnd::UpdateLayout.
     void LayoutBands();
     // Repaints the container and every band.
-    void InvalidateAll();
+    void InvalidateAll() final;
     // The paper of page design with its picture and its lines, which the bands paint behind themselves.
-    void PaintPage(HDC dc) const;
+    void PaintPage(HDC dc) const final;
 
     // Steps the selection to the next or the previous band, round the ends.
     void SelectAdjacentBand(bool backward);
     // Drops an item of the explorer at a screen point, or only tests whether it would be taken.
-    bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly);
+    bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly) final;
 
     // The toolbar in the detail grid's caption.
     WindowRef GridToolbar() const;
     // The height of the detail grid's caption while it holds the toolbar.
-    int ToolbarStripHeight() const;
+    int ToolbarStripHeight() const final;
     // Shows or hides the toolbar's buttons as the options say.
     void UpdateToolbarButtons();
-    void UpdateColumnIndexText();
+    void UpdateColumnIndexText() final;
 
     // The mouse in the resize zone of a band window, in the coordinates of this window.
-    void SetEdgeCursor(POINT point);
-    void OnEdgeButtonDown(UINT flags, POINT point);
+    void SetEdgeCursor(POINT point) final;
+    void OnEdgeButtonDown(UINT flags, POINT point) final;
 
     // The tooltip that shows the whole text of a control that is too small for it.
-    CDSControl* TipObject() const;
-    void SetTipObject(CDSControl& control);
-    void ShowTrackingTip();
-    void HideTrackingTip();
-    void EndTrackingTip();
+    CDSControl* TipObject() const final;
+    void SetTipObject(CDSControl& control) final;
+    void ShowTrackingTip() final;
+    void HideTrackingTip() final;
+    void EndTrackingTip() final;
 
 private:
     MessageResult OnMessage(const Message& message) override;

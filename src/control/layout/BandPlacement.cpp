@@ -51,7 +51,7 @@ int CountBlankRows(const CDSDetailGrid& grid)
 // On the page the toolbar and the ruler are hidden until the user asks for them, and then go where there is room.
 void PlaceGridTools(CDSDetailGrid& grid, int top, BandPlacement& placement)
 {
-    const CDesignerWnd& designer = grid.Designer();
+    const DesignSite& designer = grid.Designer();
     const int left = designer.Zoomed(grid.Report().Page.LeftMargin.Pixels) + GetBorderInsets(grid.Border).left;
     placement.GridToolbar = {left, top};
     const bool hasToolbar = designer.HasOption(qvdoShowDetailGridToolbar);
@@ -121,7 +121,7 @@ BandPlacement PlaceBandsInStack(const CDSReport& report)
 
 BandPlacement PlaceBandsOnPage(const CDSReport& report)
 {
-    const CDesignerWnd& designer = report.Designer();
+    const DesignSite& designer = report.Designer();
     const PageSettings& page = report.Page;
     BandPlacement placement{
         {designer.Zoomed(page.PageWidth().Pixels), designer.Zoomed(page.PageLength().Pixels) / report.PageDivideCount}};

@@ -2,11 +2,11 @@
 #include "control/layout/EdgeDrag.h"
 
 #include "control/controller/DesignerController.h"
-#include "control/layout/FeedbackPen.h"
 #include "control/layout/LayoutPanelWnd.h"
 #include "control/window/DesignerWnd.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ValueMementos.h"
+#include "support/draw/FeedbackPen.h"
 #include "support/ui/UiGlobals.h"
 
 namespace QVDesign
@@ -39,8 +39,8 @@ int MovingEdge(const CDSSectionBase& band)
 
 int MarginLinePosition(const CDSReport& report, MarginLinePart part)
 {
-    const CDesignerWnd& designer = report.Designer();
-    const RECT paper = designer.BandContainer().ClientRect();
+    const DesignSite& designer = report.Designer();
+    const RECT paper = designer.BandContainer().ContainerWindow().ClientRect();
     switch (part)
     {
     case MarginLinePart::Left: return designer.Zoomed(report.Page.LeftMargin.Pixels);

@@ -8,6 +8,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CBandContainerWnd;
 class CDSSectionBase;
 class CLayoutPanelWnd;

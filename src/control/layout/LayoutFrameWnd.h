@@ -6,6 +6,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CLayoutFrameWnd final : public CQVWindowBase
 {
 public:

@@ -6,6 +6,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CLayoutPanelWnd final : public CQVWindowBase, public CQVScrollImpl
 {
 public:

@@ -1,12 +1,13 @@
 // The tooltip that lies over a control whose text does not fit, and shows all of it.
 #pragma once
 
-#include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
+#include "model/core/Observer.h"
 #include "platform/window/Window.h"
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CDSControl;
 
 class TrackingTip final : private CObserverBase

@@ -15,6 +15,11 @@ namespace
 std::shared_ptr<CBaseObjectQuickEditor> g_editor;
 }
 
+CBaseObjectQuickEditor::CBaseObjectQuickEditor(CDSObject& object)
+    : m_designer(DesignerWindowOf(object)), m_object(&object)
+{
+}
+
 void CBaseObjectQuickEditor::EndEdit(bool commit)
 {
     if (!IsAlive())

@@ -8,11 +8,12 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 // Shared, because storing its value runs the host's handlers, which may close it or open another.
 class CBaseObjectQuickEditor : public std::enable_shared_from_this<CBaseObjectQuickEditor>
 {
 public:
-    explicit CBaseObjectQuickEditor(CDSObject& object) : m_designer(object.Designer()), m_object(&object) {}
+    explicit CBaseObjectQuickEditor(CDSObject& object);
     virtual ~CBaseObjectQuickEditor() = default;
 
     // Creates the editor's window over a rectangle of a band window, and gives it the focus.

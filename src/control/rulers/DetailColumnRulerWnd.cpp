@@ -5,7 +5,6 @@
 
 #include "control/controller/DesignerController.h"
 #include "control/layout/BandContainerWnd.h"
-#include "control/layout/FeedbackPen.h"
 #include "control/rulers/FrameRulers.h"
 #include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
@@ -14,6 +13,7 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "model/report/DSReport.h"
+#include "support/draw/FeedbackPen.h"
 #include "support/ui/UiGlobals.h"
 
 namespace QVDesign
@@ -85,7 +85,10 @@ void ResizeColumnTo(CDSColumn& column, int right)
 }
 }
 
-CDetailColumnRulerWnd::CDetailColumnRulerWnd(CDSDetailGrid& grid) : CRulerBaseWnd(grid.Designer()), m_grid(grid) {}
+CDetailColumnRulerWnd::CDetailColumnRulerWnd(CDesignerWnd& designer, CDSDetailGrid& grid)
+    : CRulerBaseWnd(designer), m_grid(grid)
+{
+}
 
 MessageResult CDetailColumnRulerWnd::OnMessage(const Message& message)
 {

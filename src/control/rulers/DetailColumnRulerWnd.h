@@ -8,6 +8,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CDSColumn;
 class CDSDetailGrid;
 
@@ -15,7 +16,7 @@ class CDSDetailGrid;
 class CDetailColumnRulerWnd final : public CRulerBaseWnd
 {
 public:
-    explicit CDetailColumnRulerWnd(CDSDetailGrid& grid);
+    CDetailColumnRulerWnd(CDesignerWnd& designer, CDSDetailGrid& grid);
 
     void InvalidateColumn(const CDSColumn& column) const;
 

@@ -110,7 +110,7 @@ void CVertRulerWnd::DrawTrackMarks(const RECT& screenRect) const
 
 void ShowRectOnRulers(const CDSObject& object, const RECT& screenRect)
 {
-    CLayoutFrameWnd& frame = object.Designer().LayoutFrame();
+    CLayoutFrameWnd& frame = DesignerWindowOf(object).LayoutFrame();
     frame.HorzRuler().DrawTrackMarks(screenRect);
     frame.VertRuler().DrawTrackMarks(screenRect);
 }
@@ -121,6 +121,6 @@ void ShowExtentOnRuler(const CDSCellRoot& cell, int x)
         return;
     const int origin = cell.GetOwnerSection().BandWindow().ScreenRect().left;
     const int left = cell.Designer().Zoomed(cell.CellRect().left);
-    cell.Designer().LayoutFrame().HorzRuler().DrawTrackMarks({origin + left, 0, origin + x, 0});
+    DesignerWindowOf(cell).LayoutFrame().HorzRuler().DrawTrackMarks({origin + left, 0, origin + x, 0});
 }
 }

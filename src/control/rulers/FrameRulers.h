@@ -6,6 +6,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class CDSCellRoot;
 class CDSSectionBase;
 

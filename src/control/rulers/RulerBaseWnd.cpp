@@ -4,8 +4,8 @@
 #include <new>
 
 #include "control/controller/DesignerController.h"
-#include "control/layout/FeedbackPen.h"
 #include "control/window/DesignerWnd.h"
+#include "support/draw/FeedbackPen.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/ui/BufferedPaint.h"

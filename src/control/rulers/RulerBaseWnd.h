@@ -1,8 +1,8 @@
 // What the three rulers share: they follow the designer's geometry and paint without flicker.
 #pragma once
 
-#include "control/controller/Observer.h"
-#include "control/rulers/RulerTickScale.h"
+#include "model/core/Observer.h"
+#include "model/report/RulerTickScale.h"
 #include "support/ui/QVWindowBase.h"
 
 namespace QVDesign

@@ -1,9 +1,9 @@
 // Finding the cell for a new control, and creating it there.
 #include "control/states/CreatingState.h"
 
-#include "control/actions/EditOperations.h"
 #include "control/controller/DesignerController.h"
 #include "controls/base/DSControl.h"
+#include "controls/base/EditOperations.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/report/DSReport.h"
 

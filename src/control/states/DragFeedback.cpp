@@ -1,8 +1,8 @@
 // Drawing and erasing the feedback of a drag.
 #include "control/states/DragFeedback.h"
 
-#include "control/layout/FeedbackPen.h"
 #include "control/rulers/FrameRulers.h"
+#include "support/draw/FeedbackPen.h"
 #include "support/draw/Geometry.h"
 #include "support/draw/PenRecord.h"
 

@@ -1,11 +1,11 @@
 // The mouse and the keys inside a free grid.
 #include "control/states/FreeGridState.h"
 
-#include "control/actions/EditOperations.h"
 #include "control/actions/FreeGridOperations.h"
 #include "control/controller/DesignerController.h"
 #include "control/states/LayoutStates.h"
 #include "control/window/DesignerWnd.h"
+#include "controls/base/EditOperations.h"
 #include "support/ui/QVWindowBase.h"
 
 namespace QVDesign

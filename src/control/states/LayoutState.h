@@ -5,6 +5,8 @@
 
 namespace QVDesign
 {
+class CDesignerController;
+class CDesignerWnd;
 class CDSCellRoot;
 
 // Points are client coordinates of a band window, and flags those of CQVWindowBase. A drag runs from the

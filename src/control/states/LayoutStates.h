@@ -8,6 +8,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 struct LayoutStates
 {
     explicit LayoutStates(CDesignerWnd& designer)

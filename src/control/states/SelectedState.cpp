@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "control/actions/EditOperations.h"
 #include "control/controller/DesignerController.h"
 #include "control/window/DesignerWnd.h"
+#include "controls/base/EditOperations.h"
 #include "controls/graphic/DSLine.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/report/DSReport.h"

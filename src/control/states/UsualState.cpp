@@ -1,11 +1,11 @@
 // Selecting with the mouse, and the keys for bands, columns and cells.
 #include "control/states/UsualState.h"
 
-#include "control/actions/EditOperations.h"
 #include "control/controller/DesignerController.h"
 #include "control/layout/BandContainerWnd.h"
 #include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
+#include "controls/base/EditOperations.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridCommands.h"

@@ -3,10 +3,15 @@
 
 #include "control/controller/DesignerController.h"
 #include "control/layout/BandContainerWnd.h"
+#include "control/layout/LayoutFrameWnd.h"
+#include "control/rulers/DetailColumnRulerWnd.h"
+#include "control/rulers/FrameRulers.h"
 #include "control/window/DesignerPanes.h"
 #include "control/window/PreviewViewers.h"
 #include "control/window/ViewTabBar.h"
 #include "controls/graphic/DSSubReport.h"
+#include "grids/columns/DSColumn.h"
+#include "grids/detail/DSDetailGrid.h"
 #include "model/report/DSReport.h"
 #include "platform/Boundary.h"
 
@@ -66,6 +71,27 @@ CLayoutFrameWnd& CDesignerWnd::LayoutFrame() const
 CBandContainerWnd& CDesignerWnd::BandContainer() const
 {
     return m_panes->BandContainer();
+}
+
+WindowRef CDesignerWnd::LayoutFrameWindow() const
+{
+    return LayoutFrame();
+}
+
+std::unique_ptr<Window> CDesignerWnd::MakeColumnRuler(CDSDetailGrid& grid)
+{
+    return std::make_unique<CDetailColumnRulerWnd>(*this, grid);
+}
+
+void CDesignerWnd::InvalidateColumnRuler(const CDSColumn& column) const
+{
+    // The grid's ruler is always one that MakeColumnRuler made.
+    static_cast<const CDetailColumnRulerWnd&>(column.Grid().ColumnRuler).InvalidateColumn(column);
+}
+
+void CDesignerWnd::ShowExtentOnRuler(const CDSCellRoot& cell, int x) const
+{
+    QVDesign::ShowExtentOnRuler(cell, x);
 }
 
 CDesignerToolbarWnd* CDesignerWnd::Toolbar() const
@@ -196,7 +222,7 @@ bool CDesignerWnd::CommitPendingEdit()
     return m_panes->CommitPendingEdit();
 }
 
-void CDesignerWnd::DoAction(QVDesignerAction action)
+void CDesignerWnd::RunAction(QVDesignerAction action)
 {
     const DesignerLock lock(*this);
     if (m_started && IsDesignView())

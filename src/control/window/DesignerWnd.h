@@ -6,8 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "control/window/DesignerSettings.h"
+#include "control/controller/DesignerController.h"
+#include "control/layout/BandContainerWnd.h"
 #include "engine/contract/EngineReport.h"
+#include "model/core/DesignSite.h"
+#include "model/core/DesignerSettings.h"
 #include "platform/window/Window.h"
 #include "support/draw/Geometry.h"
 
@@ -18,8 +21,6 @@ class CPropertyInspector;
 
 namespace QVDesign
 {
-class CBandContainerWnd;
-class CDesignerController;
 class CDesignerToolbarWnd;
 class CDSReport;
 class CDSSubReport;
@@ -31,38 +32,37 @@ class ViewTabBar;
 template <typename>
 class ObjectRef;
 
-// The control object derives from it, and adds all that has to do with the host.
-class CDesignerWnd : public Window
+// The control object derives from it, and adds all that has to do with the host. It is the design's site.
+class CDesignerWnd : public Window, public DesignSite
 {
 public:
-    CDesignerController& Controller() const { return *m_controller; }
+    CDesignerController& Controller() const final { return *m_controller; }
     // The design tree; null before the window exists.
-    CDSReport* Report() const { return m_report.get(); }
+    CDSReport* Report() const final { return m_report.get(); }
     // What the host's Report property answers, and where Post writes.
-    const EngineReport& HostReport() const { return m_hostReport; }
+    const EngineReport& HostReport() const final { return m_hostReport; }
 
     // These two objects are always there, though their windows may not be.
     CLayoutFrameWnd& LayoutFrame() const;
-    CBandContainerWnd& BandContainer() const;
+    CBandContainerWnd& BandContainer() const final;
+    WindowRef DesignerWindow() const final { return *this; }
+    WindowRef LayoutFrameWindow() const final;
+    std::unique_ptr<Window> MakeColumnRuler(CDSDetailGrid& grid) final;
+    void InvalidateColumnRuler(const CDSColumn& column) const final;
+    void ShowExtentOnRuler(const CDSCellRoot& cell, int x) const final;
     // These three are null while they are switched off.
     CDesignerToolbarWnd* Toolbar() const;
     CExplorerWnd* Explorer() const;
     CPropertyInspector* Inspector() const;
     const ViewTabBar& TabBar() const { return *m_tabBar; }
 
-    const DesignerSettings& Settings() const { return m_settings; }
-    bool AsNativeUI() const { return m_settings.AsNativeUI; }
-    bool AsDetailGridWidth() const { return m_settings.AsDetailGridWidth; }
-    bool OnlyLayout() const { return m_settings.OnlyLayout; }
-    bool ViewFloatSection() const { return m_settings.ViewFloatSection; }
-    bool HasOption(QVDesignerOption option) const { return (m_settings.Options & option) != 0; }
-    bool IsPublished(QVPropertyCategory category) const { return (m_settings.Published & category) != 0; }
-    COLORREF DesignGridColor() const;
-    COLORREF DesignEdgeColor() const;
+    const DesignerSettings& Settings() const final { return m_settings; }
+    COLORREF DesignGridColor() const final;
+    COLORREF DesignEdgeColor() const final;
 
     // Before start-up, the mode that has been asked for.
     QVDesignerViewMode ViewMode() const { return m_pendingViewMode.value_or(m_settings.ViewMode); }
-    bool IsPageDesign() const { return ViewMode() == qvvmInPageDesign; }
+    bool IsPageDesign() const final { return ViewMode() == qvvmInPageDesign; }
     bool IsDesignView() const { return ViewMode() == qvvmInNormalDesign || IsPageDesign(); }
     bool AllowsViewMode(QVDesignerViewMode mode) const { return (int{m_settings.ViewStyle} & int{mode}) != 0; }
     // Ignores a mode that the view style does not allow.
@@ -71,16 +71,6 @@ public:
     void SetViewFloatSection(bool view);
     void SetAsDetailGridWidth(bool follow);
 
-    // 1 is 100 %. Zoomed and Unzoomed convert from and to pixels at 100 %, rounding half up.
-    double Zoom() const { return m_settings.Zoom; }
-    int Zoomed(int pixels) const { return RoundToInt(pixels * Zoom()); }
-    POINT Zoomed(POINT point) const { return {Zoomed(point.x), Zoomed(point.y)}; }
-    RECT Zoomed(const RECT& rect) const
-    {
-        return {Zoomed(rect.left), Zoomed(rect.top), Zoomed(rect.right), Zoomed(rect.bottom)};
-    }
-    int Unzoomed(int pixels) const { return RoundToInt(pixels / Zoom()); }
-    POINT Unzoomed(POINT point) const { return {Unzoomed(point.x), Unzoomed(point.y)}; }
     double ZoomPercent() const;
     // As the zoom button shows it, without the fraction.
     int WholeZoomPercent() const;
@@ -89,8 +79,8 @@ public:
 
     // The design has changed since the last Post. True also marks the preview as out of date.
     bool IsDirty() const { return m_dirty; }
-    void SetDirty(bool dirty);
-    void MarkPreviewStale() { m_previewStale = true; }
+    void SetDirty(bool dirty) final;
+    void MarkPreviewStale() final { m_previewStale = true; }
     bool IsBlank() const;
 
     // Writes the design into the host's report, if it is dirty, and clears the undo history.
@@ -98,43 +88,43 @@ public:
     // Starts over from the host's report.
     void Reload();
     // Replaces the design tree by one built from the report. A failure leaves as much of it as was built.
-    void AttachReport(const EngineReport& report);
+    void AttachReport(const EngineReport& report) final;
     // What stopped the last AttachReport; null when nothing did.
     std::exception_ptr AttachFailure() const { return m_attachFailure; }
-    void ReloadReportKeepSelection();
+    void ReloadReportKeepSelection() final;
     // Computes the design width and places the bands.
-    void UpdateLayout();
+    void UpdateLayout() final;
     // Has every pane read the design anew, and repaints the bands.
     void UpdateUI();
     void UpdateLanguage();
     // Stores a value that is still open in the inspector. False when it was refused.
-    bool CommitPendingEdit();
+    bool CommitPendingEdit() final;
 
-    // Does nothing in a preview.
-    void DoAction(QVDesignerAction action);
+    // DoAction. Does nothing in a preview.
+    void RunAction(QVDesignerAction action) final;
     bool IsInsertControlEnabled() const;
 
     // Calls the sub-report's OpenForDesign once the present message has been handled, if it is still there.
-    void PostOpenSubReport(CDSSubReport& subReport);
+    void PostOpenSubReport(CDSSubReport& subReport) final;
     // For OpenForDesign; the sub-report has a report. This destroys the tree, and the sub-report with it.
-    void EnterSubReportDesign(CDSSubReport& subReport);
+    void EnterSubReportDesign(CDSSubReport& subReport) final;
     // Descends through the sub-reports that the lines of the text name, skipping those that are not found.
     void EnterSubReport(std::wstring_view names);
     void LeaveSubReportDesign();
-    bool IsDesigningSubReport() const { return !m_subReports.empty(); }
+    bool IsDesigningSubReport() const final { return !m_subReports.empty(); }
     // One line for each level, the outermost first.
     std::wstring DesigningSubReportName() const;
     // The first connection string of the reports around the sub-report that is being designed.
-    std::wstring GetOuterConnectionString() const;
+    std::wstring GetOuterConnectionString() const final;
 
     // The picture in a file or at a URL; null when there is none. Throws std::bad_alloc when memory runs out.
-    EnginePicture LoadPicture(const std::wstring& address) const;
+    EnginePicture LoadPicture(const std::wstring& address) const final;
 
     // The host's events. A handler can do anything, so the caller holds a DesignerLock and afterwards looks up again
     // whatever it needs.
     virtual void RaiseLayoutPanelContextMenu() = 0;
-    virtual void RaiseInspectorContextMenu() = 0;
-    virtual void RaiseExplorerContextMenu() = 0;
+    void RaiseInspectorContextMenu() override = 0;
+    void RaiseExplorerContextMenu() override = 0;
     // These three answer whether the designer is to go on: a handler cancels by clearing DefaultAction.
     virtual bool RaiseOpenReport() = 0;
     virtual bool RaiseSaveReport() = 0;
@@ -144,11 +134,11 @@ public:
     void OnStateChanged();
 
     // For DesignerLock and HostEventDeferral. Unlock may destroy this object.
-    void Lock();
-    void Unlock();
+    void Lock() final;
+    void Unlock() final;
 
     // The control object, through which addresses are resolved as its host would.
-    virtual IOleObject& ControlObject() const = 0;
+    IOleObject& ControlObject() const override = 0;
 
 protected:
     CDesignerWnd();
@@ -231,17 +221,9 @@ private:
     std::unique_ptr<CDSReport> m_report;
 };
 
-// Keeps the control and its panes alive, though a host's handler may release the one or switch the others off.
-// Their windows can still be destroyed meanwhile. A HostEventDeferral includes such a lock.
-class [[nodiscard]] DesignerLock
+// The window in which the object is designed. It is the only kind of site there is.
+inline CDesignerWnd& DesignerWindowOf(const CDSObject& object)
 {
-public:
-    explicit DesignerLock(CDesignerWnd& designer) : m_designer(designer) { designer.Lock(); }
-    DesignerLock(const DesignerLock&) = delete;
-    DesignerLock& operator=(const DesignerLock&) = delete;
-    ~DesignerLock() { m_designer.Unlock(); }
-
-private:
-    CDesignerWnd& m_designer;
-};
+    return static_cast<CDesignerWnd&>(object.Designer());
+}
 }

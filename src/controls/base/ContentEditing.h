@@ -1,11 +1,10 @@
 // What the boxes share when their content is edited on the layout.
 #pragma once
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
+#include "model/core/DesignSite.h"
 #include "model/undo/ObjectMementos.h"
+#include "model/undo/UndoHistory.h"
 
 namespace QVDesign
 {
@@ -31,11 +30,11 @@ void ChangeContent(CDSObject& control, auto store)
 template <typename Box>
 void EditContentInDialog(Box& box, auto runDialog, auto store)
 {
-    CDesignerWnd& designer = box.Designer();
+    DesignSite& designer = box.Designer();
     const ObjectRef<Box> edited = &box;
     if (const auto content = runDialog(); content && edited)
         store(box, *content);
-    if (const HWND layout = designer.BandContainer().Handle())
+    if (const HWND layout = designer.BandContainer().ContainerWindow().Handle())
         SetFocus(layout);
 }
 }

@@ -1,12 +1,13 @@
 // The property table that every control has, and that of the text boxes.
 #include "controls/base/ControlProperties.h"
 
-#include "control/controller/DesignerController.h"
 #include "controls/base/ControlMementos.h"
 #include "controls/base/DSTextBox.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 
 namespace QVDesign
 {

@@ -1,10 +1,10 @@
 // A control as an object of the design tree: its place there, its stored values and its font.
 #include "controls/base/DSControl.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/core/WholeStateScope.h"
 #include "model/undo/ObjectMementos.h"
 

@@ -1,8 +1,7 @@
 // The rectangles and handles of a control, and its answers to the mouse.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignSite.h"
 #include "support/util/Keyboard.h"
 
 namespace QVDesign

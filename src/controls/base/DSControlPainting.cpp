@@ -1,7 +1,7 @@
 // What every control draws round its content, and the marks of a selected one.
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignSite.h"
 #include "resources/icons/Icons.h"
 #include "support/draw/DrawScopes.h"
 #include "support/ui/ResourceImages.h"

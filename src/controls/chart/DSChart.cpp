@@ -1,8 +1,8 @@
 // A chart's children, its stored values and its drawing.
 #include "controls/chart/DSChart.h"
 
-#include "control/controller/DesignerController.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"

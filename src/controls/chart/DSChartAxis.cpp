@@ -1,9 +1,9 @@
 // How an axis names and saves itself.
 #include "controls/chart/DSChartAxis.h"
 
-#include "control/controller/SelectionList.h"
 #include "controls/chart/DSChart.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
 #include "support/util/ResourceStrings.h"
 

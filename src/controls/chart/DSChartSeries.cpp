@@ -1,9 +1,10 @@
 // How a series names and saves itself.
 #include "controls/chart/DSChartSeries.h"
 
-#include "control/controller/DesignerController.h"
 #include "controls/chart/DSChart.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
 #include "support/util/ResourceStrings.h"
 

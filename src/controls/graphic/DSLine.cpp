@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 #include "support/draw/DrawScopes.h"
 #include "support/draw/GdiObjects.h"

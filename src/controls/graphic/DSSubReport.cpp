@@ -1,7 +1,7 @@
 // The sub-report box, and the way into its report.
 #include "controls/graphic/DSSubReport.h"
 
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "platform/com/HResult.h"
 #include "resources/strings/Designer.h"
 #include "resources/strings/TypeNames.h"

@@ -1,16 +1,14 @@
 // The drag of a column's edge.
 #include "grids/columns/ColumnBandWnd.h"
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/layout/FeedbackPen.h"
-#include "control/rulers/FrameRulers.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
+#include "support/draw/FeedbackPen.h"
 
 namespace QVDesign
 {
@@ -52,10 +50,10 @@ void CColumnBandWnd::OnMouseDown(UINT flags, int x, int y)
     }
 
     // Committing an editor, also by taking its focus, can destroy the band and this window.
-    CDesignerWnd& designer = m_columnBand.Designer();
+    DesignSite& designer = m_columnBand.Designer();
     if (!designer.CommitPendingEdit())
         return;
-    designer.BandContainer().Focus();
+    designer.BandContainer().ContainerWindow().Focus();
     if (!cell || !cell->GetRightmostColumn())
         return;
 
@@ -106,7 +104,7 @@ void CColumnBandWnd::DrawDragFeedback() const
     constexpr int kLineWidth = 2;
     const RECT cell = m_columnBand.Designer().Zoomed(m_dragCell->CellRect());
     FeedbackPen(Handle(), kLineWidth).Line({m_dragX, cell.top}, {m_dragX, cell.bottom});
-    ShowExtentOnRuler(*m_dragCell, m_dragX);
+    m_columnBand.Designer().ShowExtentOnRuler(*m_dragCell, m_dragX);
 }
 
 void CColumnBandWnd::StopDrag()

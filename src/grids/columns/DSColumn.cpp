@@ -1,12 +1,14 @@
 // How a column names, sizes, selects and saves itself.
 #include "grids/columns/DSColumn.h"
 
-#include "control/controller/DesignerController.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridMementos.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
@@ -83,7 +85,7 @@ void CDSColumn::Select(bool extend)
 
 void CDSColumn::OnSelectStateChanged()
 {
-    Grid().ColumnRuler.InvalidateColumn(*this);
+    Designer().InvalidateColumnRuler(*this);
 }
 
 void CDSColumn::Relayout(const CPropertyBase*)

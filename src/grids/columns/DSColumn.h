@@ -1,8 +1,8 @@
 // A column of the detail grid: a name and a width. Its two cells belong to the column bands.
 #pragma once
 
-#include "control/rulers/RulerTickScale.h"
 #include "model/core/ObjectLinks.h"
+#include "model/report/RulerTickScale.h"
 
 namespace QVDesign
 {

@@ -1,18 +1,18 @@
 // What the content cells and the title cells inherit, hold, accept and save.
 #include "grids/columns/DSColumnCell.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "inspector/dialogs/EditingDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/data/DSField.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
@@ -232,7 +232,7 @@ void CDSColumnTitleCell::SetVisible(bool visible)
 
 void CDSColumnTitleCell::OpenTextDialog()
 {
-    CDesignerWnd& designer = Designer();
+    DesignSite& designer = Designer();
     if (FreeCell || !designer.HasOption(qvdoEnableQuickEdit))
         return;
 
@@ -240,7 +240,7 @@ void CDSColumnTitleCell::OpenTextDialog()
     const ObjectRef<CDSColumnTitleCell> alive = this;
     if (const auto text = EditMemoTextInDialog(*this, GetText()); text && alive && *text != GetText())
         SetTitleCellText(*this, *text);
-    designer.BandContainer().Focus();
+    designer.BandContainer().ContainerWindow().Focus();
 }
 
 bool CDSColumnTitleCell::CanHoldControlType(QVControlType type) const

@@ -3,14 +3,14 @@
 
 #include <ranges>
 
-#include "control/controller/SelectionList.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "grids/columns/ColumnBandWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

@@ -1,12 +1,12 @@
 // Changing the tree of title cells, and laying it out.
 #include "grids/columns/DSColumnTitle.h"
 
-#include "control/controller/SelectionList.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

@@ -1,9 +1,9 @@
 // What the cross-tab settings load and save.
 #include "grids/detail/DSCrossTab.h"
 
-#include "control/controller/SelectionList.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

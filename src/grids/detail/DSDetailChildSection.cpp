@@ -1,8 +1,8 @@
 // The widths of a grid band, and the sides of the grid's border that it draws over its cells.
 #include "grids/detail/DSDetailChildSection.h"
 
-#include "control/window/DesignerWnd.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
 #include "support/draw/DrawDevice.h"
 
 namespace QVDesign

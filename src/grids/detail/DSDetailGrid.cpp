@@ -4,15 +4,14 @@
 #include <ranges>
 #include <unordered_map>
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSTextBox.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSCrossTab.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
@@ -40,6 +39,8 @@ CDSDetailGrid::CDSDetailGrid(CDSReport& report)
     : CDSBandObject(report, ExplorerImage::DetailGrid, false),
       CObjectAttacher(static_cast<CDSObject&>(*this)),
       BackColor(report.BackColor),
+      m_columnRuler(Designer().MakeColumnRuler(*this)),
+      ColumnRuler(*m_columnRuler),
       m_columnContent(std::make_unique<CDSColumnContent>(*this)),
       m_columnTitle(std::make_unique<CDSColumnTitle>(*this)),
       m_recordset(std::make_unique<CDSRecordset>(*this)),
@@ -190,7 +191,7 @@ CDSGroup& CDSDetailGrid::AddGroup()
 void CDSDetailGrid::SetGroupIndex(const CDSGroup& group, int index)
 {
     ChangeBandList(Report(), [&] { Groups.Move(group, index); });
-    Designer().BandContainer().Invalidate();
+    Designer().BandContainer().ContainerWindow().Invalidate();
 }
 
 void CDSDetailGrid::RemoveGroup(const CDSGroup& group)

@@ -2,13 +2,13 @@
 // ruler, followed by its bands.
 #pragma once
 
-#include "control/rulers/DetailColumnRulerWnd.h"
 #include "grids/detail/GridNodes.h"
 #include "model/bands/DSBandObject.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/ObjectLinks.h"
 #include "model/core/OwnedList.h"
 #include "model/report/UniqueNames.h"
+#include "platform/window/Window.h"
 #include "support/draw/PenRecord.h"
 
 namespace QVDesign
@@ -65,7 +65,13 @@ public:
     OwnedList<CDSGroup> Groups; // The outermost first.
     CDSColumnRootNodeWrap ColumnsNode{*this};
     CDSGroupRootNodeWrap GroupsNode{*this};
-    CDetailColumnRulerWnd ColumnRuler{*this};
+
+private:
+    std::unique_ptr<Window> m_columnRuler;
+
+public:
+    // The ruler over the columns. It lives as long as the grid; the band container creates and destroys its window.
+    Window& ColumnRuler;
 
     CDSColumnContent& ColumnContent() const { return *m_columnContent; }
     CDSColumnTitle& ColumnTitle() const { return *m_columnTitle; }

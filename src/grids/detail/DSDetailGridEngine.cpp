@@ -1,11 +1,11 @@
 // Loading and saving the detail grid. The engine keeps the cells with their columns, and the title tree by name.
-#include "control/controller/DesignerController.h"
 #include "engine/contract/TitleLayout.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSCrossTab.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/DesignSite.h"
 #include "model/core/WholeStateScope.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"

@@ -1,10 +1,9 @@
 // The detail grid on the layout: its widths, its scrolling by whole columns, and the place of its ruler.
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailChildSection.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 
 namespace QVDesign
@@ -82,7 +81,7 @@ void CDSDetailGrid::InvalidateGridBands() const
 
 void CDSDetailGrid::PaintBesideBandWindows(HDC dc) const
 {
-    const int right = Designer().BandContainer().ClientRect().right;
+    const int right = Designer().BandContainer().ContainerWindow().ClientRect().right;
     const auto fillBeside = [&](WindowRef window) {
         if (!window.IsShown())
             return;
@@ -116,7 +115,7 @@ int CDSDetailGrid::GetBandHeight() const
 
 void CDSDetailGrid::PlaceBandWindow(int top)
 {
-    const CDesignerWnd& designer = Designer();
+    const DesignSite& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     m_bandTop = top;
     SetWindowPos(ColumnRuler, nullptr, left, top + GetCaptionHeight(), designer.Zoomed(GetPageColumnWidth()),

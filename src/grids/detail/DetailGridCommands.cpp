@@ -1,15 +1,16 @@
 // Each command records what it is about to change. A change of structure records the whole grid.
 #include "grids/detail/DetailGridCommands.h"
 
-#include "control/controller/DesignerController.h"
 #include "controls/text/DSFieldBox.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 
 namespace QVDesign
 {

@@ -1,10 +1,8 @@
 // Bringing back a whole grid, a column's width and a band's colours.
 #include "grids/detail/DetailGridMementos.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 
 namespace QVUndoRedo
@@ -19,15 +17,15 @@ void CDetailGridMemento::Undo(UndoContext& context)
     Capture(*current);
 
     // The windows of the bands that stay are kept, and those of the old grid's bands are set aside with it.
-    CDesignerWnd& designer = context.Designer();
-    CBandContainerWnd& container = designer.BandContainer();
-    const auto shown = std::make_shared<CBandContainerWnd::ShownBands>();
+    DesignSite& designer = context.Designer();
+    DesignSurface& container = designer.BandContainer();
+    const auto shown = std::make_shared<std::unique_ptr<BandsSetAside>>();
     ChangeJournal::OnPutBack([&designer, &container, shown] {
-        container.PutBackBands(std::move(*shown));
+        container.PutBandsBack(std::move(*shown));
         designer.UpdateLayout();
         designer.Controller().NotifyObservers(kEventReportReloaded);
     });
-    *shown = container.SetAsideBands();
+    *shown = container.SetBandsAside();
 
     CDSReport& report = context.Report();
     CDSDetailGrid& grid = report.ReplaceDetailGrid();

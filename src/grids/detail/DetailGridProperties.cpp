@@ -1,12 +1,11 @@
 // The property tables of the detail grid and of its cross-tab settings.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSCrossTab.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "grids/detail/LinkProperties.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/DesignSite.h"
 #include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "resources/strings/Messages.h"

@@ -1,13 +1,12 @@
 // The dialog in which the columns and the group title cells are arranged as a tree. Every change goes to the grid at
 // once, as an undo step of its own.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "grids/dialogs/TitleTreeView.h"
 #include "inspector/panes/PropertyInspector.h"
+#include "model/core/DesignSite.h"
 #include "platform/com/Module.h"
 #include "resources/dialogs/DetailGrid.h"
 #include "resources/strings/Common.h"
@@ -87,7 +86,7 @@ private:
     TitleCell* DeleteSelected() const;
     TitleCell* MoveSelected(PlaceFn findPlace) const;
 
-    CDesignerController& m_controller;
+    DesignControl& m_controller;
     const ObjectRef<CDSDetailGrid> m_grid;
     TitleTreeView m_tree;
     CPropertyInspector m_inspector;

@@ -1,8 +1,10 @@
 // A free grid's parts: making, moving and deleting them, and finding them again.
 #include "grids/free/DSFreeGrid.h"
 
-#include "control/controller/DesignerController.h"
 #include "grids/free/FreeGridMementos.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

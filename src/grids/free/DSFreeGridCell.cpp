@@ -6,6 +6,7 @@
 #include "grids/free/DSFreeGrid.h"
 #include "inspector/dialogs/EditingDialogs.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/TypeNames.h"
 #include "support/draw/OleFont.h"

@@ -1,6 +1,6 @@
 // A free grid to and from the engine, which holds only the parts that differ from the defaults.
-#include "control/controller/DesignerController.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/core/WholeStateScope.h"
 
 namespace QVDesign

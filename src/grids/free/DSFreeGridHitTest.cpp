@@ -1,9 +1,9 @@
 // What part of a free grid lies under the mouse, and what a click there selects.
 #include <span>
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "support/ui/ResourceImages.h"
 #include "support/ui/UiGlobals.h"
 #include "support/util/Keyboard.h"

@@ -1,6 +1,6 @@
 // The geometry of a free grid: its own size, its tracks, and its cells with their spans.
-#include "control/controller/DesignerController.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/core/DesignSite.h"
 #include "platform/ScopeExit.h"
 #include "support/draw/Geometry.h"
 

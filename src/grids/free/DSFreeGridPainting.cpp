@@ -1,6 +1,6 @@
 // Drawing a free grid, and the marks that show what is selected or locked in it.
-#include "control/controller/SelectionList.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/core/SelectionList.h"
 #include "platform/Handles.h"
 #include "support/draw/DrawScopes.h"
 #include "support/ui/ResourceImages.h"

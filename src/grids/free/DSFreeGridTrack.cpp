@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "control/controller/SelectionList.h"
 #include "grids/free/FreeGridMementos.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Common.h"

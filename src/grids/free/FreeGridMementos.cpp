@@ -1,7 +1,7 @@
 // Undoing a free grid's counts, spans and colour without losing its hidden parts.
 #include "grids/free/FreeGridMementos.h"
 
-#include "control/controller/SelectionList.h"
+#include "model/core/SelectionList.h"
 
 namespace QVUndoRedo
 {

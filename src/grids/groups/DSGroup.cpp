@@ -1,10 +1,11 @@
 // How a group names, orders and saves itself and its two bands.
 #include "grids/groups/DSGroup.h"
 
-#include "control/controller/DesignerController.h"
 #include "controls/text/DSSummaryBox.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
 #include "support/util/QVException.h"

@@ -1,12 +1,12 @@
 // The cells, the lines and the stored values of the group bands.
 #include "grids/groups/DSGroupSection.h"
 
-#include "control/controller/SelectionList.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/groups/DSGroup.h"
 #include "model/bands/DSSectionCell.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/TypeNames.h"
 #include "support/draw/DrawDevice.h"

@@ -1,11 +1,12 @@
 // The script browser: shows every script of the report, and opens the script dialog for the one that is chosen.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/dialogs/EditingDialogs.h"
 #include "inspector/dialogs/ScriptEdit.h"
 #include "inspector/dialogs/ScriptListing.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Dialogs.h"
 #include "support/ui/ComboDropDown.h"
@@ -50,7 +51,7 @@ private:
     void EditScriptItem(ScriptItem item);
 
     // The report is looked up each time: a host that hears of a stored script may replace it.
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     std::vector<ScriptItem> m_items;
     Subclass m_fullText;
 };

@@ -25,7 +25,7 @@ std::optional<std::wstring> EditMemoTextInDialog(CDSObject& object, const std::w
 std::optional<std::wstring> ChoosePictureFile();
 std::optional<std::wstring> EditExpressionInDialog(CDSObject& object, const std::wstring& expression);
 std::optional<std::wstring> EditRichTextInDialog(CDSReport& report, const std::wstring& rtf);
-std::optional<EnginePicture> EditPictureInDialog(CDesignerWnd& designer, const EnginePicture& picture);
+std::optional<EnginePicture> EditPictureInDialog(DesignSite& designer, const EnginePicture& picture);
 
 // These record and store their changes themselves.
 void ShowBrowseScriptDlg(CDSReport& report);

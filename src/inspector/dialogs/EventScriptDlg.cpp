@@ -1,7 +1,7 @@
 // The dialog that edits one script of one object.
-#include "control/window/DesignerWnd.h"
 #include "inspector/dialogs/EditingDialogs.h"
 #include "inspector/dialogs/ScriptEdit.h"
+#include "model/core/DesignSite.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/icons/Icons.h"
 #include "resources/strings/Dialogs.h"
@@ -52,7 +52,7 @@ private:
 
     void OnBrowse() const;
 
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     const std::wstring m_script;
     const std::wstring m_caption;
     IconToolbar m_toolbar;

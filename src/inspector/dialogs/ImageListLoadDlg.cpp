@@ -1,9 +1,10 @@
 // The image collection dialog: edits the numbered pictures of a report.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/dialogs/PictureFiles.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/Dialogs.h"
@@ -60,7 +61,7 @@ private:
     void OnRemove();
     void OnMove(int step);
 
-    const CDesignerWnd& m_designer;
+    const DesignSite& m_designer;
 };
 
 void CImageListLoadDlg::OnInitDialog()

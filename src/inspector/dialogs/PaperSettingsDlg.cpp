@@ -1,11 +1,11 @@
 // The page setup dialog: printer, paper, margins, orientation and print offsets.
 #include <cmath>
 
-#include "control/layout/LayoutFrameWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/dialogs/EditingDialogs.h"
 #include "inspector/dialogs/PagePreview.h"
 #include "inspector/dialogs/Papers.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"
 #include "resources/dialogs/Editing.h"
@@ -349,7 +349,7 @@ void ApplyToReport(CDSReport& report, const PageSettings& page)
     PushPropertyMementoFlags(report, kRefreshReloadReport);
     report.Page = page;
     report.Owner().UpdateLayout();
-    if (const HWND frame = report.Owner().LayoutFrame().Handle())
+    if (const HWND frame = report.Owner().LayoutFrameWindow().Handle())
         RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 }

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "control/window/DesignerWnd.h"
 #include "data/fetch/ByteTransfer.h"
+#include "model/core/DesignSite.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Pictures.h"
 #include "support/ui/CenterFileDialog.h"
@@ -52,7 +52,7 @@ std::optional<std::wstring> ChoosePictureFile()
     return path.empty() ? std::nullopt : std::optional(path);
 }
 
-std::optional<EnginePicture> LoadChosenPicture(const CDesignerWnd& designer)
+std::optional<EnginePicture> LoadChosenPicture(const DesignSite& designer)
 {
     const auto path = ChoosePictureFile();
     if (!path)
@@ -65,7 +65,7 @@ std::optional<EnginePicture> LoadChosenPicture(const CDesignerWnd& designer)
     return std::nullopt;
 }
 
-void SavePictureAs(const EnginePicture& picture, const CDesignerWnd& designer)
+void SavePictureAs(const EnginePicture& picture, const DesignSite& designer)
 {
     const std::wstring extension = GetPictureTypeName(picture.Type());
     const std::wstring path = ShowSaveFileDialog({}, extension, L'.' + extension);

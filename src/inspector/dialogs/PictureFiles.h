@@ -13,10 +13,10 @@ bool HasSize(const EnginePicture& picture);
 
 // Asks for a file and loads its picture. Null when none was chosen, or when the file gives no picture: the user
 // has then been told why.
-std::optional<EnginePicture> LoadChosenPicture(const CDesignerWnd& designer);
+std::optional<EnginePicture> LoadChosenPicture(const DesignSite& designer);
 
 // Asks for a file and writes the picture's stored bytes there, whatever its name. Throws when that fails.
-void SavePictureAs(const EnginePicture& picture, const CDesignerWnd& designer);
+void SavePictureAs(const EnginePicture& picture, const DesignSite& designer);
 
 // Paints an owner-drawn item as a sunken frame with the whole picture, which may be null, in its middle.
 void DrawPicturePreview(const DRAWITEMSTRUCT& item, const EnginePicture& picture, QVBackStyle backStyle);

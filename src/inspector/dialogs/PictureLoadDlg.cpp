@@ -1,6 +1,6 @@
 // The picture dialog: previews one picture, loads another, clears it or saves it to a file.
-#include "control/window/DesignerWnd.h"
 #include "inspector/dialogs/PictureFiles.h"
+#include "model/core/DesignSite.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Dialogs.h"
 #include "support/ui/QVDialog.h"
@@ -12,7 +12,7 @@ namespace
 class CPictureLoadDlg final : public CQVDialog
 {
 public:
-    CPictureLoadDlg(const CDesignerWnd& designer, const EnginePicture& picture)
+    CPictureLoadDlg(const DesignSite& designer, const EnginePicture& picture)
         : CQVDialog(IDD_PICTURE_LOAD, IDS_PICTURE_CAPTION), Picture(picture), m_designer(designer)
     {
     }
@@ -27,7 +27,7 @@ private:
     void SetPicture(const EnginePicture& picture);
     void UpdateInformation() const;
 
-    const CDesignerWnd& m_designer;
+    const DesignSite& m_designer;
 };
 
 void CPictureLoadDlg::OnInitDialog()
@@ -75,7 +75,7 @@ void CPictureLoadDlg::UpdateInformation() const
 }
 }
 
-std::optional<EnginePicture> EditPictureInDialog(CDesignerWnd& designer, const EnginePicture& picture)
+std::optional<EnginePicture> EditPictureInDialog(DesignSite& designer, const EnginePicture& picture)
 {
     const DesignerLock lock(designer);
     CPictureLoadDlg dialog(designer, picture);

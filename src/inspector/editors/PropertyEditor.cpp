@@ -1,12 +1,11 @@
 // An editor's life, from its opening through commits and dialogs to its closing.
 #include "inspector/editors/PropertyEditor.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/editors/ActiveTextEditor.h"
 #include "inspector/editors/ComboEditors.h"
 #include "inspector/editors/TextEditors.h"
 #include "inspector/property/PropertyGrid.h"
+#include "model/core/DesignSite.h"
 #include "platform/ScopeExit.h"
 #include "support/ui/UiGlobals.h"
 #include "support/util/QVException.h"

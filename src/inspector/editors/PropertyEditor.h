@@ -73,7 +73,7 @@ private:
 
     CPropertyBase& m_property;
     CPropertyGrid* m_grid = nullptr;
-    CDesignerWnd* m_designer = nullptr;
+    DesignSite* m_designer = nullptr;
     bool m_busy = false;
 };
 

@@ -1,9 +1,9 @@
 // The plain edit, the button edit, and what the button does for each kind.
 #include "inspector/editors/TextEditors.h"
 
-#include "control/controller/DesignerController.h"
 #include "inspector/dialogs/EditingDialogs.h"
 #include "inspector/property/CollectionDialog.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/GroupProperties.h"
 #include "platform/Handles.h"
 #include "platform/window/Window.h"

@@ -1,11 +1,11 @@
 // Keeps the explorer's tree in step with the design, and turns clicks, keys and drags into the designer's operations.
 #include "inspector/panes/ExplorerWnd.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/panes/ObjectTree.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "platform/ScopeExit.h"
+#include "support/ui/QVWindowBase.h"
 
 namespace QVDesign
 {
@@ -26,7 +26,7 @@ POINT ToFrame(const WindowRef& window, POINT screenPoint)
 }
 }
 
-CExplorerWnd::CExplorerWnd(CDesignerWnd& designer)
+CExplorerWnd::CExplorerWnd(DesignSite& designer)
     : CQVWindowBase({.Name = L"QVExplorer", .Background = std::nullopt}),
       m_designer(designer),
       m_tree(std::make_unique<ObjectTree>())
@@ -222,7 +222,7 @@ MessageResult CExplorerWnd::OnTreeMessage(const Message& message)
 // The host hears of a new selection only when the tree is through with the message.
 MessageResult CExplorerWnd::OnTreeInput(const Message& message)
 {
-    CDesignerWnd& designer = m_designer;
+    DesignSite& designer = m_designer;
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     if (message.Id == WM_KEYDOWN && message.WParam == VK_DELETE)
@@ -257,7 +257,7 @@ void CExplorerWnd::OnRightClick(POINT point)
     const HTREEITEM item = Tree().ItemAt(point);
     if (!item)
         return;
-    CDesignerWnd& designer = m_designer;
+    DesignSite& designer = m_designer;
     const WindowRef window = *this;
     m_tree->SelectItem(item);
     SelectObjectOfSelectedItem();
@@ -295,16 +295,16 @@ void CExplorerWnd::BeginDrag(HTREEITEM item)
     m_dragImage.reset(reinterpret_cast<HIMAGELIST>(m_tree->Send(TVM_CREATEDRAGIMAGE, 0, item)));
     if (!m_dragImage)
         return;
-    const POINT position = ToFrame(m_designer, ToScreen(CursorPosition()));
+    const POINT position = ToFrame(m_designer.DesignerWindow(), ToScreen(CursorPosition()));
     ImageList_BeginDrag(m_dragImage.get(), 0, 0, 0);
-    ImageList_DragEnter(m_designer, position.x, position.y);
+    ImageList_DragEnter(m_designer.DesignerWindow(), position.x, position.y);
 }
 
 void CExplorerWnd::ContinueDrag(POINT screenPoint)
 {
     m_dropPossible = m_dragged && m_designer.BandContainer().DropExplorerItem(*m_dragged, screenPoint, true);
     SetCursor(LoadCursorW(nullptr, m_dropPossible ? IDC_ARROW : IDC_NO));
-    if (const POINT position = ToFrame(m_designer, screenPoint); m_dragImage)
+    if (const POINT position = ToFrame(m_designer.DesignerWindow(), screenPoint); m_dragImage)
         ImageList_DragMove(position.x, position.y);
 }
 
@@ -324,7 +324,7 @@ void CExplorerWnd::EndDrag()
     m_dragged = {};
     if (const UniqueImageList image = std::move(m_dragImage))
     {
-        ImageList_DragLeave(m_designer);
+        ImageList_DragLeave(m_designer.DesignerWindow());
         ImageList_EndDrag();
     }
     if (GetCapture() == *m_tree)

@@ -4,8 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
+#include "model/core/Observer.h"
 #include "platform/Handles.h"
 #include "platform/window/Subclass.h"
 #include "support/ui/QVWindowBase.h"
@@ -19,7 +19,7 @@ class ObjectTree;
 class CExplorerWnd final : public CQVWindowBase, public CObserverBase
 {
 public:
-    explicit CExplorerWnd(CDesignerWnd& designer);
+    explicit CExplorerWnd(DesignSite& designer);
     ~CExplorerWnd() override;
 
     void Create(HWND parent);
@@ -58,7 +58,7 @@ private:
     void Drop(POINT screenPoint);
     void EndDrag();
 
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     std::unique_ptr<ObjectTree> m_tree;
     Subclass m_treeInput;
 

@@ -1,10 +1,10 @@
 // Lays out the parts of the property pane and passes the designer's broadcasts on to them.
 #include "inspector/panes/PropertyInspector.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/panes/ObjectPicker.h"
 #include "inspector/property/PropertyGrid.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "resources/icons/Icons.h"
 #include "resources/strings/Inspector.h"
 #include "support/draw/InterfaceColors.h"
@@ -43,7 +43,7 @@ void DrawSunkenEdge(HDC dc, RECT frame)
 }
 }
 
-CPropertyInspector::CPropertyInspector(CDesignerWnd& designer)
+CPropertyInspector::CPropertyInspector(DesignSite& designer)
     : CQVWindowBase({.Name = L"QVPropertyInspector", .Background = std::nullopt}),
       m_designer(designer),
       m_grid(std::make_unique<CPropertyGrid>(*this, designer))
@@ -179,7 +179,7 @@ void CPropertyInspector::ShowSortMode() const
 
 void CPropertyInspector::OnContextMenu()
 {
-    CDesignerWnd& designer = m_designer;
+    DesignSite& designer = m_designer;
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     designer.RaiseInspectorContextMenu();

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "control/controller/Observer.h"
 #include "model/core/DSObject.h"
+#include "model/core/Observer.h"
 #include "support/ui/IconToolbar.h"
 #include "support/ui/QVWindowBase.h"
 
@@ -17,7 +17,7 @@ class ObjectPicker;
 class CPropertyInspector final : public CQVWindowBase, public CObserverBase
 {
 public:
-    explicit CPropertyInspector(CDesignerWnd& designer);
+    explicit CPropertyInspector(DesignSite& designer);
     ~CPropertyInspector() override;
 
     // Takes effect with Create.
@@ -55,7 +55,7 @@ private:
     void ScheduleUpdate();
     void Update();
 
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     bool m_hasPicker = false;
     bool m_hasDescription = false;
     bool m_observes = false;

@@ -1,13 +1,13 @@
 // A list of a collection's items beside an inspector for those that are selected.
 #include "inspector/property/CollectionDialog.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/editors/ColorSwatch.h"
 #include "inspector/panes/PropertyInspector.h"
 #include "inspector/property/PropertyGrid.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/PropertyKinds.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/dialogs/Inspector.h"
 #include "resources/strings/Common.h"
@@ -285,7 +285,7 @@ private:
     }
 
     const CCollectionProperty& m_collection;
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     ObjectRef<CDSObject> m_owner;
     const ObjectPath m_ownerPath;
     const DSClassId m_ownerClass;

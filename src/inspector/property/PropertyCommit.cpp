@@ -1,7 +1,8 @@
 // Stores a descriptor's value in a selection.
 #include "inspector/property/PropertyCommit.h"
 
-#include "control/controller/DesignerController.h"
+#include "model/core/DesignSite.h"
+#include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/dialogs/Inspector.h"
 #include "resources/strings/Inspector.h"

@@ -1,11 +1,11 @@
 // The grid's objects, rows, editor and geometry.
 #include "inspector/property/PropertyGrid.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/editors/PropertyEditor.h"
 #include "inspector/panes/PropertyInspector.h"
 #include "model/bands/DSBandObject.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "platform/ScopeExit.h"
 #include "support/ui/UiGlobals.h"
 
@@ -17,7 +17,7 @@ constexpr int kRowPadding = 5;
 constexpr int kMinColumnWidth = 24;
 }
 
-CPropertyGrid::CPropertyGrid(CPropertyInspector& inspector, CDesignerWnd& designer)
+CPropertyGrid::CPropertyGrid(CPropertyInspector& inspector, DesignSite& designer)
     : CQVWindowBase({.Name = L"QVPropertyGrid", .Background = std::nullopt}),
       m_inspector(inspector),
       m_designer(designer),

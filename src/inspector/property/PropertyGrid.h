@@ -30,10 +30,10 @@ public:
     // The strip at the left that holds the expand boxes, on this screen.
     static int GutterWidth() { return ScaleToScreen(kGutterWidth); }
 
-    CPropertyGrid(CPropertyInspector& inspector, CDesignerWnd& designer);
+    CPropertyGrid(CPropertyInspector& inspector, DesignSite& designer);
     ~CPropertyGrid() override;
 
-    CDesignerWnd& Designer() const { return m_designer; }
+    DesignSite& Designer() const { return m_designer; }
 
     // These four only note what is out of date, though they end an edit that cannot go on.
     void SetObjects(const ObjectList& objects);
@@ -114,7 +114,7 @@ private:
     static inline const CPropertyGrid* s_lastLoader = nullptr;
 
     CPropertyInspector& m_inspector;
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     ObjectRefs m_objects;
     PropertyRows m_rows;
     std::optional<DSClassId> m_listedClass; // None without objects.

@@ -1,9 +1,8 @@
 // The grid's keys, mouse, focus and scroll bar.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "inspector/editors/PropertyEditor.h"
 #include "inspector/panes/PropertyInspector.h"
 #include "inspector/property/PropertyGrid.h"
+#include "model/core/DesignSite.h"
 
 namespace QVProperty
 {

@@ -1,9 +1,9 @@
 // How the grid looks, and which of its texts are cut off.
-#include "control/window/DesignerWnd.h"
 #include "inspector/editors/ColorSwatch.h"
 #include "inspector/editors/PropertyEditor.h"
 #include "inspector/property/PropertyGrid.h"
 #include "model/bands/DSBandObject.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/GroupProperties.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/ui/BufferedPaint.h"

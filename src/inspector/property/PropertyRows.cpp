@@ -1,7 +1,7 @@
 // Filters and sorts the registry, and lays it out as rows.
 #include "inspector/property/PropertyRows.h"
 
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/PropertyRegistry.h"
 #include "resources/strings/Inspector.h"
 #include "support/util/ResourceStrings.h"

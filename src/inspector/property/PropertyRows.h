@@ -36,7 +36,7 @@ DSClassId GetCommonClassId(const ObjectList& objects);
 class PropertyRows
 {
 public:
-    explicit PropertyRows(const CDesignerWnd& designer) : m_designer(designer) {}
+    explicit PropertyRows(const DesignSite& designer) : m_designer(designer) {}
 
     // Lists what the host allows of the properties of a class.
     void List(DSClassId classId);
@@ -60,7 +60,7 @@ private:
     void BuildRows();
     void AddRow(CPropertyBase& property, int level);
 
-    const CDesignerWnd& m_designer;
+    const DesignSite& m_designer;
     PropertySortMode m_sortMode = PropertySortMode::ByCategory;
     DSClassId m_classId = ClassId::Object;
     unsigned m_collapsedCategories = 0;

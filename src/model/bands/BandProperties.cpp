@@ -1,6 +1,6 @@
 // The property tables of the bands.
-#include "control/window/DesignerWnd.h"
 #include "model/bands/ReportBands.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"

@@ -1,16 +1,15 @@
 // Painting and mouse routing of a band's window.
 #include "model/bands/BandWnd.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
 #include "support/draw/DCDevice.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/ui/BufferedPaint.h"
+#include "support/ui/QVWindowBase.h"
 
 namespace QVDesign
 {
@@ -21,11 +20,11 @@ CBandWnd::CBandWnd(CDSSectionBase& band)
 
 MessageResult CBandWnd::OnMessage(const Message& message)
 {
-    CDesignerWnd& designer = m_band.Designer();
+    DesignSite& designer = m_band.Designer();
     switch (message.Id)
     {
     case WM_ERASEBKGND: return TRUE;
-    case WM_SETFOCUS: designer.BandContainer().Focus(); return 0;
+    case WM_SETFOCUS: designer.BandContainer().ContainerWindow().Focus(); return 0;
     case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_MOUSEHOVER: designer.BandContainer().ShowTrackingTip(); return 0;
     // Nothing else would end the tip when the mouse goes on to the panel, a pane or another program.
@@ -107,12 +106,12 @@ void CBandWnd::OnMouseDown(UINT flags, int x, int y)
 {
     // Committing an editor, also by taking its focus, can rebuild the tree.
     const ObjectRef<CDSSectionBase> band = &m_band;
-    CDesignerWnd& designer = m_band.Designer();
+    DesignSite& designer = m_band.Designer();
     if (!designer.CommitPendingEdit())
         return;
-    CBandContainerWnd& container = designer.BandContainer();
+    DesignSurface& container = designer.BandContainer();
     container.HideTrackingTip();
-    container.Focus();
+    container.ContainerWindow().Focus();
     if (!band)
         return;
 
@@ -136,7 +135,7 @@ void CBandWnd::OnMouseDown(UINT flags, int x, int y)
 void CBandWnd::OnMouseMove(UINT, int x, int y)
 {
     const POINT point{x, y};
-    CDesignerController& controller = m_band.Controller();
+    DesignControl& controller = m_band.Controller();
     CDSCellRoot* const cell = m_band.CellFromPoint(point);
     if (!controller.IsDragging() && cell && controller.IsDragThresholdExceeded(*cell, point))
         controller.BeginDrag();
@@ -152,7 +151,7 @@ void CBandWnd::OnMouseMove(UINT, int x, int y)
 // A text that does not fit its box is shown in a tooltip once the mouse rests on it.
 void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 {
-    CBandContainerWnd& container = m_band.Designer().BandContainer();
+    DesignSurface& container = m_band.Designer().BandContainer();
     CDSControl* const control = cell.FreeCell ? cell.ControlFromPoint(point) : cell.Controls.At(0);
     if (control && control == container.TipObject())
         return;
@@ -169,9 +168,9 @@ void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 
 void CBandWnd::OnMouseUp(UINT flags, int x, int y)
 {
-    if (!(flags & kMouseLeft) || GetFocus() != m_band.Designer().BandContainer().Handle())
+    if (!(flags & kMouseLeft) || GetFocus() != m_band.Designer().BandContainer().ContainerWindow().Handle())
         return;
-    CDesignerController& controller = m_band.Controller();
+    DesignControl& controller = m_band.Controller();
     if (controller.IsDragging())
         controller.EndDrag({x, y});
     else

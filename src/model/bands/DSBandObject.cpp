@@ -1,8 +1,7 @@
 // The caption strip of a band.
 #include "model/bands/DSBandObject.h"
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "platform/Handles.h"
 #include "support/draw/Geometry.h"
 #include "support/draw/InterfaceColors.h"
@@ -26,7 +25,8 @@ int CDSBandObject::GetCaptionHeight() const
 
 RECT CDSBandObject::GetCaptionRect() const
 {
-    return RectAt(0, GetBandTop(), RectWidth(Designer().BandContainer().ClientRect()), GetCaptionHeight());
+    return RectAt(0, GetBandTop(), RectWidth(Designer().BandContainer().ContainerWindow().ClientRect()),
+                  GetCaptionHeight());
 }
 
 RECT CDSBandObject::GetBandRect() const
@@ -94,12 +94,12 @@ bool CDSBandObject::OnCaptionClick(POINT point)
 void CDSBandObject::Rename(const std::wstring& name)
 {
     CDSObject::Rename(name);
-    Designer().BandContainer().Invalidate();
+    Designer().BandContainer().ContainerWindow().Invalidate();
 }
 
 void CDSBandObject::OnSelectStateChanged()
 {
-    Designer().BandContainer().Invalidate(GetCaptionRect(), false);
+    Designer().BandContainer().ContainerWindow().Invalidate(GetCaptionRect(), false);
 }
 
 RECT CenterExpandBox(const RECT& area)

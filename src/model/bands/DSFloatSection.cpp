@@ -1,9 +1,8 @@
 // The float section and its cell.
 #include "model/bands/DSFloatSection.h"
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "model/bands/DSSectionCell.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
 #include "model/report/DSReport.h"
@@ -47,7 +46,7 @@ ObjectType CDSFloatSection::GetType() const
 void CDSFloatSection::PlaceBandWindow(int)
 {
     const bool shown = Designer().ViewFloatSection() && IsContentVisible();
-    const RECT area = Designer().BandContainer().ClientRect();
+    const RECT area = Designer().BandContainer().ContainerWindow().ClientRect();
     // The page can change while the window keeps its size.
     UpdateCellRect(true);
     MoveBandWindow(HWND_TOP, area, SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "model/bands/BandWnd.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
+#include "support/ui/QVWindowBase.h"
 #include "support/ui/UiGlobals.h"
 #include "support/util/QVException.h"
 
@@ -53,7 +53,7 @@ void CDSSectionBase::CreateBandWindow()
         return;
     {
         const ScopedValue placing(m_placingWindow, true);
-        m_window->Create(Designer().BandContainer());
+        m_window->Create(Designer().BandContainer().ContainerWindow());
     }
     // What the new window's WM_SIZE would do, here where a failure reaches the caller.
     UpdateCellRectIfLaidOut(true);
@@ -67,7 +67,7 @@ void CDSSectionBase::DestroyBandWindow()
 
 POINT CDSSectionBase::MapPointToLayoutWindow(POINT point) const
 {
-    return Designer().BandContainer().ToClient(BandWindow().ToScreen(point));
+    return Designer().BandContainer().ContainerWindow().ToClient(BandWindow().ToScreen(point));
 }
 
 bool CDSSectionBase::HitTestResizeZone(POINT point) const
@@ -82,7 +82,7 @@ bool CDSSectionBase::DropItem(CDSObject& item, POINT point, bool testOnly)
 {
     if (!IsContentVisible() || !BandWindow().Exists())
         return false;
-    const POINT local = BandWindow().ToClient(Designer().BandContainer().ToScreen(point));
+    const POINT local = BandWindow().ToClient(Designer().BandContainer().ContainerWindow().ToScreen(point));
     CDSCellRoot* const cell = Contains(BandWindow().ClientRect(), local) ? CellFromPoint(local) : nullptr;
     return cell && cell->DropItem(item, Designer().Unzoomed(local), testOnly);
 }
@@ -163,7 +163,7 @@ int CDSSectionBase::GetWindowWidth() const
 
 void CDSSectionBase::PlaceBandWindow(int top)
 {
-    const CDesignerWnd& designer = Designer();
+    const DesignSite& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     const bool shown = IsContentVisible() && !designer.ViewFloatSection();
     UpdateCellRectIfLaidOut(true);

@@ -1,11 +1,11 @@
 // How each of the four bands names, selects, addresses and saves itself.
 #include "model/bands/ReportBands.h"
 
-#include "control/controller/SelectionList.h"
-#include "control/window/DesignerWnd.h"
 #include "model/bands/DSSectionCell.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/TypeNames.h"
 

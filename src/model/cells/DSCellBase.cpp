@@ -1,11 +1,12 @@
 // The modes, the lines and the stored values of a grid cell.
 #include "model/cells/DSCellBase.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSTextBox.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
+#include "model/core/SelectionList.h"
 #include "model/core/WholeStateScope.h"
+#include "model/undo/UndoHistory.h"
 #include "model/undo/ValueMementos.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"

@@ -3,11 +3,10 @@
 
 #include <ranges>
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/cells/ControlFactory.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"

@@ -1,6 +1,6 @@
 // What becomes of a field or a parameter that is dropped on a cell.
-#include "control/actions/EditOperations.h"
 #include "controls/base/ContentEditing.h"
+#include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSStaticBox.h"

@@ -1,12 +1,13 @@
 // The behaviour that every design object starts with.
 #include "model/core/DSObject.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ObjectLinks.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "model/undo/ValueMementos.h"
 #include "resources/strings/Messages.h"
 #include "support/util/MessageBoxes.h"
@@ -28,12 +29,12 @@ CDSObject::~CDSObject()
         Selection().Drop(*this);
 }
 
-CDesignerWnd& CDSObject::Designer() const
+DesignSite& CDSObject::Designer() const
 {
     return m_report.Owner();
 }
 
-CDesignerController& CDSObject::Controller() const
+DesignControl& CDSObject::Controller() const
 {
     return Designer().Controller();
 }

@@ -35,8 +35,8 @@ class CUndoHistory;
 
 namespace QVDesign
 {
-class CDesignerController;
-class CDesignerWnd;
+class DesignControl;
+class DesignSite;
 class CDSObject;
 class CDSReport;
 class CSelectionList;
@@ -85,8 +85,8 @@ public:
     // Null for the report.
     CDSObject* Parent() const { return m_parent; }
     CDSReport& Report() const { return m_report; }
-    CDesignerWnd& Designer() const;
-    CDesignerController& Controller() const;
+    DesignSite& Designer() const;
+    DesignControl& Controller() const;
     CSelectionList& Selection() const;
     CUndoHistory& History() const;
     const UnitScale& Scale() const;

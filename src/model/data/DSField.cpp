@@ -1,8 +1,8 @@
 // How a field names, addresses and saves itself.
 #include "model/data/DSField.h"
 
-#include "control/controller/SelectionList.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/TypeNames.h"

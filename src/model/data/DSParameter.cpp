@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "control/controller/SelectionList.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/TypeNames.h"
 #include "support/format/BooleanFormat.h"

@@ -1,11 +1,11 @@
 // A recordset's fields, its connection and its stored values.
 #include "model/data/DSRecordset.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "data/source/OleDbSource.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
+#include "model/core/SelectionList.h"
 #include "model/data/DSField.h"
 #include "model/report/DSReport.h"
 #include "model/report/UniqueNames.h"

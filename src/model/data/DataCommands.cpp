@@ -1,14 +1,13 @@
 // Inserting fields and parameters, editing their queries, and generating them from a query's columns.
 #include "model/data/DataCommands.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "data/dialogs/SetupDBQueryDlg.h"
 #include "data/source/DataScheme.h"
 #include "data/source/OleDbSource.h"
 #include "grids/dialogs/AutoGenOptionDlg.h"
 #include "inspector/property/CollectionDialog.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
@@ -16,6 +15,7 @@
 #include "model/properties/PropertyKinds.h"
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

@@ -1,6 +1,5 @@
 // The property tables of parameters, recordsets and fields.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"

@@ -1,8 +1,8 @@
 // The image list to and from the engine.
 #include "model/report/DSImageList.h"
 
-#include "control/controller/SelectionList.h"
 #include "engine/contract/EngineReport.h"
+#include "model/core/SelectionList.h"
 
 namespace QVDesign
 {

@@ -1,20 +1,19 @@
 // The report's children: adding, moving and removing them, and walking the tree.
 #include "model/report/DSReport.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/layout/BandContainerWnd.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
 {
-CDSReport::CDSReport(CDesignerWnd& owner) : CDSObject(*this), m_owner(owner)
+CDSReport::CDSReport(DesignSite& owner) : CDSObject(*this), m_owner(owner)
 {
     UpdateUnitScale();
     m_floatSection = std::make_unique<CDSFloatSection>(*this);

@@ -39,7 +39,7 @@ class CDSReport final : public CDSObject
 public:
     static constexpr int kMaxGridDotsPerUnit = 50;
 
-    explicit CDSReport(CDesignerWnd& owner);
+    explicit CDSReport(DesignSite& owner);
     ~CDSReport() override;
 
     QVUnit Unit = QVUnit::Centimeter;
@@ -105,7 +105,7 @@ public:
     CDSParameterRootNodeWrap ParametersNode{*this};
     CDSFloatControlsRootNodeWrap FloatControlsNode{*this};
 
-    CDesignerWnd& Owner() const { return m_owner; }
+    DesignSite& Owner() const { return m_owner; }
     // These four are null when the report has none.
     CDSPageHeader* PageHeader() const { return m_pageHeader.get(); }
     CDSPageFooter* PageFooter() const { return m_pageFooter.get(); }
@@ -222,7 +222,7 @@ private:
     // The bands and the detail grid, from the top of the page down.
     ObjectList BandsInOrder() const;
 
-    CDesignerWnd& m_owner;
+    DesignSite& m_owner;
     ComPtr<IFont> m_font;
     UnitScale m_scale;
     int m_designWidth = -1;

@@ -1,11 +1,10 @@
 // Building the tree from an engine report, and writing it back.
 #include "model/report/DSReport.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
+#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/data/DSParameter.h"
 

@@ -1,9 +1,9 @@
 // The report's unit, its design width and its design grid.
 #include "model/report/DSReport.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "support/draw/Geometry.h"
 #include "support/ui/UiGlobals.h"
 #include "support/util/Conversions.h"

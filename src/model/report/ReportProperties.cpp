@@ -1,12 +1,12 @@
 // The property table of the report.
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DataCommands.h"
 #include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "resources/strings/Messages.h"
 
 namespace QVDesign

@@ -3,8 +3,7 @@
 
 #include <ranges>
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 
 namespace QVUndoRedo

@@ -13,9 +13,9 @@ namespace QVUndoRedo
 class UndoContext
 {
 public:
-    explicit UndoContext(CDesignerWnd& designer) : m_designer(designer) {}
+    explicit UndoContext(DesignSite& designer) : m_designer(designer) {}
 
-    CDesignerWnd& Designer() const { return m_designer; }
+    DesignSite& Designer() const { return m_designer; }
     // Always the current tree: a record may replace it.
     CDSReport& Report() const;
     // Null when the path leads nowhere; the record is then skipped.
@@ -27,7 +27,7 @@ public:
     void EndRecord() { m_followOn = true; }
 
 private:
-    CDesignerWnd& m_designer;
+    DesignSite& m_designer;
     bool m_followOn = false;
 };
 

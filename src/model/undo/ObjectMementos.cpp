@@ -1,12 +1,13 @@
 // Saving objects through the engine's serialiser, and bringing them back.
 #include "model/undo/ObjectMementos.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 #include "model/core/WholeStateScope.h"
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "platform/com/HResult.h"
 
 namespace QVUndoRedo

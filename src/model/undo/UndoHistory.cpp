@@ -1,14 +1,13 @@
 // Recording, trimming and replaying undo steps.
 #include "model/undo/UndoHistory.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
 #include "platform/ScopeExit.h"
 
 namespace QVUndoRedo
 {
-CUndoHistory::CUndoHistory(CDesignerWnd& owner) : m_owner(owner)
+CUndoHistory::CUndoHistory(DesignSite& owner) : m_owner(owner)
 {
     m_entries.reserve(kMaxEntries + 1);
 }

@@ -16,7 +16,7 @@ public:
     static constexpr size_t kMaxSize = 0x200000;
     static constexpr size_t kMinEntries = 5;
 
-    explicit CUndoHistory(CDesignerWnd& owner);
+    explicit CUndoHistory(DesignSite& owner);
 
     // Adds a record to the open UndoGroup; without one the record is a step of its own.
     void PushMemento(std::unique_ptr<CMemento> memento);
@@ -51,7 +51,7 @@ private:
     // After a step that failed, the panes show the values that were put back.
     void ShowValuesAgain() noexcept;
 
-    CDesignerWnd& m_owner;
+    DesignSite& m_owner;
     std::vector<Entry> m_entries; // With room for one more than it keeps.
     size_t m_done = 0;            // The entries from here on are the redo steps.
     size_t m_totalSize = 0;

@@ -1,9 +1,10 @@
 // Swapping fonts, heights, positions and cell contents.
 #include "model/undo/ValueMementos.h"
 
-#include "control/controller/DesignerController.h"
 #include "controls/base/DSControl.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignSite.h"
+#include "model/core/SelectionList.h"
 
 namespace QVUndoRedo
 {

@@ -1,9 +1,10 @@
 // Creating, moving and sizing controls and bands as undo steps.
-#include "control/actions/EditOperations.h"
+#include "controls/base/EditOperations.h"
 
-#include "control/controller/DesignerController.h"
 #include "controls/base/DSControl.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
+#include "model/undo/UndoHistory.h"
 #include "model/undo/ValueMementos.h"
 #include "support/draw/Geometry.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/core/DSObject.h"
+#include "model/core/DesignSite.h"
 #include "resources/qvdes6.h"
 
 namespace QVDesign
@@ -11,7 +12,7 @@ namespace QVDesign
 class CSelectionList
 {
 public:
-    explicit CSelectionList(CDesignerWnd& owner) : m_owner(owner) {}
+    explicit CSelectionList(DesignSite& owner) : m_owner(owner) {}
 
     QVSelectionObjectType Kind() const { return m_kind; }
     const ObjectList& Objects() const { return m_objects; }
@@ -64,7 +65,7 @@ private:
     void AfterRemoval();
     void Notify();
 
-    CDesignerWnd& m_owner;
+    DesignSite& m_owner;
     QVSelectionObjectType m_kind = qvdssReport;
     ObjectList m_objects;
     int m_updateDepth = 0;

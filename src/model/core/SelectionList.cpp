@@ -1,9 +1,6 @@
 // Adding to and removing from the selection.
-#include "control/controller/SelectionList.h"
+#include "model/core/SelectionList.h"
 
-#include "control/controller/DesignerController.h"
-#include "control/states/LayoutStates.h"
-#include "control/window/DesignerWnd.h"
 #include "grids/free/DSFreeGrid.h"
 #include "model/report/DSReport.h"
 
@@ -125,22 +122,14 @@ void CSelectionList::SetKind(QVSelectionObjectType kind)
 
 void CSelectionList::UpdateLayoutState()
 {
-    CDesignerController& controller = m_owner.Controller();
-    LayoutStates& states = controller.States();
+    DesignControl& controller = m_owner.Controller();
     CDSObject* const grid = HoldsFreeGridParts() && !IsEmpty() ? First()->Parent() : Single();
     if (grid && grid->IsKindOf(ClassId::FreeGrid))
-    {
-        controller.SetCurrentState(states.FreeGrid);
-        states.FreeGrid.SetGrid(static_cast<CDSFreeGrid*>(grid));
-    }
+        controller.UseLayoutState(LayoutStateKind::FreeGrid, static_cast<CDSFreeGrid*>(grid));
     else if (m_kind == qvdssControl && !IsEmpty())
-    {
-        controller.SetCurrentState(states.Selected);
-    }
+        controller.UseLayoutState(LayoutStateKind::Selected, nullptr);
     else
-    {
-        controller.SetCurrentState(states.Usual);
-    }
+        controller.UseLayoutState(LayoutStateKind::Usual, nullptr);
 }
 
 void CSelectionList::Notify()

@@ -1,7 +1,7 @@
 // One stretch of a ruler: how finely its units are divided, where its ticks lie, and how it is drawn.
-#include "control/rulers/RulerTickScale.h"
+#include "model/report/RulerTickScale.h"
 
-#include "control/window/DesignerWnd.h"
+#include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
 #include "support/draw/InterfaceColors.h"
