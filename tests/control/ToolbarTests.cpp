@@ -1,5 +1,6 @@
 // The main toolbars: the states and commands of their buttons, Open and Save, and the pictures.
 #include <fstream>
+#include <sstream>
 
 #include "LayoutFixture.h"
 #include "Toolbar.h"
@@ -155,6 +156,30 @@ TEST_F(Toolbars, AFailedOpenOrSaveSaysWhyAndChangesNothing)
     ExpectMessageBox(L"无法保存");
     Press(IDS_TIP_SAVE);
     SaveAs(L"");
+}
+
+// The host's report has the design, but the file has not: a host that asks before closing must still ask.
+TEST_F(Toolbars, AFailedSaveLeavesTheDesignMarkedAsChanged)
+{
+    SetProperty(Report(), L"Title", L"unsaved");
+    std::filesystem::create_directory(PathOf(L"folder.qvf"));
+    Events().Take();
+    ExpectFileDialog(PathOf(L"folder"));
+    ExpectMessageBox(L"folder.qvf", IDYES);
+    ExpectMessageBox(L"无法保存");
+    Press(IDS_TIP_SAVE);
+    VARIANT_BOOL dirty = VARIANT_FALSE;
+    ASSERT_EQ(Control().get_Dirty(&dirty), S_OK);
+    EXPECT_EQ(dirty, VARIANT_TRUE);
+    EXPECT_EQ(Events().Count(EventId::DataChange), 1) << "The host was not told that the design is unsaved.";
+
+    // The next Save asks again, and once the file is written the design is saved.
+    SaveAs(PathOf(L"report.qvf"));
+    ASSERT_EQ(Control().get_Dirty(&dirty), S_OK);
+    EXPECT_EQ(dirty, VARIANT_FALSE);
+    std::ostringstream written;
+    written << std::ifstream(std::filesystem::path(PathOf(L"report.qvf")), std::ios::binary).rdbuf();
+    EXPECT_NE(written.str().find("unsaved"), std::string::npos);
 }
 
 TEST_F(Toolbars, AHostCanTakeOverOpenAndSaveAndEvenRemoveTheToolbar)

@@ -96,6 +96,25 @@ TEST_F(Views, AutoSaveOnViewWritesTheTemplateFile)
     EXPECT_EQ(file.Content(), Saved());
 }
 
+TEST_F(Views, AFailedAutoSaveLeavesTheDesignMarkedAsChanged)
+{
+    const TemplateFile file(kOneBand);
+    LoadFile(file.Path());
+    const std::string old = file.Content();
+    SetProperty(L"Head", L"Height", L"3");
+    Control().put_AutoSaveOnView(VARIANT_TRUE);
+    SetFileAttributesW(file.Path().c_str(), FILE_ATTRIBUTE_READONLY);
+    Events().Take();
+    ExpectMessageBox(L"无法自动保存");
+    Control().put_ViewMode(qvvmInDisplay);
+    SetFileAttributesW(file.Path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(file.Content(), old);
+    VARIANT_BOOL dirty = VARIANT_FALSE;
+    ASSERT_EQ(Control().get_Dirty(&dirty), S_OK);
+    EXPECT_EQ(dirty, VARIANT_TRUE);
+    EXPECT_EQ(Events().Count(EventId::DataChange), 1) << "The host was not told that the design is unsaved.";
+}
+
 TEST_F(Views, TheHostMayReloadOrCloseWhileItIsAskedForData)
 {
     Events().Handler = [&](const Event& event) {

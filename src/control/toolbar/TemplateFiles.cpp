@@ -60,11 +60,9 @@ void CDesignerToolbarWnd::SaveTemplate()
     if (path.empty())
         return;
 
-    m_owner.Post();
-    const EngineReport report = m_owner.HostReport();
-    if (report.SaveToFile(path))
+    if (m_owner.PostToFile(path))
         m_templatePath = path;
     else
-        ShowMessage(FormatResString(IDS_CANNOT_SAVE_TEMPLATE, path, report.LastError()), MB_ICONERROR);
+        ShowMessage(FormatResString(IDS_CANNOT_SAVE_TEMPLATE, path, m_owner.HostReport().LastError()), MB_ICONERROR);
 }
 }

@@ -85,6 +85,9 @@ public:
 
     // Writes the design into the host's report, if it is dirty, and clears the undo history.
     void Post();
+    // Posts and writes the host's report to the file; answers whether the file was written. Until it is, the design
+    // stays marked as changed, so that a host that asks before closing still asks.
+    bool PostToFile(const std::wstring& path);
     // Starts over from the host's report.
     void Reload();
     // Replaces the design tree by one built from the report. A failure leaves as much of it as was built.

@@ -258,6 +258,16 @@ void CDesignerWnd::Post()
     m_dirty = false;
 }
 
+bool CDesignerWnd::PostToFile(const std::wstring& path)
+{
+    Post();
+    if (m_hostReport.SaveToFile(path))
+        return true;
+    SetDirty(true);
+    m_controller->RaiseDataChange();
+    return false;
+}
+
 void CDesignerWnd::EnterSubReportDesign(CDSSubReport& subReport)
 {
     const HostEventDeferral deferral(*m_controller);

@@ -16,16 +16,6 @@
 
 namespace QVDesign
 {
-namespace
-{
-void SaveToOwnFile(const EngineReport& report)
-{
-    const std::wstring path = report.FileName();
-    if (!path.empty() && !report.SaveToFile(path))
-        ShowMessage(FormatResString(IDS_AUTO_SAVE_FAILED, path, report.LastError()), MB_OK | MB_ICONERROR);
-}
-}
-
 void CDesignerWnd::SetViewMode(QVDesignerViewMode mode)
 {
     if (!AllowsViewMode(mode))
@@ -140,8 +130,11 @@ void CDesignerWnd::PreparePreviewReport()
         preview.Put(L"ConnectionString", GetOuterConnectionString());
     if (m_settings.AutoSaveOnView)
     {
-        Post();
-        SaveToOwnFile(m_hostReport);
+        const std::wstring path = m_hostReport.FileName();
+        if (path.empty())
+            Post();
+        else if (!PostToFile(path))
+            ShowMessage(FormatResString(IDS_AUTO_SAVE_FAILED, path, m_hostReport.LastError()), MB_OK | MB_ICONERROR);
     }
 
     // Cleared first, so that a change which the handler makes counts, and a switch of view does not ask again.
