@@ -33,6 +33,9 @@ struct FaultedOperation
     std::function<void(bool succeeded)> Check = [](bool) {};
     // Whether the heap blocks are counted; an operation that is known to keep some says why where it turns this off.
     bool CountBlocks = true;
+    // For an operation that must make no call that the switch counts: the loop then checks that it made none.
+    // Otherwise a loop that meets no fault fails, since it has tried nothing.
+    bool MakesNoCalls = false;
 };
 
 // The short form tries about this many positions, spread over the whole range; QV_FULL=1 tries every one. The heap

@@ -106,5 +106,6 @@ TEST_F(Observers, EachHearsABroadcastThatOneOfThemFailsIn)
                        [&](bool) {
                            for (const Listener& listener : listeners)
                                EXPECT_EQ(listener.Heard, "R");
-                       }});
+                       },
+                   .MakesNoCalls = true});
 }

@@ -111,6 +111,7 @@ TEST(Faults, LoadFromFileLeavesTheReportWholeOrNew)
                     [&run, &old, loaded = Normalised(path)](bool succeeded) {
                         ExpectReason(run);
                         EXPECT_EQ(TemplateText(*run.Report), succeeded ? loaded : old);
+                        EXPECT_EQ(run.Report->FileName().empty(), !succeeded) << "The file name does not follow.";
                         run.Report.reset();
                     }};
     });
@@ -137,6 +138,7 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
                     [&run, &file, &old, &folder, saved](bool succeeded) {
                         ExpectReason(run);
                         EXPECT_EQ(FileText(file), succeeded ? saved : old);
+                        EXPECT_EQ(run.Report->FileName().empty(), !succeeded) << "The file name does not follow.";
                         EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
                             << "Something was left beside it.";
                         run.Report.reset();
@@ -208,10 +210,56 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
                                                               EXPECT_NE(Saved(), design);
                                                               Redo();
                                                               EXPECT_EQ(Saved(), design);
+                                                              ExpectTheNextPostDelivers(*this);
                                                           }
                                                       }});
             Tell("Post " + path.filename().string(), trial, runs);
         }
+    }
+}
+
+// The insert-column action moves the controls aligned to the columns as well: a failure leaves all of it as it was,
+// even one after the column is whole.
+TEST_F(DesignerFaults, InsertingAColumnIsAllOrNothing)
+{
+    Load(kEveryObject);
+    const std::string design = Saved();
+    for (const Trial& trial : {kTrials[0], kTrials[1]})
+    {
+        std::string before;
+        std::optional<std::string> inserted;
+        const FaultRuns runs =
+            RunWithFaults(trial.Source, trial.Mode,
+                          {.Prepare =
+                               [&] {
+                                   Load(design);
+                                   SetProperty(Report(), L"Title", L"checkpoint");
+                                   before = Saved();
+                                   Report().DetailGrid()->Select();
+                                   Events().Take();
+                               },
+                           .Operation = [&] { return SUCCEEDED(Control().DoAction(qvdaInsertColumn)); },
+                           .Check =
+                               [&](bool succeeded) {
+                                   if (!succeeded)
+                                   {
+                                       ExpectErrorInformation();
+                                       EXPECT_EQ(Saved(), before) << "A failed insertion changed the design.";
+                                       Undo();
+                                       EXPECT_NE(Saved(), before);
+                                       Redo();
+                                       EXPECT_EQ(Saved(), before);
+                                       ExpectTheNextPostDelivers(*this);
+                                       return;
+                                   }
+                                   if (!inserted)
+                                       inserted = Saved();
+                                   EXPECT_EQ(Saved(), *inserted);
+                                   EXPECT_NE(*inserted, before);
+                                   Undo();
+                                   EXPECT_EQ(Saved(), before);
+                               }});
+        Tell("Inserting a column", trial, runs);
     }
 }
 
@@ -298,6 +346,7 @@ protected:
                                                               if (!succeeded)
                                                                   ExpectErrorInformation();
                                                               EXPECT_EQ(Saved(), succeeded ? reloaded : design);
+                                                              EXPECT_EQ(Designer().IsDirty(), !succeeded);
                                                               ExpectPanesShowTheDesign();
                                                               follows(succeeded);
                                                               if (!succeeded)
@@ -306,6 +355,7 @@ protected:
                                                                   EXPECT_NE(Saved(), design);
                                                                   Redo();
                                                                   EXPECT_EQ(Saved(), design);
+                                                                  ExpectTheNextPostDelivers(*this);
                                                               }
                                                           }});
                 Tell("Reload " + path.filename().string(), trial, runs);
@@ -410,10 +460,18 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
                                },
                            .Check =
                                [&](bool succeeded) {
+                                   // A run that threw out of the toolbar showed no message: it is no reported failure.
+                                   EXPECT_EQ(messages.Cancelled(), shown + (succeeded ? 0 : 1))
+                                       << "A failure without a message.";
                                    EXPECT_EQ(FileText(file), succeeded ? design : old);
                                    EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
                                        << "Something was left beside it.";
                                    EXPECT_EQ(Saved(), design);
+                                   EXPECT_EQ(host.FileName(), succeeded ? file.wstring() : kTemplates[1].wstring());
+                                   if (succeeded)
+                                       EXPECT_FALSE(Designer().IsDirty());
+                                   else
+                                       ExpectTheNextPostDelivers(*this);
                                }});
         Tell("Save on the toolbar", trial, runs);
     }
@@ -593,6 +651,8 @@ protected:
                                 else
                                     ExpectErrorInformation();
                                 EXPECT_EQ(Saved(), checkpoints[done]);
+                                // A Post would clear the history that the test walks.
+                                ExpectStillChanged(*this);
                                 // The step and its record can still go both ways.
                                 for (const size_t at : {step - 1, step})
                                 {

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "Soak.h"
+#include "control/window/DesignerWnd.h"
+#include "kit/Designer.h"
+#include "kit/Engine.h"
 #include "kit/Faults.h"
 
 namespace QVTest
@@ -45,6 +48,21 @@ inline void Tell(const std::string& operation, const Trial& trial, const FaultRu
 inline void ExpectErrorInformation()
 {
     EXPECT_FALSE(LastErrorText().empty()) << "A failed answer without error information.";
+}
+
+// After a failed operation the design still counts as changed, so that a host that asks before closing still asks.
+inline void ExpectStillChanged(const TestDesigner& test)
+{
+    EXPECT_TRUE(test.Designer().IsDirty()) << "A failure left the design looking saved.";
+}
+
+// And the next Post delivers it: the edits are not lost. Post clears the history, so this comes last in a check.
+inline void ExpectTheNextPostDelivers(const TestDesigner& test)
+{
+    ExpectStillChanged(test);
+    const std::string design = test.Saved();
+    ASSERT_EQ(test.Control().Post(), S_OK);
+    EXPECT_EQ(TemplateText(test.Designer().HostReport()), design) << "The next Post did not deliver the design.";
 }
 
 inline std::string FileText(const std::filesystem::path& path)

@@ -152,6 +152,7 @@ TEST_P(PasteFaults, PastesWholeOrLeavesTheDesign)
                                                       EXPECT_EQ(Saved(), m_checkpoints.back())
                                                           << "A failed paste changed the design.";
                                                       ExpectWholeHistory(m_checkpoints);
+                                                      ExpectTheNextPostDelivers(*this);
                                                       return;
                                                   }
                                                   EXPECT_EQ(unasked, 0u) << "The paste overwrote without asking.";

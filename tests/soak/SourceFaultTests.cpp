@@ -162,6 +162,8 @@ protected:
                              Redo();
                              EXPECT_EQ(Saved(), after);
                          }
+                         if (!succeeded)
+                             ExpectTheNextPostDelivers(*this);
                      },
                  .CountBlocks = countBlocks});
             QVTest::Tell(operation, trial, runs);

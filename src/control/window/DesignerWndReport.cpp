@@ -14,6 +14,7 @@
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "platform/Boundary.h"
+#include "platform/ScopeExit.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/MoneyLine.h"
 #include "support/text/LineBreaking.h"
@@ -261,10 +262,15 @@ void CDesignerWnd::Post()
 bool CDesignerWnd::PostToFile(const std::wstring& path)
 {
     Post();
+    // The file is not written whether the engine says so or throws.
+    const auto unsaved = [this] {
+        SetDirty(true);
+        m_controller->RaiseDataChange();
+    };
+    const ScopeFail failed(unsaved);
     if (m_hostReport.SaveToFile(path))
         return true;
-    SetDirty(true);
-    m_controller->RaiseDataChange();
+    unsaved();
     return false;
 }
 

@@ -11,12 +11,14 @@
 #include "model/data/DataCommands.h"
 #include "model/report/DSReport.h"
 #include "model/undo/UndoHistory.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
 namespace
 {
-// Records the grid and runs `insert`. Answers its object if that has survived the host's handler.
+// Records the grid and runs `insert`. Answers its object if that has survived the host's handler. An insertion is
+// whole or none: one that fails part of the way, even after the object is in place, gives the grid back as recorded.
 template <typename T>
 T* InsertAsStep(CDSDetailGrid& grid, auto insert)
 {
@@ -24,6 +26,7 @@ T* InsertAsStep(CDSDetailGrid& grid, auto insert)
     {
         const UndoGroup step(grid.History());
         grid.History().Push<CDetailGridMemento>(grid);
+        const ScopeFail revert([&step] { step.Revert(); });
         inserted = &insert();
     }
     return inserted.Get();
