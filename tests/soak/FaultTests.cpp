@@ -39,6 +39,7 @@
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
 #include "platform/Text.h"
+#include "platform/com/Bstr.h"
 #include "resources/dialogs/Inspector.h"
 #include "resources/strings/Toolbars.h"
 
@@ -215,6 +216,50 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
                                                       }});
             Tell("Post " + path.filename().string(), trial, runs);
         }
+    }
+}
+
+// While a sub-report is designed, Post writes the outer report's working copy into the host's report: that too is whole
+// or nothing, and a failure leaves the design to be posted again.
+TEST_F(DesignerFaults, PostFromASubReportWritesTheWholeDesignOrNothing)
+{
+    std::string before, design;
+    std::optional<std::string> posted;
+    for (const Trial& trial : {kTrials[0], kTrials[1]})
+    {
+        const FaultRuns runs = RunWithFaults(
+            trial.Source, trial.Mode,
+            {.Prepare =
+                 [&] {
+                     Load(kEveryObject);
+                     ThrowIfFailed(Control().EnterSubReport(QVPlatform::Bstr(L"Sub").Get()));
+                     SetProperty(L"Inner", L"Height", L"2");
+                     before = TemplateText(Designer().HostReport());
+                     design = Saved();
+                     Events().Take();
+                 },
+             .Operation = [&] { return SUCCEEDED(Control().Post()); },
+             .Check =
+                 [&](bool succeeded) {
+                     const std::string host = TemplateText(Designer().HostReport());
+                     EXPECT_EQ(Saved(), design);
+                     EXPECT_EQ(Designer().IsDirty(), !succeeded);
+                     if (succeeded)
+                     {
+                         if (!posted)
+                             posted = host;
+                         EXPECT_EQ(host, *posted);
+                         EXPECT_NE(host, before);
+                         return;
+                     }
+                     ExpectErrorInformation();
+                     EXPECT_EQ(host, before) << "A failed Post changed the host's report.";
+                     ASSERT_EQ(Control().Post(), S_OK);
+                     EXPECT_EQ(TemplateText(Designer().HostReport()), posted.value_or(""))
+                         << "The next Post did not deliver the design.";
+                 }},
+            40);
+        Tell("Post from a sub-report", trial, runs);
     }
 }
 

@@ -21,7 +21,37 @@ using ZERudov::QVControlType;
 class Node;
 class ObjectClass;
 
-using Scalar = std::variant<std::monostate, bool, int, double, std::wstring>;
+using ScalarVariant = std::variant<std::monostate, bool, int, double, std::wstring>;
+
+// A value of a member. A copy is made beside the variant and then moved in: the standard library's copy of a variant
+// holding a string takes it to be never empty, so a string copy that runs out of memory would leave it empty and end
+// the process while the failure unwinds.
+class Scalar : public ScalarVariant
+{
+public:
+    using ScalarVariant::ScalarVariant;
+    Scalar() = default;
+    Scalar(const Scalar& other) : ScalarVariant(CopyOf(other)) {}
+    Scalar(Scalar&&) noexcept = default;
+    Scalar& operator=(const Scalar& other)
+    {
+        ScalarVariant::operator=(CopyOf(other));
+        return *this;
+    }
+    Scalar& operator=(Scalar&&) noexcept = default;
+    ~Scalar() = default;
+
+private:
+    static ScalarVariant CopyOf(const ScalarVariant& other)
+    {
+        return std::visit(
+            []<typename T>(const T& value) -> ScalarVariant {
+                T copy = value;
+                return ScalarVariant(std::in_place_type<T>, std::move(copy));
+            },
+            other);
+    }
+};
 
 // Classes contain one another, so a row names a class by the function that answers it.
 using ClassGetter = const ObjectClass& (*)();
