@@ -722,5 +722,43 @@ TEST_F(HistoryFaults, UndoAndRedoReachTheirCheckpointOrStay)
 {
     TryEachStep();
 }
+
+// Fails each time it hears of a reload, saying which time it was.
+class FailingReloadObserver final : public CObserverBase
+{
+public:
+    explicit FailingReloadObserver(CDesignerController& controller) : m_controller(controller)
+    {
+        controller.AddObserver(*this, kEventReportReloaded);
+    }
+    FailingReloadObserver(const FailingReloadObserver&) = delete;
+    FailingReloadObserver& operator=(const FailingReloadObserver&) = delete;
+    ~FailingReloadObserver() { m_controller.RemoveObserver(*this); }
+
+    void OnReportReloaded() override { throw std::runtime_error("reload notice " + std::to_string(++m_heard)); }
+
+private:
+    CDesignerController& m_controller;
+    int m_heard = 0;
+};
+
+// An undo of a whole grid fails as it shows the grid, and so does showing the old grid again: the design is back, and
+// the caller hears that it is not shown.
+TEST_F(HistoryFaults, ARollbackThatCannotShowTheDesignAgainSaysSo)
+{
+    Load(kEveryObject);
+    const std::string before = Saved();
+    Report().DetailGrid()->Select();
+    DoAction(qvdaInsertColumn);
+    const std::string inserted = Saved();
+    {
+        const FailingReloadObserver observer(Controller());
+        EXPECT_FALSE(SUCCEEDED(Control().DoAction(qvdaEditUndo)));
+        EXPECT_NE(LastErrorText().find(L"reload notice 2"), std::wstring::npos) << ToUtf8(LastErrorText());
+    }
+    EXPECT_EQ(Saved(), inserted);
+    Undo();
+    EXPECT_EQ(Saved(), before);
+}
 }
 }

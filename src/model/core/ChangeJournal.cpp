@@ -1,6 +1,7 @@
 // Keeping and putting back the values that an undo step changes.
 #include "model/core/ChangeJournal.h"
 
+#include <exception>
 #include <ranges>
 
 namespace QVDesign
@@ -13,7 +14,14 @@ ChangeJournal::ChangeJournal() : m_joined(s_open != nullptr)
 
 ChangeJournal::~ChangeJournal()
 {
-    PutBack([](CDSObject&) {});
+    try
+    {
+        PutBack([](CDSObject&) {});
+    }
+    catch (...)
+    {
+        // A journal that is neither kept nor put back is unwound by a failure, which goes on to the caller.
+    }
     if (!m_joined)
         s_open = nullptr;
 }
@@ -30,37 +38,33 @@ void ChangeJournal::Forget() noexcept
     m_room.release();
 }
 
-void ChangeJournal::PutBack(const ObjectVisitor& touched) noexcept
+void ChangeJournal::PutBack(const ObjectVisitor& touched)
 {
+    std::exception_ptr unshown;
+    const auto show = [&unshown](const auto& showing) noexcept {
+        try
+        {
+            showing();
+        }
+        catch (...)
+        {
+            if (!unshown)
+                unshown = std::current_exception();
+        }
+    };
     for (const auto& change : m_changes | std::views::reverse)
     {
         if (change->OfObject && !change->Object)
             continue;
         change->Swap();
         if (CDSObject* const object = change->Object.Get())
-        {
-            try
-            {
-                touched(*object);
-            }
-            catch (...)
-            {
-                // Showing it again is not what matters here: the value is back.
-            }
-        }
+            show([&] { touched(*object); });
     }
-    for (const std::function<void()>& show : m_onPutBack | std::views::reverse)
-    {
-        try
-        {
-            show();
-        }
-        catch (...)
-        {
-            // As above.
-        }
-    }
+    for (const std::function<void()>& showing : m_onPutBack | std::views::reverse)
+        show(showing);
     Forget();
+    if (unshown)
+        std::rethrow_exception(unshown);
 }
 
 ChangeJournal::ObjectScope::ObjectScope(CDSObject& object)

@@ -29,8 +29,10 @@ public:
     // The changes stay; the values that they replaced are freed.
     void Keep() noexcept;
     // Puts every changed value back, the last first, and says which objects were touched so that they can be shown
-    // again. A value whose object has gone since is skipped.
-    void PutBack(const ObjectVisitor& touched) noexcept;
+    // again. A value whose object has gone since is skipped. Putting back cannot fail; showing can, and the first
+    // failure there is thrown once every value is back and every show has run: the caller must hear that what shows
+    // the design is behind it.
+    void PutBack(const ObjectVisitor& touched);
 
     static bool IsOpen() noexcept { return s_open != nullptr; }
 

@@ -16,6 +16,7 @@
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
 #include "model/undo/UndoHistory.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
@@ -154,9 +155,12 @@ bool CDSRecordset::GenerateFieldsFromQuery()
     }
     catch (...)
     {
+        // Should showing the fields that are back fail, that is the failure that the caller hears of.
+        const ScopeExit forget([&] {
+            step.Discard();
+            ShowFieldsAgain(*this);
+        });
         journal.PutBack([](CDSObject& object) { object.Invalidate(); });
-        step.Discard();
-        ShowFieldsAgain(*this);
         throw;
     }
     journal.Keep();

@@ -61,8 +61,9 @@ void CUndoHistory::Replay(size_t index, void (CMemento::*direction)(UndoContext&
     }
     catch (...)
     {
+        // Should showing the values that are back fail, that is the failure that the caller hears of.
+        const ScopeExit showValues([this] { ShowValuesAgain(); });
         journal.PutBack([](CDSObject& object) { object.Invalidate(); });
-        ShowValuesAgain();
         throw;
     }
     journal.Keep();
