@@ -25,11 +25,12 @@ int ExceptionsInFlight()
 }
 }
 
-void FaultSwitch::Arm(int64_t nth, FaultMode mode)
+void FaultSwitch::Arm(int64_t nth, FaultMode mode, bool whileUnwinding)
 {
     m_nth = 0;
     m_calls = 0;
     m_mode = mode;
+    m_whileUnwinding = whileUnwinding;
     m_met = false;
     m_exceptionsInFlight = ExceptionsInFlight;
     m_thread = GetCurrentThreadId();
@@ -44,8 +45,9 @@ void FaultSwitch::Disarm()
 bool FaultSwitch::Fails()
 {
     // Other threads (a test's watchdog, the system's) are not the operation under test.
-    if (m_nth <= 0 || m_paused > 0 || std::uncaught_exceptions() > 0 || m_exceptionsInFlight() > 0 ||
-        GetCurrentThreadId() != m_thread)
+    if (m_nth <= 0 || m_paused > 0 || GetCurrentThreadId() != m_thread)
+        return false;
+    if (!m_whileUnwinding && (std::uncaught_exceptions() > 0 || m_exceptionsInFlight() > 0))
         return false;
     ++m_calls;
     const bool fails = m_mode == FaultMode::Persistent ? m_calls >= m_nth : m_calls == m_nth;

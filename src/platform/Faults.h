@@ -18,11 +18,12 @@ enum class FaultMode
 class FaultSwitch
 {
 public:
-    // The next call is the first.
-    void Arm(int64_t nth, FaultMode mode);
+    // The next call is the first. Nothing is counted while an exception is in flight unless `whileUnwinding` says so:
+    // a destructor that allocates then cannot fail without ending the process, and a second failure is not the one
+    // under test; an operation whose unwinding must need no memory is tried with it.
+    void Arm(int64_t nth, FaultMode mode, bool whileUnwinding = false);
     void Disarm();
-    // Counts a call; true when it must fail. Nothing is counted while an exception is in flight: what a destructor
-    // allocates then cannot fail without ending the process, and a second failure is not the one under test.
+    // Counts a call; true when it must fail.
     bool Fails();
     // Whether a call failed since the switch was armed.
     bool Met() const { return m_met; }
@@ -41,6 +42,7 @@ private:
     int64_t m_nth = 0;
     int64_t m_calls = 0;
     FaultMode m_mode = FaultMode::Transient;
+    bool m_whileUnwinding = false;
     bool m_met = false;
 };
 

@@ -64,18 +64,18 @@ void StopAtAbort(int)
 }
 
 // Runs the operation once with the switch armed at that position; answers whether the operation succeeded.
-bool RunArmed(FaultSwitch& faults, int64_t nth, FaultMode mode, const std::function<bool()>& operation)
+bool RunArmed(FaultSwitch& faults, int64_t nth, FaultMode mode, const FaultedOperation& run)
 {
     g_position = nth;
     const std::terminate_handler previous = std::set_terminate(StopAtTermination);
     const auto previousAbort = std::signal(SIGABRT, StopAtAbort);
     // What an earlier call left would stand in for the run's own error information.
     SetErrorInfo(0, nullptr);
-    faults.Arm(nth, mode);
+    faults.Arm(nth, mode, run.CountsWhileUnwinding);
     bool succeeded = false;
     try
     {
-        succeeded = operation();
+        succeeded = run.Operation();
     }
     catch (...)
     {
@@ -94,7 +94,7 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
 
     // A run without a fault fills the caches and counts the calls.
     run.Prepare();
-    EXPECT_TRUE(RunArmed(faults, std::numeric_limits<int64_t>::max(), FaultMode::Transient, run.Operation))
+    EXPECT_TRUE(RunArmed(faults, std::numeric_limits<int64_t>::max(), FaultMode::Transient, run))
         << "The operation fails without a fault.";
     const int64_t calls = faults.Calls();
     run.Check(true);
@@ -128,7 +128,7 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
         else
             EXPECT_LE(blocks, blocksAtStart) << "A run before this one kept heap blocks; "
                                              << QVPlatform::LiveHeapBlocks() << " of them are this program's.";
-        const bool succeeded = RunArmed(faults, nth, mode, run.Operation);
+        const bool succeeded = RunArmed(faults, nth, mode, run);
         const bool met = faults.Met();
         run.Check(succeeded);
         runs.Tried += met;

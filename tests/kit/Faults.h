@@ -33,6 +33,8 @@ struct FaultedOperation
     std::function<void(bool succeeded)> Check = [](bool) {};
     // Whether the heap blocks are counted; an operation that is known to keep some says why where it turns this off.
     bool CountBlocks = true;
+    // For an operation whose failures must unwind without memory: the switch counts while they unwind too.
+    bool CountsWhileUnwinding = false;
     // For an operation that must make no call that the switch counts: the loop then checks that it made none.
     // Otherwise a loop that meets no fault fails, since it has tried nothing.
     bool MakesNoCalls = false;

@@ -114,7 +114,8 @@ TEST(Faults, LoadFromFileLeavesTheReportWholeOrNew)
                         EXPECT_EQ(TemplateText(*run.Report), succeeded ? loaded : old);
                         EXPECT_EQ(run.Report->FileName().empty(), !succeeded) << "The file name does not follow.";
                         run.Report.reset();
-                    }};
+                    },
+                .CountsWhileUnwinding = true};
     });
 }
 
@@ -143,7 +144,8 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
                         EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
                             << "Something was left beside it.";
                         run.Report.reset();
-                    }};
+                    },
+                .CountsWhileUnwinding = true};
     });
 }
 
@@ -704,7 +706,8 @@ protected:
                                     goTo(at);
                                     EXPECT_EQ(Saved(), checkpoints[at]);
                                 }
-                            }};
+                            },
+                        .CountsWhileUnwinding = true};
                     Tell(std::string(undo ? "Undo of " : "Redo of ") + kSteps[step - 1].Name, trial,
                          RunWithFaults(trial.Source, trial.Mode, run, 2));
                 }

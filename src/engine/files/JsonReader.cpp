@@ -12,6 +12,7 @@
 #include "engine/files/JsonWriter.h"
 #include "engine/pictures/Picture.h"
 #include "engine/schema/Classes.h"
+#include "platform/ScopeExit.h"
 
 namespace QVEngine
 {
@@ -19,12 +20,81 @@ namespace
 {
 using Json = nlohmann::json;
 
+// Builds the document as the library would, but into one that the reader owns from the first value on, so that a
+// failure part of the way can empty what was built before it goes.
+class DocumentBuilder
+{
+public:
+    explicit DocumentBuilder(Json& document) : m_document(document) {}
+
+    bool null() { return Add(nullptr); }
+    bool boolean(bool value) { return Add(value); }
+    bool number_integer(Json::number_integer_t value) { return Add(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Add(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(value); }
+    bool string(Json::string_t& value) { return Add(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Add(std::move(value)); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool key(Json::string_t& name)
+    {
+        // A name given twice keeps the last value, as the library's own parser does.
+        m_member = &(*m_open.back())[std::move(name)];
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+    template <typename Failure>
+    bool parse_error(std::size_t, const std::string&, const Failure& failure)
+    {
+        throw failure;
+    }
+
+private:
+    // The value takes its place in the document before anything else can fail.
+    Json& Place(Json value)
+    {
+        Json* slot = &m_document;
+        if (!m_open.empty() && m_open.back()->is_array())
+            slot = &m_open.back()->emplace_back();
+        else if (!m_open.empty())
+            slot = m_member;
+        *slot = std::move(value);
+        return *slot;
+    }
+    bool Add(Json value)
+    {
+        Place(std::move(value));
+        return true;
+    }
+    // A container that is open does not move: only the innermost one grows.
+    bool Open(Json container)
+    {
+        Json& placed = Place(std::move(container));
+        m_open.push_back(&placed);
+        return true;
+    }
+    bool Close()
+    {
+        m_open.pop_back();
+        return true;
+    }
+
+    Json& m_document;
+    std::vector<Json*> m_open;
+    Json* m_member = nullptr;
+};
+
 Json Parse(std::string_view text)
 {
+    Json document;
+    const ScopeFail dismantled([&document] { Dismantle(document, 0); });
     // The parser's own message quotes the text, which may hold a password.
     try
     {
-        return Json::parse(text);
+        DocumentBuilder builder(document);
+        Json::sax_parse(text, &builder);
+        return document;
     }
     catch (const Json::parse_error& error)
     {
@@ -220,16 +290,16 @@ private:
 void ReadTemplate(std::string_view text, Node& report)
 {
     Json json = Parse(text);
+    const ScopeExit discard([&json] { Discard(json); });
     if (const int version = TakeInteger(json, L"FormatVersion"); version > kFormatVersion)
         Refuse(IDS_ENGINE_NEWER_FORMAT, version, kFormatVersion);
     Reader().Replace(json, report);
-    Discard(json);
 }
 
 void ReadState(std::string_view text, Node& node)
 {
     Json json = Parse(text);
+    const ScopeExit discard([&json] { Discard(json); });
     Reader().Replace(json, node);
-    Discard(json);
 }
 }

@@ -6,6 +6,7 @@
 #include "engine/files/Base64.h"
 #include "engine/files/JsonDisposal.h"
 #include "engine/pictures/Picture.h"
+#include "platform/ScopeExit.h"
 #include "platform/Text.h"
 
 namespace QVEngine
@@ -38,12 +39,18 @@ Json WriteScalar(const Member& member, const Scalar& value)
     return std::visit(write, value);
 }
 
+// Each item takes its place before it is written, so that a failure finds every part of the document in it.
 template <typename Items, typename Write>
 Json WriteArray(const Items& items, Write write)
 {
     Json array = Json::array();
+    const ScopeFail dismantled([&array] { Dismantle(array, 0); });
+    array.get_ref<Json::array_t&>().reserve(items.size());
     for (const auto& item : items)
-        array.push_back(write(item));
+    {
+        array.emplace_back();
+        array.back() = write(item);
+    }
     return array;
 }
 
@@ -60,6 +67,7 @@ public:
     // Adds the node's members to those that the object has already.
     Json Object(const Node& node, Json object = Json::object()) const
     {
+        const ScopeFail dismantled([&object] { Dismantle(object, 0); });
         std::vector<const Member*> written;
         for (const Member& member : node.Class().Members())
         {
@@ -69,7 +77,7 @@ public:
         // An ordered object copies all that it holds whenever it grows.
         object.get_ref<Json::object_t&>().reserve(object.size() + written.size());
         for (const Member* member : written)
-            object.emplace(ToUtf8(member->Name), Value(node, *member));
+            object[ToUtf8(member->Name)] = Value(node, *member);
         return object;
     }
 
@@ -83,6 +91,7 @@ private:
     Json Part(const PartMap::value_type& part) const
     {
         Json object = Json::object();
+        const ScopeFail dismantled([&object] { Dismantle(object, 0); });
         if (part.first.Row != 0)
             object["Row"] = part.first.Row;
         if (part.first.Column != 0)
@@ -105,7 +114,9 @@ private:
         case MemberKind::Parts:
             return WriteArray(*node.FindParts(member), [this](const auto& part) { return Part(part); });
         case MemberKind::Texts: return WriteArray(*node.Find<TextList>(member), ToUtf8);
-        case MemberKind::NumberTable: return *node.Find<NumberRows>(member);
+        case MemberKind::NumberTable:
+            return WriteArray(*node.Find<NumberRows>(member),
+                              [](const std::vector<double>& row) { return WriteArray(row, [](double n) { return Json(n); }); });
         default: return WriteScalar(member, node.Get(member));
         }
     }
@@ -124,16 +135,14 @@ std::string WriteTemplate(const Node& report)
     Json header = Json::object();
     header["FormatVersion"] = kFormatVersion;
     Json document = Writer(false).Object(report, std::move(header));
-    std::string text = Dump(document, kIndent) + '\n';
-    Discard(document);
-    return text;
+    const ScopeExit discard([&document] { Discard(document); });
+    return Dump(document, kIndent) + '\n';
 }
 
 std::string WriteState(const Node& node)
 {
     Json document = Writer(true).Object(node);
-    std::string text = Dump(document, -1);
-    Discard(document);
-    return text;
+    const ScopeExit discard([&document] { Discard(document); });
+    return Dump(document, -1);
 }
 }
