@@ -215,7 +215,8 @@ TEST_F(DesignerFaults, PostWritesTheWholeDesignOrNothing)
                                                               EXPECT_EQ(Saved(), design);
                                                               ExpectTheNextPostDelivers(*this);
                                                           }
-                                                      }});
+                                                      },
+                                                  .CountsWhileUnwinding = true});
             Tell("Post " + path.filename().string(), trial, runs);
         }
     }
@@ -259,14 +260,16 @@ TEST_F(DesignerFaults, PostFromASubReportWritesTheWholeDesignOrNothing)
                      ASSERT_EQ(Control().Post(), S_OK);
                      EXPECT_EQ(TemplateText(Designer().HostReport()), posted.value_or(""))
                          << "The next Post did not deliver the design.";
-                 }},
+                 },
+             .CountsWhileUnwinding = true},
             40);
         Tell("Post from a sub-report", trial, runs);
     }
 }
 
 // The insert-column action moves the controls aligned to the columns as well: a failure leaves all of it as it was,
-// even one after the column is whole.
+// even one after the column is whole. Taking it back undoes the step's record, which needs memory while the failure
+// unwinds, so faults are not counted there.
 TEST_F(DesignerFaults, InsertingAColumnIsAllOrNothing)
 {
     Load(kEveryObject);
@@ -404,7 +407,8 @@ protected:
                                                                   EXPECT_EQ(Saved(), design);
                                                                   ExpectTheNextPostDelivers(*this);
                                                               }
-                                                          }});
+                                                          },
+                                                      .CountsWhileUnwinding = true});
                 Tell("Reload " + path.filename().string(), trial, runs);
             }
         }
@@ -519,7 +523,8 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
                                        EXPECT_FALSE(Designer().IsDirty());
                                    else
                                        ExpectTheNextPostDelivers(*this);
-                               }});
+                               },
+                           .CountsWhileUnwinding = true});
         Tell("Save on the toolbar", trial, runs);
     }
 }
