@@ -230,39 +230,39 @@ TEST_F(DesignerFaults, PostFromASubReportWritesTheWholeDesignOrNothing)
     std::optional<std::string> posted;
     for (const Trial& trial : {kTrials[0], kTrials[1]})
     {
-        const FaultRuns runs = RunWithFaults(
-            trial.Source, trial.Mode,
-            {.Prepare =
-                 [&] {
-                     Load(kEveryObject);
-                     ThrowIfFailed(Control().EnterSubReport(QVPlatform::Bstr(L"Sub").Get()));
-                     SetProperty(L"Inner", L"Height", L"2");
-                     before = TemplateText(Designer().HostReport());
-                     design = Saved();
-                     Events().Take();
-                 },
-             .Operation = [&] { return SUCCEEDED(Control().Post()); },
-             .Check =
-                 [&](bool succeeded) {
-                     const std::string host = TemplateText(Designer().HostReport());
-                     EXPECT_EQ(Saved(), design);
-                     EXPECT_EQ(Designer().IsDirty(), !succeeded);
-                     if (succeeded)
-                     {
-                         if (!posted)
-                             posted = host;
-                         EXPECT_EQ(host, *posted);
-                         EXPECT_NE(host, before);
-                         return;
-                     }
-                     ExpectErrorInformation();
-                     EXPECT_EQ(host, before) << "A failed Post changed the host's report.";
-                     ASSERT_EQ(Control().Post(), S_OK);
-                     EXPECT_EQ(TemplateText(Designer().HostReport()), posted.value_or(""))
-                         << "The next Post did not deliver the design.";
-                 },
-             .CountsWhileUnwinding = true},
-            40);
+        const FaultRuns runs =
+            RunWithFaults(trial.Source, trial.Mode,
+                          {.Prepare =
+                               [&] {
+                                   Load(kEveryObject);
+                                   ThrowIfFailed(Control().EnterSubReport(QVPlatform::Bstr(L"Sub").Get()));
+                                   SetProperty(L"Inner", L"Height", L"2");
+                                   before = TemplateText(Designer().HostReport());
+                                   design = Saved();
+                                   Events().Take();
+                               },
+                           .Operation = [&] { return SUCCEEDED(Control().Post()); },
+                           .Check =
+                               [&](bool succeeded) {
+                                   const std::string host = TemplateText(Designer().HostReport());
+                                   EXPECT_EQ(Saved(), design);
+                                   EXPECT_EQ(Designer().IsDirty(), !succeeded);
+                                   if (succeeded)
+                                   {
+                                       if (!posted)
+                                           posted = host;
+                                       EXPECT_EQ(host, *posted);
+                                       EXPECT_NE(host, before);
+                                       return;
+                                   }
+                                   ExpectErrorInformation();
+                                   EXPECT_EQ(host, before) << "A failed Post changed the host's report.";
+                                   ASSERT_EQ(Control().Post(), S_OK);
+                                   EXPECT_EQ(TemplateText(Designer().HostReport()), posted.value_or(""))
+                                       << "The next Post did not deliver the design.";
+                               },
+                           .CountsWhileUnwinding = true},
+                          40);
         Tell("Post from a sub-report", trial, runs);
     }
 }
@@ -420,7 +420,8 @@ TEST_F(ReloadFaults, ReloadShowsTheHostsReportOrKeepsTheDesign)
     TryReloads({kTemplates[1], kTemplates[2], kTemplates[3]});
 }
 
-// Hears of reloads and counts them, with no memory of its own that a fault could withhold.
+// Hears of reloads and counts them, with no memory of its own that a fault could withhold. One that fails throws at
+// each, saying which one it was.
 class ReloadCounter final : public CObserverBase
 {
 public:
@@ -432,9 +433,15 @@ public:
     ReloadCounter& operator=(const ReloadCounter&) = delete;
     ~ReloadCounter() { m_controller.RemoveObserver(*this); }
 
-    void OnReportReloaded() override { ++Heard; }
+    void OnReportReloaded() override
+    {
+        ++Heard;
+        if (Fails)
+            throw std::runtime_error("reload notice " + std::to_string(Heard));
+    }
 
     int Heard = 0;
+    bool Fails = false;
 
 private:
     CDesignerController& m_controller;
@@ -492,39 +499,37 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
     for (const Trial& trial : kTrials)
     {
         int shown = 0;
-        const FaultRuns runs =
-            RunWithFaults(trial.Source, trial.Mode,
-                          {.Prepare =
-                               [&] {
-                                   std::ofstream(file, std::ios::binary) << old;
-                                   ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
-                                   Load(host);
-                                   SetProperty(Report(), L"Title", L"saved");
-                                   design = Saved();
-                                   shown = messages.Cancelled();
-                               },
-                           .Operation =
-                               [&] {
-                                   SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
-                                                reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
-                                   return messages.Cancelled() == shown;
-                               },
-                           .Check =
-                               [&](bool succeeded) {
-                                   // A run that threw out of the toolbar showed no message: it is no reported failure.
-                                   EXPECT_EQ(messages.Cancelled(), shown + (succeeded ? 0 : 1))
-                                       << "A failure without a message.";
-                                   EXPECT_EQ(FileText(file), succeeded ? design : old);
-                                   EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"})
-                                       << "Something was left beside it.";
-                                   EXPECT_EQ(Saved(), design);
-                                   EXPECT_EQ(host.FileName(), succeeded ? file.wstring() : kTemplates[1].wstring());
-                                   if (succeeded)
-                                       EXPECT_FALSE(Designer().IsDirty());
-                                   else
-                                       ExpectTheNextPostDelivers(*this);
-                               },
-                           .CountsWhileUnwinding = true});
+        const FaultRuns runs = RunWithFaults(
+            trial.Source, trial.Mode,
+            {.Prepare =
+                 [&] {
+                     std::ofstream(file, std::ios::binary) << old;
+                     ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
+                     Load(host);
+                     SetProperty(Report(), L"Title", L"saved");
+                     design = Saved();
+                     shown = messages.Cancelled();
+                 },
+             .Operation =
+                 [&] {
+                     SendMessageW(GetParent(toolbar), WM_COMMAND, MAKEWPARAM(IDS_TIP_SAVE, BN_CLICKED),
+                                  reinterpret_cast<LPARAM>(static_cast<HWND>(toolbar)));
+                     return messages.Cancelled() == shown;
+                 },
+             .Check =
+                 [&](bool succeeded) {
+                     // A run that threw out of the toolbar showed no message: it is no reported failure.
+                     EXPECT_EQ(messages.Cancelled(), shown + (succeeded ? 0 : 1)) << "A failure without a message.";
+                     EXPECT_EQ(FileText(file), succeeded ? design : old);
+                     EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
+                     EXPECT_EQ(Saved(), design);
+                     EXPECT_EQ(host.FileName(), succeeded ? file.wstring() : kTemplates[1].wstring());
+                     if (succeeded)
+                         EXPECT_FALSE(Designer().IsDirty());
+                     else
+                         ExpectTheNextPostDelivers(*this);
+                 },
+             .CountsWhileUnwinding = true});
         Tell("Save on the toolbar", trial, runs);
     }
 }
@@ -731,25 +736,6 @@ TEST_F(HistoryFaults, UndoAndRedoReachTheirCheckpointOrStay)
     TryEachStep();
 }
 
-// Fails each time it hears of a reload, saying which time it was.
-class FailingReloadObserver final : public CObserverBase
-{
-public:
-    explicit FailingReloadObserver(CDesignerController& controller) : m_controller(controller)
-    {
-        controller.AddObserver(*this, kEventReportReloaded);
-    }
-    FailingReloadObserver(const FailingReloadObserver&) = delete;
-    FailingReloadObserver& operator=(const FailingReloadObserver&) = delete;
-    ~FailingReloadObserver() { m_controller.RemoveObserver(*this); }
-
-    void OnReportReloaded() override { throw std::runtime_error("reload notice " + std::to_string(++m_heard)); }
-
-private:
-    CDesignerController& m_controller;
-    int m_heard = 0;
-};
-
 // An undo of a whole grid fails as it shows the grid, and so does showing the old grid again: the design is back, and
 // the caller hears that it is not shown.
 TEST_F(HistoryFaults, ARollbackThatCannotShowTheDesignAgainSaysSo)
@@ -760,7 +746,8 @@ TEST_F(HistoryFaults, ARollbackThatCannotShowTheDesignAgainSaysSo)
     DoAction(qvdaInsertColumn);
     const std::string inserted = Saved();
     {
-        const FailingReloadObserver observer(Controller());
+        ReloadCounter observer(Controller());
+        observer.Fails = true;
         EXPECT_FALSE(SUCCEEDED(Control().DoAction(qvdaEditUndo)));
         EXPECT_NE(LastErrorText().find(L"reload notice 2"), std::wstring::npos) << ToUtf8(LastErrorText());
     }

@@ -115,8 +115,9 @@ private:
             return WriteArray(*node.FindParts(member), [this](const auto& part) { return Part(part); });
         case MemberKind::Texts: return WriteArray(*node.Find<TextList>(member), ToUtf8);
         case MemberKind::NumberTable:
-            return WriteArray(*node.Find<NumberRows>(member),
-                              [](const std::vector<double>& row) { return WriteArray(row, [](double n) { return Json(n); }); });
+            return WriteArray(*node.Find<NumberRows>(member), [](const std::vector<double>& row) {
+                return WriteArray(row, [](double n) { return Json(n); });
+            });
         default: return WriteScalar(member, node.Get(member));
         }
     }
