@@ -224,7 +224,8 @@ TEST_F(ControlContent, UndoOfAMoveKeepsAnInheritedFontAndThePictureObject)
     EXPECT_EQ(Find<CDSPictureBox>(L"Picture").Picture, picture);
 
     const std::vector<std::byte> other = Designer().HostReport().SystemPicture(-2).Bytes();
-    std::optional<TemplateFile> file(std::in_place, std::string(reinterpret_cast<const char*>(other.data()), other.size()));
+    std::optional<TemplateFile> file(std::in_place,
+                                     std::string(reinterpret_cast<const char*>(other.data()), other.size()));
     SetProperty(L"Picture", L"ImageFile", file->Path());
     EXPECT_EQ(Saved().find(R"("Picture":)"), std::string::npos);
     // The file has gone, so the box shows its own picture, and undo of another change keeps that.

@@ -68,7 +68,8 @@ TEST_F(CoveredCells, ATypedSpanAsksBeforeCoveringContentAndCancelKeepsTheOldValu
         std::string CoveredKey;
         FreeGridCellKey Last;
     };
-    const Span spans[] = {{"ColSpan", R"("Row": 1, "Column": 2)", {1, 2}}, {"RowSpan", R"("Row": 2, "Column": 1)", {2, 1}}};
+    const Span spans[] = {{"ColSpan", R"("Row": 1, "Column": 2)", {1, 2}},
+                          {"RowSpan", R"("Row": 2, "Column": 1)", {2, 1}}};
     for (const Span& span : spans)
     {
         for (const Covered& covered : kCovered)

@@ -32,8 +32,8 @@ std::wstring SomePictureFile(CDSObject& object)
         }
         ~File() { std::filesystem::remove(Path); }
 
-        const std::filesystem::path Path = std::filesystem::temp_directory_path() /
-                                           ("qv-picture-" + std::to_string(GetCurrentProcessId()) + ".bmp");
+        const std::filesystem::path Path =
+            std::filesystem::temp_directory_path() / ("qv-picture-" + std::to_string(GetCurrentProcessId()) + ".bmp");
     };
     static const File file(SomePicture(object).Bytes());
     return file.Path.wstring();

@@ -144,8 +144,9 @@ void CStateCCPFreeGridTrack::BuildPastedObjects(const ScratchList& pasted) const
             if (!source)
                 continue;
             if (const int beyond = index + SpanOf(source, m_direction) - 1 - count; beyond > 0)
-                covered.push_back({KeyOf(m_direction, after + 1, place),
-                                   KeyOf(m_direction, after + beyond, place + SpanOf(source, Across(m_direction)) - 1)});
+                covered.push_back(
+                    {KeyOf(m_direction, after + 1, place),
+                     KeyOf(m_direction, after + beyond, place + SpanOf(source, Across(m_direction)) - 1)});
             placed.emplace_back(std::move(source), KeyOf(m_direction, after + index, place));
         }
     }

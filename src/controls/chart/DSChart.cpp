@@ -205,7 +205,8 @@ void CDSChart::LoadData(const EngineObject& engine)
     SeriesCount = ClampChartCount(SeriesCount);
     ClearChartData(kChartGroupLabels | kChartSeriesLabels | kChartValues);
 
-    const int seriesCount = std::max({SeriesCount, engine.ElementCount(L"SeriesLabels"), engine.ElementCount(L"Values")});
+    const int seriesCount =
+        std::max({SeriesCount, engine.ElementCount(L"SeriesLabels"), engine.ElementCount(L"Values")});
     for (int group = 0; group < engine.ElementCount(L"GroupLabels"); ++group)
     {
         if (auto label = engine.GetElement<std::wstring>(L"GroupLabels", group); !label.empty())
