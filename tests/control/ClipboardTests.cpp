@@ -277,6 +277,8 @@ TEST_F(Clipboard, FreeGridCellsAreCutAtTheEdgeAndUndoneWithWhatTheyCovered)
 
     Cell(1, 1).SetSpans(1, 2);
     QVTest::Copy({&Cell(1, 1)});
+    // The pasted span covers the "h" of the next cell, which a save would lose.
+    ExpectMessageBox(L"保存时丢失", IDOK);
     PasteOn(Cell(3, 1));
     EXPECT_EQ(Cell(3, 2).CoveringCell, &Cell(3, 1));
     Designer().ReloadReportKeepSelection();

@@ -182,6 +182,46 @@ TEST_F(Toolbars, AFailedSaveLeavesTheDesignMarkedAsChanged)
     EXPECT_NE(written.str().find("unsaved"), std::string::npos);
 }
 
+// Open over changes that no save has taken asks first. Cancel keeps the design, No drops the changes, and Yes saves
+// them as Save does and opens only when the file was written.
+TEST_F(Toolbars, OpenAsksBeforeReplacingChangesThatNoSaveHasTaken)
+{
+    constexpr wchar_t kQuestion[] = L"要保存修改吗";
+    SaveAs(PathOf(L"first.qvf"));
+    std::ofstream(std::filesystem::path(PathOf(L"other.qvf"))) << R"({"FormatVersion": 1, "Title": "other"})";
+    SetProperty(L"Head", L"Height", L"2");
+    const std::string changed = Saved();
+
+    ExpectMessageBox(kQuestion, IDCANCEL);
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), changed);
+    EXPECT_TRUE(Designer().IsDirty());
+
+    // The file cannot be written, so the design stays.
+    SetFileAttributesW(PathOf(L"first.qvf").c_str(), FILE_ATTRIBUTE_READONLY);
+    ExpectMessageBox(kQuestion, IDYES);
+    ExpectMessageBox(L"无法保存");
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), changed);
+    EXPECT_TRUE(Designer().IsDirty());
+    SetFileAttributesW(PathOf(L"first.qvf").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    SetProperty(L"Foot", L"Height", L"1");
+    const std::string saved = Saved();
+    ExpectMessageBox(kQuestion, IDYES);
+    ExpectFileDialog(PathOf(L"other.qvf"));
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Report().Title, L"other");
+
+    SetProperty(Report(), L"Title", L"dropped");
+    ExpectMessageBox(kQuestion, IDNO);
+    ExpectFileDialog(PathOf(L"first.qvf"));
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), saved);
+    LoadFile(PathOf(L"other.qvf"));
+    EXPECT_EQ(Report().Title, L"other");
+}
+
 TEST_F(Toolbars, AHostCanTakeOverOpenAndSaveAndEvenRemoveTheToolbar)
 {
     SetProperty(L"Head", L"Height", L"2");

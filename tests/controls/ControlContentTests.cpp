@@ -13,6 +13,7 @@
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyBase.h"
 #include "resources/dialogs/Formats.h"
+#include "resources/strings/Common.h"
 
 namespace QVTest
 {
@@ -222,9 +223,13 @@ TEST_F(ControlContent, UndoOfAMoveKeepsAnInheritedFontAndThePictureObject)
     EXPECT_EQ(Box(L"Text").GetOwnFont(), nullptr);
     EXPECT_EQ(Find<CDSPictureBox>(L"Picture").Picture, picture);
 
-    SetProperty(L"Picture", L"ImageFile", L"C:\\missing.png");
+    const std::vector<std::byte> other = Designer().HostReport().SystemPicture(-2).Bytes();
+    std::optional<TemplateFile> file(std::in_place,
+                                     std::string(reinterpret_cast<const char*>(other.data()), other.size()));
+    SetProperty(L"Picture", L"ImageFile", file->Path());
     EXPECT_EQ(Saved().find(R"("Picture":)"), std::string::npos);
-    // The file cannot be read, so the box shows its own picture, and undo of another change keeps that.
+    // The file has gone, so the box shows its own picture, and undo of another change keeps that.
+    file.reset();
     SetProperty(L"Picture", L"Tag", L"changed");
     Undo();
     const EnginePicture shown = Find<CDSPictureBox>(L"Picture").GetShownPicture();
@@ -243,8 +248,15 @@ TEST_F(ControlContent, APictureBoxPrefersItsIndexAndThenItsFile)
     const TemplateFile file({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     const TemplateFile noPicture("text");
 
-    SetProperty(box, L"ImageFile", noPicture.Path());
-    EXPECT_EQ(box.GetShownPicture(), box.Picture);
+    // A file that gives no picture is refused, with the picture dialog's reasons.
+    const std::pair<std::wstring, UINT> refusals[] = {{noPicture.Path(), IDS_FILE_NOT_A_PICTURE},
+                                                      {noPicture.Path() + L".missing", IDS_PICTURE_FILE_UNREADABLE}};
+    for (const auto& [path, reason] : refusals)
+    {
+        EXPECT_EQ(RefusalOf(box, L"ImageFile", path), FormatResString(reason, path));
+        EXPECT_EQ(box.GetShownPicture(), box.Picture);
+        EXPECT_EQ(box.ImageFile, L"");
+    }
     SetProperty(box, L"ImageFile", file.Path());
     EXPECT_EQ(box.GetShownPicture().Bytes(), bytes);
     SetProperty(box, L"ImageIndex", L"1");

@@ -221,7 +221,7 @@ TEST(ByteTransfer, SavesAndLoadsFilesAndUrls)
     const DataFile file("longer than the new content");
     for (const std::wstring& address : {file.Path(), HttpUrl(L"/uploads/picture")})
     {
-        EXPECT_TRUE(SaveBytesToUrlOrFile(nullptr, address, bytes));
+        EXPECT_NO_THROW(SaveBytesToUrlOrFile(nullptr, address, bytes));
         EXPECT_EQ(LoadUrlOrFileBytes(nullptr, address), bytes);
     }
     EXPECT_EQ(LoadUrlOrFileBytes(nullptr, file.Url()), bytes);

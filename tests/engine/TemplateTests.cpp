@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -155,8 +156,10 @@ TEST(Template, FailedSaveLeavesTheOldFileAndNothingElse)
         EXPECT_FALSE(report.SaveToFile(path));
         EXPECT_TRUE(report.LastError().starts_with(L"不能写入文件："));
         EXPECT_EQ(file.Content(), "old");
+        // A temporary file would be named as long as the target, with a mark in front.
         WIN32_FIND_DATAW found{};
-        EXPECT_EQ(FindFirstFileW((path + L".*.tmp").c_str(), &found), INVALID_HANDLE_VALUE);
+        const std::wstring folder = path.substr(0, path.find_last_of(L'\\') + 1);
+        EXPECT_EQ(FindFirstFileW((folder + L"~*").c_str(), &found), INVALID_HANDLE_VALUE);
     };
     expectRefusal(file.Path() + L"\\below a file.qvf");
     {
@@ -167,6 +170,34 @@ TEST(Template, FailedSaveLeavesTheOldFileAndNothingElse)
     SetFileAttributesW(file.Path().c_str(), FILE_ATTRIBUTE_READONLY);
     expectRefusal(file.Path());
     EXPECT_EQ(report.FileName(), L"");
+}
+
+// Any name that a template can have, from one letter to the longest that the file system takes, saves back over
+// itself and leaves nothing beside it.
+TEST(Template, SavesBackUnderAnyLegalName)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qv-names-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const EngineReport report = SampleReport();
+    for (const size_t length : {size_t{1}, size_t{243}, size_t{255}})
+    {
+        SCOPED_TRACE(length);
+        const std::wstring name = length < 5 ? std::wstring(length, L'a') : std::wstring(length - 4, L'n') + L".qvf";
+        const std::wstring path = (folder / name).wstring();
+        ASSERT_TRUE(report.SaveToFile(path)) << ToUtf8(report.LastError());
+        const EngineReport loaded = EngineReport::Create();
+        ASSERT_TRUE(loaded.LoadFromFile(path));
+        EXPECT_TRUE(loaded.SaveToFile(path)) << ToUtf8(loaded.LastError());
+        EXPECT_EQ(TemplateText(loaded), TemplateText(report));
+        std::vector<std::wstring> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            files.push_back(entry.path().filename().wstring());
+        EXPECT_EQ(files, std::vector<std::wstring>{name});
+        std::filesystem::remove(path);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // A report that lives on, as the host's does, keeps the reason of a failure only until a load or save succeeds.

@@ -1,5 +1,8 @@
 // The sample host's window, as scripts/run opens it, with a template file of its own.
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 #include "HostWindow.h"
@@ -24,6 +27,12 @@ std::string SampleBytes()
     return bytes.str();
 }
 
+// A save of the unchanged design differs from the sample too, so the test looks for the change itself.
+int ReportHeaderCount(const std::string& bytes)
+{
+    return ReportFromText(bytes).Collection(L"ReportHeaders").Count();
+}
+
 TEST_F(SampleHost, ClosingWithChangesAsksAndSavesOnlyWhenTold)
 {
     const RegisteredLibrary library(kDesignerLibrary, CLSID_QVDesigner);
@@ -45,7 +54,11 @@ TEST_F(SampleHost, ClosingWithChangesAsksAndSavesOnlyWhenTold)
         ExpectMessageBox(L"是否保存对“" + name + L"”的更改", answer);
         SendMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_EQ(IsWindow(window), answer == IDCANCEL);
-        EXPECT_EQ(file.Content() != sample, answer == IDYES);
+        EXPECT_EQ(ReportHeaderCount(file.Content()), ReportHeaderCount(sample) + (answer == IDYES ? 1 : 0));
+        if (answer != IDYES)
+        {
+            EXPECT_EQ(file.Content(), sample);
+        }
         if (answer != IDCANCEL)
             continue;
 
@@ -55,6 +68,20 @@ TEST_F(SampleHost, ClosingWithChangesAsksAndSavesOnlyWhenTold)
         SendMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_FALSE(IsWindow(window));
     }
+}
+
+// What the sample host saves of the sample when nothing has changed.
+std::string ResavedSample()
+{
+    const TemplateFile file(SampleBytes());
+    QVSample::HostWindow window;
+    window.Open({0, 0, 1000, 700});
+    window.OpenTemplate(file.Path());
+    const Automation designer(window.Control().Get());
+    designer.Put(L"Dirty", true);
+    ExpectMessageBox(L"是否保存对“", IDYES);
+    SendMessageW(window, WM_CLOSE, 0, 0);
+    return file.Content();
 }
 
 // A value still being typed in the inspector is a change that closing must ask about, and save.
@@ -68,6 +95,7 @@ TEST_F(SampleHost, ClosingAsksForAValueStillBeingTyped)
     window.OpenTemplate(file.Path());
     ShowWindow(window, SW_SHOWNORMAL);
     PumpMessages();
+    const Automation designer(window.Control().Get());
 
     // The first row down the inspector that opens a text editor.
     const WindowRef grid = FindChild(window, L"QVPropertyGrid");
@@ -85,12 +113,25 @@ TEST_F(SampleHost, ClosingAsksForAValueStillBeingTyped)
     ASSERT_TRUE(editor);
     PressKey('A', {VK_CONTROL});
     TypeText(L"5");
-    ASSERT_FALSE(Automation(window.Control().Get()).Get(L"Dirty").AsBool());
+    ASSERT_FALSE(designer.Get(L"Dirty").AsBool());
 
     ExpectMessageBox(L"是否保存对“", IDYES);
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_TRUE(file.Content() != sample);
+    // The one line that the save of the unchanged sample lacks holds the typed value.
+    const auto lines = [](const std::string& text) {
+        std::multiset<std::string> all;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);)
+            all.insert(line);
+        return all;
+    };
+    const std::multiset<std::string> saved = lines(file.Content());
+    const std::multiset<std::string> unchanged = lines(ResavedSample());
+    std::vector<std::string> changed;
+    std::ranges::set_difference(saved, unchanged, std::back_inserter(changed));
+    ASSERT_EQ(changed.size(), 1u) << file.Content();
+    EXPECT_NE(changed.front().find("5"), std::string::npos) << changed.front();
 }
 }
 }

@@ -1,6 +1,8 @@
 // The control's own settings: their notices, their persistence and the property page.
 #include <shlwapi.h>
 
+#include <algorithm>
+
 #include "host/HostedDesigner.h"
 #include "kit/Hosting.h"
 #include "kit/Image.h"
@@ -88,7 +90,11 @@ TEST_F(Settings, AStreamWithARefusedValueLoadsTheOthers)
     ASSERT_EQ(stream->Seek({.QuadPart = -static_cast<LONGLONG>(sizeof kNoZoom)}, STREAM_SEEK_END, nullptr), S_OK);
     ASSERT_EQ(stream->Write(&kNoZoom, sizeof kNoZoom, nullptr), S_OK);
 
+    // The container refuses one in the middle, so that values come after a refused one either way.
     const auto loaded = NewDesigner();
+    PropertyRecorder container(loaded.Get());
+    container.RefusedEdit = Automation(loaded.Get()).IdOf(L"Published");
+    const double published = Automation(loaded.Get()).Get(L"Published").AsDouble();
     const auto persist = TryQuery<IPersistStreamInit>(loaded.Get());
     ASSERT_EQ(persist->InitNew(), S_OK);
     stream->Seek({}, STREAM_SEEK_SET, nullptr);
@@ -96,10 +102,12 @@ TEST_F(Settings, AStreamWithARefusedValueLoadsTheOthers)
     EXPECT_EQ(persist->IsDirty(), S_FALSE);
     for (const auto& [name, value] : kUnusual)
     {
-        if (name == L"ZoomPercent" || name == L"Options")
+        if (name == L"ZoomPercent" || name == L"Options" || name == L"Published")
             continue;
         EXPECT_EQ(Automation(loaded.Get()).Get(name).AsDouble(), std::stod(value)) << name;
     }
+    EXPECT_EQ(Automation(loaded.Get()).Get(L"Published").AsDouble(), published);
+    EXPECT_NE(std::ranges::count(container.Requested, container.RefusedEdit), 0);
     EXPECT_EQ(Automation(loaded.Get()).Get(L"ZoomPercent").AsDouble(), 100);
 }
 

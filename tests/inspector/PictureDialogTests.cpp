@@ -2,7 +2,11 @@
 #include "controls/graphic/DSPictureBox.h"
 #include "inspector/InspectorFixture.h"
 #include "inspector/dialogs/EditingDialogs.h"
+#include "kit/Faults.h"
+#include "platform/WholeFile.h"
 #include "resources/dialogs/Editing.h"
+
+#include <filesystem>
 
 using namespace QVTest;
 
@@ -147,3 +151,84 @@ TEST_F(PictureDialogs, TheImageListChangesInOneStepAndOnlyOnOk)
     EXPECT_FALSE(History().CanUndo());
     EXPECT_EQ(Screenshot(Find(L"Logo")).Count(kBlue), 0);
 }
+
+// A file that gives no picture is refused as the picture dialog refuses it; the box keeps its picture, which the
+// template keeps too. A file that gives one replaces it in one step.
+TEST_F(PictureDialogs, TheImageFileRowTakesOnlyAFileThatGivesAPicture)
+{
+    Load(R"({"ReportHeaders": [{"Height": 3, "Controls": [
+        {"ControlType": 7, "Name": "Logo", "Left": 0, "Top": 0, "Width": 3, "Height": 2}]}]})");
+    const PngFile red(kRed), green(kGreen);
+    Find<CDSPictureBox>(L"Logo").Picture = Designer().LoadPicture(red.Path());
+    const std::string before = Saved();
+    Select({L"Logo"});
+
+    const TemplateFile text("no picture");
+    const std::pair<std::wstring, const wchar_t*> failures[] = {
+        {text.Path(), L"不是可以识别的图像"},
+        {text.Path() + L".missing", L"不能读取文件"},
+    };
+    for (const auto& [path, message] : failures)
+    {
+        ExpectRefusal(IDCANCEL, message);
+        Grid().Enter(L"ImageFile", path);
+        EXPECT_EQ(Grid().Open(L"ImageFile").Text(), L"");
+        PressKey(VK_ESCAPE);
+        EXPECT_EQ(Saved(), before);
+        EXPECT_FALSE(History().CanUndo());
+        EXPECT_GT(Screenshot(Find(L"Logo")).Count(kRed), 0);
+    }
+
+    // Enter on a row with a button also opens its dialog, once the value has been taken.
+    ExpectFileDialog(L"");
+    Grid().Enter(L"ImageFile", green.Path());
+    EXPECT_GT(Screenshot(Find(L"Logo")).Count(kGreen), 0);
+    EXPECT_EQ(Screenshot(Find(L"Logo")).Count(kRed), 0);
+    Undo();
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_EQ(Saved(), before);
+    EXPECT_GT(Screenshot(Find(L"Logo")).Count(kRed), 0);
+}
+
+#ifdef QV_CHECKED
+// Save As writes beside the file it replaces and puts the whole picture in its place, or leaves the old file as it
+// was with nothing beside it, and says why in the system's words.
+TEST_F(PictureDialogs, SaveAsReplacesAFileWholeOrLeavesItAsItWas)
+{
+    const PngFile red(kRed), green(kGreen);
+    const std::string old = green.Content();
+    const std::filesystem::path target(green.Path());
+    const auto leftBeside = [&] {
+        std::vector<std::wstring> names;
+        for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
+        {
+            const std::wstring name = entry.path().filename().wstring();
+            if (name.starts_with(L'~') && name.size() == target.filename().wstring().size())
+                names.push_back(name);
+        }
+        return names;
+    };
+    const auto saveOver = [&] {
+        ExpectFileDialog(green.Path());
+        ExpectMessageBox(L"文件已经存在", IDYES);
+    };
+
+    ExpectDialog([&](OpenDialog dialog) {
+        // The disk is full from the first write on; the file is opened.
+        saveOver();
+        ExpectMessageBox(QVPlatform::SystemErrorText(ERROR_DISK_FULL));
+        QVPlatform::FileFaults().Arm(2, FaultMode::Persistent);
+        dialog.Click(IDC_PICTURE_SAVE_AS);
+        QVPlatform::FileFaults().Disarm();
+        EXPECT_EQ(green.Content(), old);
+        EXPECT_EQ(leftBeside(), std::vector<std::wstring>());
+
+        saveOver();
+        dialog.Click(IDC_PICTURE_SAVE_AS);
+        dialog.Click(IDOK);
+    });
+    EditPictureInDialog(Designer(), Designer().LoadPicture(red.Path()));
+    EXPECT_EQ(green.Content(), red.Content());
+    EXPECT_EQ(leftBeside(), std::vector<std::wstring>());
+}
+#endif

@@ -443,4 +443,31 @@ TEST(PropertyEditor, ADesignerClosesCleanlyOverATextThatWouldBeRefused)
     EXPECT_FALSE(GetActiveTextEditor());
 }
 }
+
+// A chart keeps the data beyond a lowered count, and so does every undo record of it: a change made meanwhile and
+// undone does not take that data away.
+TEST_F(PropertyEditorTest, ChartDataBeyondALoweredCountOutlivesTheUndoOfAnotherChange)
+{
+    Load(R"({"ReportHeaders": [{"Height": 6, "Controls": [{"ControlType": 11, "Name": "Chart", "Width": 8,
+        "Height": 5, "SeriesCount": 1, "Series": [{}], "GroupLabels": ["a", "b", "c", "d", "e"],
+        "Values": [[1, 2, 3, 4, 5]]}]}]})");
+    const std::string first = Saved();
+    for (const auto& [row, value] : {std::pair{L"Title", L"changed"}, std::pair{L"Location.Left", L"2"}})
+    {
+        SCOPED_TRACE(ToUtf8(row));
+        Select({L"Chart"});
+        Grid().Enter(L"GroupCount", L"3");
+        const std::string lowered = Saved();
+        EXPECT_EQ(lowered.find(R"("d")"), std::string::npos);
+        Grid().Enter(row, value);
+        DoAction(qvdaEditUndo);
+        EXPECT_EQ(Saved(), lowered);
+        Grid().Enter(L"GroupCount", L"5");
+        EXPECT_EQ(Saved(), first);
+        DoAction(qvdaEditUndo);
+        DoAction(qvdaEditUndo);
+        EXPECT_EQ(Saved(), first);
+        EXPECT_FALSE(History().CanUndo());
+    }
+}
 }

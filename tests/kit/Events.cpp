@@ -43,7 +43,7 @@ public:
     STDMETHODIMP OnRequestEdit(DISPID property) override
     {
         m_recorder.Requested.push_back(property);
-        return m_recorder.AllowEdits ? S_OK : S_FALSE;
+        return m_recorder.AllowEdits && property != m_recorder.RefusedEdit ? S_OK : S_FALSE;
     }
 
 private:

@@ -46,6 +46,8 @@ public:
     std::vector<DISPID> Requested;
     std::vector<DISPID> Changed;
     bool AllowEdits = true;
+    // An edit of this one alone is refused.
+    DISPID RefusedEdit = DISPID_UNKNOWN;
 
 private:
     Connection m_connection;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "control/controller/DesignerController.h"
 #include "model/cells/DSCellRoot.h"
@@ -17,6 +19,24 @@ namespace
 EnginePicture SomePicture(CDSObject& object)
 {
     return object.Controller().Serialiser().SystemPicture(-1);
+}
+
+// For a row that names a picture file: one that gives a picture, for as long as the program runs.
+std::wstring SomePictureFile(CDSObject& object)
+{
+    struct File
+    {
+        explicit File(const std::vector<std::byte>& bytes)
+        {
+            std::ofstream(Path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        }
+        ~File() { std::filesystem::remove(Path); }
+
+        const std::filesystem::path Path =
+            std::filesystem::temp_directory_path() / ("qv-picture-" + std::to_string(GetCurrentProcessId()) + ".bmp");
+    };
+    static const File file(SomePicture(object).Bytes());
+    return file.Path.wstring();
 }
 }
 
@@ -58,7 +78,7 @@ bool HoldAnotherValue(CPropertyBase& property, CDSObject& object, size_t attempt
         return attempt < candidates.size() && (relation->Value = candidates[attempt]->Name, true);
     }
     if (auto* text = dynamic_cast<CPropertyImpl<std::wstring>*>(&property))
-        return pick(text->Value, std::array<std::wstring, 2>{L"文本1", L"42"});
+        return pick(text->Value, std::array<std::wstring, 3>{L"文本1", L"42", SomePictureFile(object)});
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
+#include "data/fetch/ByteTransfer.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -42,6 +43,7 @@
 #include "platform/com/Bstr.h"
 #include "resources/dialogs/Inspector.h"
 #include "resources/strings/Toolbars.h"
+#include "support/util/QVException.h"
 
 namespace QVTest
 {
@@ -147,6 +149,39 @@ TEST(Faults, SaveToFileLeavesTheFileWholeOrNew)
                     },
                 .CountsWhileUnwinding = true};
     });
+}
+
+// A picture saved over a file, as the picture dialog's Save As saves it: the file keeps the old bytes or holds all the
+// new ones, and nothing is left beside it.
+TEST(Faults, SavingAPictureOverAFileLeavesItWholeOrNew)
+{
+    const Folder folder;
+    const fs::path file = folder.Path() / "picture.png";
+    const std::string old(9128, 'o');
+    const std::vector<std::uint8_t> bytes(20480, 'n');
+    const FaultRuns runs =
+        RunWithFaults(FaultSource::Files, FaultMode::Transient,
+                      {.Prepare = [&] { std::ofstream(file, std::ios::binary) << old; },
+                       .Operation =
+                           [&] {
+                               try
+                               {
+                                   ZERudov::SaveBytesToUrlOrFile(nullptr, file.wstring(), bytes);
+                                   return true;
+                               }
+                               catch (const ZERudov::CQVException&)
+                               {
+                                   return false;
+                               }
+                           },
+                       .Check =
+                           [&](bool succeeded) {
+                               EXPECT_EQ(FileText(file), succeeded ? std::string(bytes.begin(), bytes.end()) : old);
+                               EXPECT_EQ(folder.Files(), std::vector<fs::path>{"picture.png"})
+                                   << "Something was left beside it.";
+                           }});
+    Tell("Saving a picture over a file", kTrials[2], runs);
+    EXPECT_GT(runs.Failed, 0);
 }
 
 // What Post and a load end with: a report takes another's state whole, or keeps its own.

@@ -384,8 +384,8 @@ TEST_F(PictureFaults, TheImageFilePropertyShowsAPictureFromAServerOrSaysWhyNot)
 {
     const std::wstring url = HttpUrl(L"/uploads/picture.png");
     const std::string bytes = FileText(m_new.Path());
-    ASSERT_TRUE(ZERudov::SaveBytesToUrlOrFile(
-        nullptr, url, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+    ZERudov::SaveBytesToUrlOrFile(nullptr, url,
+                                  std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     TrySettingImageFile("Setting a picture box's ImageFile to a URL", url);
 }
 }

@@ -3,8 +3,6 @@
 #include "control/actions/FreeGridOperations.h"
 #include "controls/base/EditOperations.h"
 #include "grids/free/FreeGridMementos.h"
-#include "resources/strings/Messages.h"
-#include "support/util/MessageBoxes.h"
 
 namespace QVDesign
 {
@@ -47,27 +45,11 @@ bool CanSplit(const ActionContext& context)
     return OnCells(context) && std::ranges::all_of(context.Selection.As<CDSFreeGridCell>(), isMerged);
 }
 
-// Covered cells are not saved, so a merge over text or controls would lose them with the next save.
-bool CoversContent(const CDSFreeGrid& grid, const FreeGridCellRange& range)
-{
-    for (int row = range.First.Row; row <= range.Last.Row; ++row)
-    {
-        for (int column = range.First.Column; column <= range.Last.Column; ++column)
-        {
-            const CDSFreeGridCell* const cell = grid.FindCell(row, column);
-            if (cell && cell->Key != range.First && !cell->CoveringCell &&
-                (cell->FreeCell ? !cell->Controls.IsEmpty() : !cell->GetCellText().empty()))
-                return true;
-        }
-    }
-    return false;
-}
-
 void Merge(const ActionContext& context)
 {
     const FreeGridCellRange range = GetSelectedCellRange(context.Selection);
     CDSFreeGrid& grid = context.First<CDSFreeGridCell>().Grid();
-    if (CoversContent(grid, range) && ConfirmOkCancelById(IDS_ASK_MERGE_OVER_CONTENT) == IDCANCEL)
+    if (!grid.ConfirmCovering(range.First, range.Last))
         return;
     CDSFreeGridCell& cell = grid.GetOrCreateCellAt(range.First.Row, range.First.Column);
 

@@ -10,6 +10,7 @@
 #include "platform/ScopeExit.h"
 #include "platform/com/HResult.h"
 #include "resources/strings/Designer.h"
+#include "support/util/QVException.h"
 #include "support/util/ResourceStrings.h"
 
 namespace QVCopyCutPaste
@@ -125,6 +126,11 @@ void CCopyCutPasteManager::Paste()
     catch (const std::bad_alloc&)
     {
         throw;
+    }
+    catch (const CChangeDeclined&)
+    {
+        // The user said no before anything was pasted.
+        step.Discard();
     }
     catch (const HResultError& error)
     {

@@ -3,6 +3,7 @@
 #include "control/clipboard/CopyCutPasteStates.h"
 #include "control/clipboard/PastedNames.h"
 #include "grids/free/FreeGridMementos.h"
+#include "support/util/QVException.h"
 
 namespace QVCopyCutPaste
 {
@@ -28,6 +29,31 @@ int CountOf(const EngineObject& scratchGrid, Axis direction)
 EngineObject TrackOf(const EngineObject& scratchGrid, Axis direction, int index)
 {
     return direction == Axis::X ? scratchGrid.InsertColumn(index) : scratchGrid.InsertRow(index);
+}
+
+// Cells from First to Last that a pasted span would cover, but for those from KeptFirst to KeptLast, which the paste
+// replaces.
+struct CoveredRange
+{
+    FreeGridCellKey First;
+    FreeGridCellKey Last;
+    FreeGridCellKey KeptFirst{1, 1};
+    FreeGridCellKey KeptLast{0, 0};
+};
+
+// Asked before anything is pasted, so that a no changes nothing.
+void ConfirmCoveredRanges(const CDSFreeGrid& grid, std::span<const CoveredRange> ranges)
+{
+    const auto covers = [&](const CoveredRange& range) {
+        return grid.WouldCoverContent(range.First, range.Last, range.KeptFirst, range.KeptLast);
+    };
+    if (std::ranges::any_of(ranges, covers) && !CDSFreeGrid::ConfirmLosingCovered())
+        throw CChangeDeclined();
+}
+
+int SpanOf(const EngineObject& cell, Axis direction)
+{
+    return std::max(cell.Get<int>(direction == Axis::X ? L"ColSpan" : L"RowSpan"), 1);
 }
 }
 
@@ -106,6 +132,25 @@ void CStateCCPFreeGridTrack::BuildPastedObjects(const ScratchList& pasted) const
     const int after = InsertionIndex();
     const int count = CountThatFits(CountOf(scratch, m_direction));
     const int length = std::min(CountOf(scratch, Across(m_direction)), grid.Count(Across(m_direction)));
+    // A span that reaches beyond the pasted tracks covers the tracks that now follow the insertion.
+    std::vector<std::pair<EngineObject, FreeGridCellKey>> placed;
+    std::vector<CoveredRange> covered;
+    for (int index = 1; index <= count; ++index)
+    {
+        for (int place = 1; place <= length; ++place)
+        {
+            const FreeGridCellKey from = KeyOf(m_direction, index, place);
+            EngineObject source = scratch.FindCell(from.Row, from.Column);
+            if (!source)
+                continue;
+            if (const int beyond = index + SpanOf(source, m_direction) - 1 - count; beyond > 0)
+                covered.push_back(
+                    {KeyOf(m_direction, after + 1, place),
+                     KeyOf(m_direction, after + beyond, place + SpanOf(source, Across(m_direction)) - 1)});
+            placed.emplace_back(std::move(source), KeyOf(m_direction, after + index, place));
+        }
+    }
+    ConfirmCoveredRanges(grid, covered);
     PastedNames names(Report());
     grid.InsertBlankTracks(m_direction, after + 1, count);
 
@@ -114,17 +159,12 @@ void CStateCCPFreeGridTrack::BuildPastedObjects(const ScratchList& pasted) const
     {
         tracks.push_back(&grid.Track(m_direction, after + index));
         LoadPasted(*tracks.back(), TrackOf(scratch, m_direction, index));
-        for (int place = 1; place <= length; ++place)
-        {
-            const FreeGridCellKey from = KeyOf(m_direction, index, place);
-            const FreeGridCellKey to = KeyOf(m_direction, after + index, place);
-            if (const EngineObject source = scratch.FindCell(from.Row, from.Column))
-            {
-                CDSFreeGridCell& cell = grid.GetOrCreateCellAt(to.Row, to.Column);
-                LoadPasted(cell, source);
-                names.RenamePastedControls(cell);
-            }
-        }
+    }
+    for (const auto& [source, to] : placed)
+    {
+        CDSFreeGridCell& cell = grid.GetOrCreateCellAt(to.Row, to.Column);
+        LoadPasted(cell, source);
+        names.RenamePastedControls(cell);
     }
     grid.OnStructureChanged();
     SelectOnly(tracks);
@@ -161,25 +201,35 @@ void CStateCCPFreeGridCell::BuildPastedObjects(const ScratchList& pasted) const
     const int rows = std::min(CountOf(scratch, Axis::Y), grid.RowCount - first.Row + 1);
     const int columns = std::min(CountOf(scratch, Axis::X), grid.ColumnCount - first.Column + 1);
 
-    ObjectList cells;
-    ScratchList sources;
+    std::vector<std::pair<EngineObject, FreeGridCellKey>> placed;
     for (int row = 0; row < rows; ++row)
     {
         for (int column = 0; column < columns; ++column)
-        {
-            CDSFreeGridCell& cell = grid.GetOrCreateCellAt(first.Row + row, first.Column + column);
-            // The controls that are overwritten leave their names to the pasted ones.
-            if (cell.FreeCell)
-                cell.DeleteAllControls();
-            cells.push_back(&cell);
-            sources.push_back(scratch.InsertCell(row + 1, column + 1));
-        }
+            placed.emplace_back(scratch.InsertCell(row + 1, column + 1),
+                                FreeGridCellKey{first.Row + row, first.Column + column});
+    }
+    std::vector<CoveredRange> covered;
+    for (const auto& [source, to] : placed)
+    {
+        const FreeGridCellKey last{to.Row + SpanOf(source, Axis::Y) - 1, to.Column + SpanOf(source, Axis::X) - 1};
+        covered.push_back({to, last, first, placed.back().second});
+    }
+    ConfirmCoveredRanges(grid, covered);
+
+    ObjectList cells;
+    for (const auto& [source, to] : placed)
+    {
+        CDSFreeGridCell& cell = grid.GetOrCreateCellAt(to.Row, to.Column);
+        // The controls that are overwritten leave their names to the pasted ones.
+        if (cell.FreeCell)
+            cell.DeleteAllControls();
+        cells.push_back(&cell);
     }
 
     PastedNames names(Report());
     for (size_t index = 0; index < cells.size(); ++index)
     {
-        LoadPasted(*cells[index], sources[index]);
+        LoadPasted(*cells[index], placed[index].first);
         names.RenamePastedControls(*cells[index]);
     }
     grid.OnStructureChanged();

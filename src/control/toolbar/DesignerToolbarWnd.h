@@ -32,7 +32,10 @@ private:
     void RefreshFontCombos();
     void OnCommand(int command);
     void OpenTemplate();
-    void SaveTemplate();
+    // Saves the design's changes first, drops them or keeps them, as the user answers. False when they are kept.
+    bool MayReplaceDesign();
+    // True when the file was written, or a host that saves by itself has taken the changes.
+    bool SaveTemplate();
 
     CDesignerWnd& m_owner;
     std::wstring m_templatePath;

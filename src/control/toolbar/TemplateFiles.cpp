@@ -32,7 +32,8 @@ std::wstring AskForSavePath()
 
 void CDesignerToolbarWnd::OpenTemplate()
 {
-    if (!m_owner.RaiseOpenReport())
+    // A host that opens by itself asks about the changes itself.
+    if (!m_owner.RaiseOpenReport() || !MayReplaceDesign())
         return;
     const std::wstring path = ShowOpenFileDialog(LoadResString(IDS_TEMPLATE_FILES), kTemplateExtension);
     if (path.empty())
@@ -48,21 +49,39 @@ void CDesignerToolbarWnd::OpenTemplate()
     m_owner.Reload();
 }
 
-void CDesignerToolbarWnd::SaveTemplate()
+// A typed value that is still in the inspector, or in an in-place editor, is one of the changes.
+bool CDesignerToolbarWnd::MayReplaceDesign()
+{
+    if (!m_owner.CommitPendingEdit())
+        return false;
+    CloseQuickEditor();
+    if (!m_owner.IsDirty())
+        return true;
+    switch (AskYesNoCancelById(IDS_ASK_SAVE_BEFORE_OPEN))
+    {
+    case IDYES: return SaveTemplate();
+    case IDNO: return true;
+    default: return false;
+    }
+}
+
+bool CDesignerToolbarWnd::SaveTemplate()
 {
     // Before the event, because a host that saves by itself needs the typed values as well.
     if (!m_owner.CommitPendingEdit())
-        return;
+        return false;
     CloseQuickEditor();
     if (!m_owner.RaiseSaveReport())
-        return;
+        return !m_owner.IsDirty();
     const std::wstring path = m_templatePath.empty() ? AskForSavePath() : m_templatePath;
     if (path.empty())
-        return;
+        return false;
 
-    if (m_owner.PostToFile(path))
+    const bool saved = m_owner.PostToFile(path);
+    if (saved)
         m_templatePath = path;
     else
         ShowMessage(FormatResString(IDS_CANNOT_SAVE_TEMPLATE, path, m_owner.HostReport().LastError()), MB_ICONERROR);
+    return saved;
 }
 }

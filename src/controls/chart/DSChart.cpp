@@ -3,6 +3,7 @@
 
 #include "model/cells/DSCellRoot.h"
 #include "model/core/DesignSite.h"
+#include "model/core/WholeStateScope.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
@@ -196,23 +197,26 @@ void CDSChart::ExchangeChildren(const EngineExchange& engine)
     }
 }
 
-// What is empty or 0 is left out, so that a chart without data shows its samples.
+// What is empty or 0 is left out, so that a chart without data shows its samples. Data beyond the counts is kept, as
+// the chart keeps it when a count is lowered, so that raising the count again brings it back.
 void CDSChart::LoadData(const EngineObject& engine)
 {
     GroupCount = ClampChartCount(GroupCount);
     SeriesCount = ClampChartCount(SeriesCount);
     ClearChartData(kChartGroupLabels | kChartSeriesLabels | kChartValues);
 
-    for (int group = 0; group < GroupCount; ++group)
+    const int seriesCount =
+        std::max({SeriesCount, engine.ElementCount(L"SeriesLabels"), engine.ElementCount(L"Values")});
+    for (int group = 0; group < engine.ElementCount(L"GroupLabels"); ++group)
     {
         if (auto label = engine.GetElement<std::wstring>(L"GroupLabels", group); !label.empty())
             SetGroupLabel(group, std::move(label));
     }
-    for (int series = 0; series < SeriesCount; ++series)
+    for (int series = 0; series < seriesCount; ++series)
     {
         if (auto label = engine.GetElement<std::wstring>(L"SeriesLabels", series); !label.empty())
             SetSeriesLabel(series, std::move(label));
-        for (int group = 0; group < GroupCount; ++group)
+        for (int group = 0; group < engine.ElementCount(L"Values", series); ++group)
         {
             if (const auto value = engine.GetElement<double>(L"Values", series, group); value != 0)
                 SetGroupValue(series, group, value);
@@ -220,15 +224,19 @@ void CDSChart::LoadData(const EngineObject& engine)
     }
 }
 
+// A template holds what the counts show; a state that the designer loads again holds all.
 void CDSChart::SaveData(const EngineObject& engine) const
 {
-    for (int group = 0; HasGroupLabels() && group < GroupCount; ++group)
+    const bool whole = WholeStateScope::IsActive();
+    const int groupCount = whole ? std::max(GroupCount, GroupExtent()) : GroupCount;
+    const int seriesCount = whole ? std::max(SeriesCount, SeriesExtent()) : SeriesCount;
+    for (int group = 0; HasGroupLabels() && group < groupCount; ++group)
         engine.PutElement(L"GroupLabels", group, GetGroupLabel(group));
-    for (int series = 0; series < SeriesCount; ++series)
+    for (int series = 0; series < seriesCount; ++series)
     {
         if (HasSeriesLabels())
             engine.PutElement(L"SeriesLabels", series, LookupSeriesLabel(series));
-        for (int group = 0; HasGroupValues() && group < GroupCount; ++group)
+        for (int group = 0; HasGroupValues() && group < groupCount; ++group)
             engine.PutElement(L"Values", series, group, LookupGroupValue(series, group));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "controls/base/ContentEditing.h"
 #include "inspector/dialogs/EditingDialogs.h"
+#include "inspector/dialogs/PictureFiles.h"
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
@@ -33,7 +34,7 @@ EnginePicture CDSPictureBox::GetShownPicture() const
 
 void CDSPictureBox::SetImageFile(const std::wstring& file)
 {
-    EnginePicture picture = file.empty() ? EnginePicture() : Designer().LoadPicture(file);
+    EnginePicture picture = file.empty() ? EnginePicture() : LoadPictureOrRefuse(Designer(), file);
     std::wstring name(file);
     ImageFile.swap(name);
     m_filePicture = std::move(picture);

@@ -22,7 +22,8 @@ public:
 
     // Null when there is none to show.
     EnginePicture GetShownPicture() const;
-    // Stores the name with the picture that it gives; when loading it throws, the box keeps its name and picture.
+    // Stores the name with the picture that it gives. A name that gives none is refused with the reason, and the box
+    // keeps its name and picture; so it does when memory runs out.
     void SetImageFile(const std::wstring& file);
     // Follows a change of ImageFile.
     void ReloadFilePicture();

@@ -7,6 +7,7 @@
 #include "data/fetch/HttpRequest.h"
 #include "platform/Boundary.h"
 #include "platform/Handles.h"
+#include "platform/WholeFile.h"
 #include "resources/strings/Common.h"
 #include "support/text/TextFile.h"
 #include "support/util/QVException.h"
@@ -15,16 +16,12 @@ namespace ZERudov
 {
 namespace
 {
-bool WriteFileBytes(const std::wstring& fileName, std::span<const std::uint8_t> bytes)
+// A file that cannot be replaced whole keeps what it held, and the message gives the system's reason.
+void WriteFileBytes(const std::wstring& fileName, std::span<const std::uint8_t> bytes)
 {
-    const UniqueHandle file = OwnFile(CreateFileW(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                                  CREATE_ALWAYS, FILE_FLAG_WRITE_THROUGH, nullptr));
-    if (!file)
-        throw CQVException(IDS_CANNOT_WRITE_FILE, fileName);
-
-    DWORD written = 0;
-    return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size();
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (const DWORD error = QVPlatform::ReplaceWholeFile(fileName, content); error != ERROR_SUCCESS)
+        throw CQVException(FormatResString(IDS_CANNOT_SAVE_FILE, fileName, QVPlatform::SystemErrorText(error)));
 }
 
 Variant MakeByteArray(std::span<const std::uint8_t> bytes)
@@ -48,7 +45,7 @@ std::vector<std::uint8_t> LoadUrlOrFileBytes(IOleObject* host, std::wstring_view
                              : HttpFetchBytes(location->Address, location->Method);
 }
 
-bool SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span<const std::uint8_t> bytes)
+void SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span<const std::uint8_t> bytes)
 {
     const std::optional<DataLocation> location = ResolveDataLocation(host, address, L"POST");
     if (!location)
@@ -59,7 +56,6 @@ bool SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span
     CXMLHTTPRequestXMLHelper request;
     request.Send(L"POST", location->Address, MakeByteArray(bytes));
     request.RequireOk();
-    return true;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName)

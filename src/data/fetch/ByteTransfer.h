@@ -19,9 +19,9 @@ namespace ZERudov
 // With a host (the control's OLE object), the address may be relative to the page that hosts the control.
 std::vector<std::uint8_t> LoadUrlOrFileBytes(IOleObject* host, std::wstring_view address);
 
-// Writes the bytes to a file or posts them to a URL. Throws CQVException when the target cannot be reached;
-// false when it was reached but did not take all the bytes.
-bool SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span<const std::uint8_t> bytes);
+// Writes the bytes to a file or posts them to a URL. A file is replaced whole or keeps what it held. Throws
+// CQVException, with the reason, when the target cannot take the bytes.
+void SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span<const std::uint8_t> bytes);
 
 // The whole file; empty when it is missing or cannot be read to its end.
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName);

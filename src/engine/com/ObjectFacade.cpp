@@ -190,6 +190,11 @@ STDMETHODIMP ObjectFacade::PutElement(LPCWSTR name, int first, int second, const
     return ComBoundary([&] { SetElement(MemberNamed(name), first, second, Given(value)); });
 }
 
+STDMETHODIMP ObjectFacade::GetElementCount(LPCWSTR name, int first, int* count)
+{
+    return ComAnswer(count, [&] { return m_node->CountElements(MemberNamed(name), first); });
+}
+
 STDMETHODIMP ObjectFacade::InsertChild(LPCWSTR name, IQVObject** child)
 {
     return ComAnswer(child, [&] {

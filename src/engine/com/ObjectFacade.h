@@ -38,6 +38,7 @@ public:
     STDMETHODIMP PutValue(LPCWSTR name, const VARIANT* value) override;
     STDMETHODIMP GetElement(LPCWSTR name, int first, int second, VARIANT* value) override;
     STDMETHODIMP PutElement(LPCWSTR name, int first, int second, const VARIANT* value) override;
+    STDMETHODIMP GetElementCount(LPCWSTR name, int first, int* count) override;
     STDMETHODIMP InsertChild(LPCWSTR name, IQVObject** child) override;
     STDMETHODIMP GetPart(LPCWSTR name, int row, int column, BOOL create, IQVObject** part) override;
     STDMETHODIMP Serialize() override;

@@ -90,6 +90,9 @@ struct IQVObject : IUnknown
     virtual HRESULT STDMETHODCALLTYPE PutValue(LPCWSTR name, const VARIANT* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetElement(LPCWSTR name, int first, int second, VARIANT* value) = 0;
     virtual HRESULT STDMETHODCALLTYPE PutElement(LPCWSTR name, int first, int second, const VARIANT* value) = 0;
+    // How many elements are held up to the last one that is not empty: of a list, or of a table's row `first`, or,
+    // with `first` -1, the table's rows.
+    virtual HRESULT STDMETHODCALLTYPE GetElementCount(LPCWSTR name, int first, int* count) = 0;
     virtual HRESULT STDMETHODCALLTYPE InsertChild(LPCWSTR name, IQVObject** child) = 0;
     virtual HRESULT STDMETHODCALLTYPE GetPart(LPCWSTR name, int row, int column, BOOL create, IQVObject** part) = 0;
     virtual HRESULT STDMETHODCALLTYPE Serialize() = 0;

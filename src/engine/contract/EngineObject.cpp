@@ -51,6 +51,13 @@ Variant EngineObject::GetElementVariant(const wchar_t* name, int first, int seco
     return value;
 }
 
+int EngineObject::ElementCount(const wchar_t* name, int first) const
+{
+    int count = 0;
+    CheckEngineCall(Required(m_object).GetElementCount(name, first, &count));
+    return count;
+}
+
 void EngineObject::PutElementVariant(const wchar_t* name, int first, int second, const Variant& value) const
 {
     CheckEngineCall(Required(m_object).PutElement(name, first, second, &value));

@@ -44,6 +44,9 @@ public:
         return FromVariant<T>(GetElementVariant(name, first, second));
     }
 
+    // How many are held up to the last that is not empty: of a list, of a table's row `first`, or with -1 its rows.
+    int ElementCount(const wchar_t* name, int first = -1) const;
+
     template <typename T>
     void PutElement(const wchar_t* name, int first, const T& value) const
     {

@@ -195,6 +195,22 @@ Scalar Node::GetElement(const Member& member, int first, int second) const
     return rows && first < std::ssize(*rows) && second < std::ssize((*rows)[first]) ? (*rows)[first][second] : 0.0;
 }
 
+int Node::CountElements(const Member& member, int first) const
+{
+    CheckElement(member, std::max(first, 0), 0);
+    if (member.Kind == MemberKind::Texts)
+    {
+        const auto* texts = Find<TextList>(member);
+        return texts ? static_cast<int>(texts->size()) : 0;
+    }
+    const auto* rows = Find<NumberRows>(member);
+    if (!rows)
+        return 0;
+    if (first < 0)
+        return static_cast<int>(rows->size());
+    return first < std::ssize(*rows) ? static_cast<int>((*rows)[first].size()) : 0;
+}
+
 void Node::SetElement(const Member& member, int first, int second, Scalar value)
 {
     CheckValue(member, value);

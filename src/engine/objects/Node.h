@@ -83,6 +83,8 @@ public:
 
     // A chart's labels and values, counted from 0.
     Scalar GetElement(const Member& member, int first, int second) const;
+    // Of a list, of a table's row `first`, or with -1 of the table's rows.
+    int CountElements(const Member& member, int first) const;
     void SetElement(const Member& member, int first, int second, Scalar value);
 
     // Whether nothing at all has been stored.

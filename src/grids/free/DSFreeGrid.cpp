@@ -5,7 +5,9 @@
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "model/undo/UndoHistory.h"
+#include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
+#include "support/util/MessageBoxes.h"
 
 namespace QVDesign
 {
@@ -61,6 +63,30 @@ CDSFreeGridCell* CDSFreeGrid::FindCell(int row, int column) const
 {
     const auto found = m_cells.find({row, column});
     return found != m_cells.end() && IsInside(found->first) ? found->second.get() : nullptr;
+}
+
+bool CDSFreeGrid::WouldCoverContent(FreeGridCellKey first, FreeGridCellKey last, FreeGridCellKey keptFirst,
+                                    FreeGridCellKey keptLast) const
+{
+    const auto isKept = [&](FreeGridCellKey key) {
+        return key.Row >= keptFirst.Row && key.Row <= keptLast.Row && key.Column >= keptFirst.Column &&
+               key.Column <= keptLast.Column;
+    };
+    for (int row = first.Row; row <= std::min(last.Row, RowCount); ++row)
+    {
+        for (int column = first.Column; column <= std::min(last.Column, ColumnCount); ++column)
+        {
+            const CDSFreeGridCell* const cell = FindCell(row, column);
+            if (cell && !isKept(cell->Key) && !cell->CoveringCell && cell->HoldsContent())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CDSFreeGrid::ConfirmLosingCovered()
+{
+    return ConfirmOkCancelById(IDS_ASK_MERGE_OVER_CONTENT) != IDCANCEL;
 }
 
 void CDSFreeGrid::SetCount(Axis direction, int count)

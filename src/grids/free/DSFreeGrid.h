@@ -65,6 +65,21 @@ public:
     CDSFreeGridCell& GetOrCreateCellAt(int row, int column);
     // Null outside the counts, and for a cell that has not been made.
     CDSFreeGridCell* FindCell(int row, int column) const;
+    // Whether a cell at `first` spanning to `last` would cover cells that hold content, which a save then loses. Cells
+    // that are covered already are lost either way, and those from `keptFirst` to `keptLast` are replaced by the
+    // change itself; by default that is only the spanning cell.
+    bool WouldCoverContent(FreeGridCellKey first, FreeGridCellKey last) const
+    {
+        return WouldCoverContent(first, last, first, first);
+    }
+    bool WouldCoverContent(FreeGridCellKey first, FreeGridCellKey last, FreeGridCellKey keptFirst,
+                           FreeGridCellKey keptLast) const;
+    // Asks the user first when so; false when the user says no. Every change of a span asks this one question.
+    bool ConfirmCovering(FreeGridCellKey first, FreeGridCellKey last) const
+    {
+        return !WouldCoverContent(first, last) || ConfirmLosingCovered();
+    }
+    static bool ConfirmLosingCovered();
 
     // These three lay the grid out and tell the observers. Their callers push a CFreeGridMemento first.
     // The count is one that AllowsCount accepts.

@@ -65,11 +65,24 @@ void CDSFreeGridCell::OpenTextDialog()
     EditContentInDialog(*this, [this] { return EditMemoTextInDialog(*this, GetCellText()); }, SetFreeGridCellText);
 }
 
+bool CDSFreeGridCell::HoldsContent() const
+{
+    return FreeCell || ColSpan != 1 || RowSpan != 1 || BorderCustom || !DataName.empty() || !Tag.empty() ||
+           BackColor != Grid().BackColor || !IsSameFont(GetFont(), GetInheritedFont()) ||
+           !static_cast<CDSMemoBox&>(TextBox()).IsBlank();
+}
+
 bool CDSFreeGridCell::IsDefault() const
 {
-    return !FreeCell && ColSpan == 1 && RowSpan == 1 && !BorderCustom && DataName.empty() && Tag.empty() &&
-           BackColor == GetParentBackColor() && BackColor == Grid().BackColor &&
-           IsSameFont(GetFont(), GetInheritedFont()) && static_cast<CDSMemoBox&>(TextBox()).IsBlank();
+    return !HoldsContent() && BackColor == GetParentBackColor();
+}
+
+void CDSFreeGridCell::ConfirmSpan(Axis direction, int span) const
+{
+    const FreeGridCellKey last = direction == Axis::X ? FreeGridCellKey{Key.Row + RowSpan - 1, Key.Column + span - 1}
+                                                      : FreeGridCellKey{Key.Row + span - 1, Key.Column + ColSpan - 1};
+    if (!Grid().ConfirmCovering(Key, last))
+        throw CChangeDeclined();
 }
 
 CDSSectionBase& CDSFreeGridCell::GetOwnerSection() const

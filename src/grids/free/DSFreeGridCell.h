@@ -51,8 +51,12 @@ public:
     // Edits a plain cell's text in the memo dialog, if the host allows quick editing.
     void OpenTextDialog();
 
+    // Whether the cell differs from a new one in anything that a save keeps. A cell that covers it would lose that.
+    bool HoldsContent() const;
     // A cell that holds only defaults is not saved.
     bool IsDefault() const;
+    // Asks before a span would cover cells that hold content, and throws CChangeDeclined when the user says no.
+    void ConfirmSpan(Axis direction, int span) const;
 
     CDSSectionBase& GetOwnerSection() const override;
     ObjectPathKind GetControlPathKind() const override { return ObjectPathKind::FreeGridCellControl; }

@@ -52,17 +52,28 @@ std::optional<std::wstring> ChoosePictureFile()
     return path.empty() ? std::nullopt : std::optional(path);
 }
 
+EnginePicture LoadPictureOrRefuse(const DesignSite& designer, const std::wstring& address)
+{
+    if (EnginePicture picture = designer.LoadPicture(address))
+        return picture;
+    const bool readable = std::ifstream(std::filesystem::path(address), std::ios::binary).is_open();
+    throw CQVException(readable ? IDS_FILE_NOT_A_PICTURE : IDS_PICTURE_FILE_UNREADABLE, address);
+}
+
 std::optional<EnginePicture> LoadChosenPicture(const DesignSite& designer)
 {
     const auto path = ChoosePictureFile();
     if (!path)
         return std::nullopt;
-    if (EnginePicture picture = designer.LoadPicture(*path))
-        return picture;
-    const bool readable = std::ifstream(std::filesystem::path(*path), std::ios::binary).is_open();
-    ShowMessage(FormatResString(readable ? IDS_FILE_NOT_A_PICTURE : IDS_PICTURE_FILE_UNREADABLE, *path),
-                MB_ICONEXCLAMATION);
-    return std::nullopt;
+    try
+    {
+        return LoadPictureOrRefuse(designer, *path);
+    }
+    catch (const CQVException& refusal)
+    {
+        ShowMessage(refusal.Message(), MB_ICONEXCLAMATION);
+        return std::nullopt;
+    }
 }
 
 void SavePictureAs(const EnginePicture& picture, const DesignSite& designer)
@@ -72,9 +83,8 @@ void SavePictureAs(const EnginePicture& picture, const DesignSite& designer)
     if (path.empty())
         return;
     const std::vector<std::byte> bytes = picture.Bytes();
-    if (!SaveBytesToUrlOrFile(&designer.ControlObject(), path,
-                              {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}))
-        throw CQVException(IDS_CANNOT_WRITE_FILE, path);
+    SaveBytesToUrlOrFile(&designer.ControlObject(), path,
+                         {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 
 void DrawPicturePreview(const DRAWITEMSTRUCT& item, const EnginePicture& picture, QVBackStyle backStyle)

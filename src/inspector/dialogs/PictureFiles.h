@@ -11,11 +11,16 @@ std::wstring GetPictureTypeName(PictureType type);
 // False for a null picture too.
 bool HasSize(const EnginePicture& picture);
 
+// The picture of a file or address. When it gives none, throws CQVException that says why: the file cannot be read,
+// or it is no picture. Memory that runs out is thrown as std::bad_alloc.
+EnginePicture LoadPictureOrRefuse(const DesignSite& designer, const std::wstring& address);
+
 // Asks for a file and loads its picture. Null when none was chosen, or when the file gives no picture: the user
 // has then been told why.
 std::optional<EnginePicture> LoadChosenPicture(const DesignSite& designer);
 
-// Asks for a file and writes the picture's stored bytes there, whatever its name. Throws when that fails.
+// Asks for a file and writes the picture's stored bytes there, whatever its name. Throws when that fails; an old file
+// of that name is then left as it was.
 void SavePictureAs(const EnginePicture& picture, const DesignSite& designer);
 
 // Paints an owner-drawn item as a sunken frame with the whole picture, which may be null, in its middle.

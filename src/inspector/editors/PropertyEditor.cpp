@@ -166,6 +166,10 @@ bool PropertyEditor::Apply(const ObjectRefs& objects, const Assignment& assign)
         {
             refusal = error.Message();
         }
+        catch (const CChangeDeclined&)
+        {
+            // The user was asked already; the row shows the old value again.
+        }
     }
     if (IsOpen())
         SetEditorModified(refusal.has_value());

@@ -20,6 +20,7 @@ QV_STRING(IDS_NO, 29063, "否")
 QV_STRING(IDS_YES, 29064, "是")
 
 QV_STRING(IDS_CANNOT_WRITE_FILE, 26002, "打开文件 '%s' 失败，检查文件名及文件路径是否正确，或文件为只读(如被其它软件使用中)。")
+QV_STRING(IDS_CANNOT_SAVE_FILE, 26089, "不能写入文件“%s”：%s")
 QV_STRING(IDS_CANNOT_OPEN_FILE, 26013, "打开文件 '%s' 失败，检查文件名及文件路径是否正确。")
 QV_STRING(IDS_NO_FILE_NAME, 26020, "没有设定文件名，任务已经中止。")
 QV_STRING(IDS_OUT_OF_MEMORY, 26065, "没有分配到需要的内存，任务已经中止。")

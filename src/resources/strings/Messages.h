@@ -31,7 +31,7 @@ QV_STRING(IDS_ASK_REPLACE_DETAIL_GRID, 26046, "明细网格已经定义，粘贴
 QV_STRING(IDS_ASK_REPLACE_FIELDS, 26047, "存在定义的字段，粘贴操作将覆盖当前的所有字段，是否继续？")
 QV_STRING(IDS_ASK_REPLACE_REPORT, 26048, "报表存在定义的数据，粘贴操作将覆盖当前的所有数据，是否继续？")
 QV_STRING(IDS_PARAMETER_VALUE_NOT_OF_TYPE, 26087, "输入的值不是参数的数据类型所能接受的值。")
-QV_STRING(IDS_ASK_MERGE_OVER_CONTENT, 26088, "合并后被覆盖的单元格中的文字或部件框将在保存时丢失，是否继续？")
+QV_STRING(IDS_ASK_MERGE_OVER_CONTENT, 26088, "合并后被覆盖的单元格中的文字、部件框和设置将在保存时丢失，是否继续？")
 QV_STRING(IDS_CONTROLS_NOT_PASTED, 26086, "因为当前位置不能容纳某些类型的部件框，一个或多个部件框没有被粘贴。")
 
 QV_STRING(IDS_CHART_MIX_PERCENT, 26082, "饼图及百分比图不能与其它类型图表在同一图表框显示")

@@ -1,6 +1,8 @@
 // The sparse stores of a chart's data.
 #include "support/chart/ChartData.h"
 
+#include <algorithm>
+
 namespace ZERudov
 {
 namespace
@@ -54,6 +56,20 @@ std::wstring CChartData::GetGroupLabel(int group) const
 std::wstring CChartData::LookupSeriesLabel(int series) const
 {
     return FindOrDefault(m_seriesLabels, series);
+}
+
+int CChartData::GroupExtent() const
+{
+    int extent = m_groupLabels.empty() ? 0 : m_groupLabels.rbegin()->first + 1;
+    for (const auto& [key, value] : m_groupValues)
+        extent = std::max(extent, key.second + 1);
+    return extent;
+}
+
+int CChartData::SeriesExtent() const
+{
+    const int labelled = m_seriesLabels.empty() ? 0 : m_seriesLabels.rbegin()->first + 1;
+    return std::max(labelled, m_groupValues.empty() ? 0 : m_groupValues.rbegin()->first.first + 1);
 }
 
 double CChartData::LookupGroupValue(int series, int group) const

@@ -42,6 +42,9 @@ public:
     bool HasSeriesLabels() const { return !m_seriesLabels.empty(); }
     bool HasGroupValues() const { return !m_groupValues.empty(); }
     bool HasXYValues() const { return !m_xyPoints.empty(); }
+    // One beyond the last group or series that holds a label or value, whatever the counts; 0 without any.
+    int GroupExtent() const;
+    int SeriesExtent() const;
 
 private:
     std::map<int, std::wstring> m_groupLabels;

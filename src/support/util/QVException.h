@@ -1,4 +1,5 @@
-// The failure that has something to tell the user: a refused property value, an unreadable file, a bad data source.
+// The failure that has something to tell the user: a refused property value, an unreadable file, a bad data source;
+// and the user's own no to a question about a change.
 #pragma once
 
 #include "platform/com/HResult.h"
@@ -15,5 +16,12 @@ public:
         : CQVException(FormatResString(stringId, std::wstring(detail)))
     {
     }
+};
+
+// The user declined a change when asked. Nothing has changed, and there is nothing more to say.
+class CChangeDeclined : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "The change was declined."; }
 };
 }
