@@ -33,7 +33,7 @@ public:
     CPropertyGrid& Grid() const { return *m_grid; }
 
     // For the grid.
-    void UpdateDescription(const CPropertyBase* property) const;
+    void UpdateDescription(const CPropertyBase* property);
     void FocusNextControl(bool backward) const;
 
 private:
