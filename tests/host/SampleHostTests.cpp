@@ -9,6 +9,7 @@
 #include "kit/Input.h"
 #include "kit/Modal.h"
 #include "platform/com/Automation.h"
+#include "platform/com/Module.h"
 
 namespace QVTest
 {
@@ -91,6 +92,24 @@ TEST_F(SampleHost, ClosingAsksForAValueStillBeingTyped)
     SendMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_TRUE(file.Content() != sample);
+}
+
+// Without the declaration the system stretches the host's windows on a denser screen, and the designer is blurred.
+TEST(SampleHostManifest, DeclaresTheHostAwareOfTheScreensDensity)
+{
+    const std::filesystem::path host = std::filesystem::path(ThisModulePath()).replace_filename(L"qvhost.exe");
+    const ACTCTXW request{.cbSize = sizeof(ACTCTXW),
+                          .dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID,
+                          .lpSource = host.c_str(),
+                          .lpResourceName = CREATEPROCESS_MANIFEST_RESOURCE_ID};
+    const HANDLE context = CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE) << GetLastError();
+    std::wstring value(16, L'\0');
+    SIZE_T written = 0;
+    EXPECT_TRUE(QueryActCtxSettingsW(0, context, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware",
+                                     value.data(), value.size(), &written));
+    ReleaseActCtx(context);
+    EXPECT_STREQ(value.c_str(), L"true");
 }
 }
 }
