@@ -63,6 +63,11 @@ TEST_F(ScreenScale, TheDescriptionTakesTheLinesThatItsTextNeeds)
 TEST_F(ScreenScale, TheRichTextDialogIsWholeOnAScreenLowerThanItsTemplate)
 {
     ExpectDialog([](OpenDialog rich) {
+        MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+        GetMonitorInfoW(MonitorFromWindow(rich, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT frame = rich.ScreenRect();
+        RECT visible{};
+        EXPECT_TRUE(IntersectRect(&visible, &monitor.rcWork, &frame) && EqualRect(&visible, &frame));
         const RECT client = rich.ClientRect();
         for (const int id : {IDC_RICH_TEXT_HINT, IDC_FIELD_TEXT, IDC_RICH_TEXT_LOAD, IDC_RICH_TEXT_CLEAR,
                              IDC_INSERT_FIELD, IDC_INSERT_EXPRESSION, IDOK, IDCANCEL})

@@ -113,6 +113,9 @@ void Dialog::AnchorItems(std::initializer_list<int> ids, const ItemAnchor& ancho
 // Answers whether the system should choose where the focus starts.
 bool Dialog::Initialize()
 {
+    // The system lets a resizable window grow past the screen by its frame. Its anchored items follow it in.
+    if (Style() & WS_THICKFRAME)
+        ShrinkToWorkArea();
     const RECT frame = ScreenRect();
     m_minimumSize = {RectWidth(frame), RectHeight(frame)};
     m_templateArea = TemplateClientArea(Handle(), m_templateId);
