@@ -45,11 +45,13 @@ TEST_F(ScreenScale, TheDescriptionTakesTheLinesThatItsTextNeeds)
     const WindowRef& title = labels[0];
     const WindowRef& description = labels[1];
     const int twoLineTop = title.Bounds().top;
+    const int twoLineHeight = RectHeight(description.ClientRect());
 
+    // It needs three lines at 144 pixels per inch.
     ClickRow(Grid(), L"SkipQuery");
     ASSERT_EQ(description.Text(), LoadResString(IDS_SKIP_QUERY_HELP));
     EXPECT_GE(RectHeight(description.ClientRect()), WrappedHeight(description));
-    EXPECT_LT(title.Bounds().top, twoLineTop);
+    EXPECT_EQ(title.Bounds().top < twoLineTop, WrappedHeight(description) > twoLineHeight);
     EXPECT_LE(Grid()->Bounds().bottom, title.Bounds().top);
     Image::OfWindow(inspector).Keep(L"inspector-description");
 

@@ -117,18 +117,28 @@ void CPropertyInspector::OnSize(int width, int height)
     {
         // The text takes the lines that it needs, but no more than half the pane unless two lines already do.
         const int titleHeight = MeasureLine(m_titleFont.get(), L"Title").cy;
-        const int twoLines = kDescriptionLines * MeasureLine(GetInterfaceFont(), L"Title").cy;
-        const int textHeight = std::max(twoLines, WrappedTextHeight(m_description.Text(), width - 2 * kEdge));
+        m_descriptionHeight = DescriptionHeight(width);
         const int gap = ScaleToScreen(kDescriptionGap);
-        const auto topFor = [&](int textLines) {
-            return height - std::max(ScaleToScreen(kMinDescriptionHeight), titleHeight + textLines + kEdge);
+        const auto topFor = [&](int textHeight) {
+            return height - std::max(ScaleToScreen(kMinDescriptionHeight), titleHeight + textHeight + kEdge);
         };
-        const int top = std::max<int>({topFor(textHeight), std::min(topFor(twoLines), height / 2), grid.top + gap});
+        const int top = std::max<int>(
+            {topFor(m_descriptionHeight), std::min(topFor(TwoLinesHeight()), height / 2), grid.top + gap});
         m_title.SetBounds({kEdge, top, width - kEdge, top + titleHeight});
         m_description.SetBounds({kEdge, top + titleHeight, width - kEdge, std::max(height - kEdge, top + titleHeight)});
         grid = {kEdge, grid.top, width - kEdge, top - gap};
     }
     m_grid->SetBounds(grid);
+}
+
+int CPropertyInspector::TwoLinesHeight()
+{
+    return kDescriptionLines * MeasureLine(GetInterfaceFont(), L"Title").cy;
+}
+
+int CPropertyInspector::DescriptionHeight(int width) const
+{
+    return std::max(TwoLinesHeight(), WrappedTextHeight(m_description.Text(), width - 2 * kEdge));
 }
 
 void CPropertyInspector::OnPaint(HDC dc)
@@ -228,12 +238,11 @@ void CPropertyInspector::UpdateDescription(const CPropertyBase* property)
     m_description.SetText(text);
 
     // A longer text may need more lines, and a shorter one gives them back to the grid.
-    const RECT before = m_title.Bounds();
     const RECT client = ClientRect();
+    if (DescriptionHeight(RectWidth(client)) == m_descriptionHeight)
+        return;
     OnSize(RectWidth(client), RectHeight(client));
-    const RECT after = m_title.Bounds();
-    if (!EqualRect(&before, &after))
-        Invalidate();
+    Invalidate();
 }
 
 void CPropertyInspector::FocusNextControl(bool backward) const
