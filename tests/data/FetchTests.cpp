@@ -171,7 +171,8 @@ TEST(Http, PostsItsDataAndKeepsTheAdaptorInformed)
 TEST(Http, AFailureIsReportedWithItsUrlAndReason)
 {
     const auto expectFailure = [](const std::wstring& url, const std::wstring& reason) {
-        const std::wstring message = L"未能从'" + url + L"'载入报表数据，检查此URL及响应数据，错误提示：" + reason + L"。";
+        const std::wstring message =
+            L"未能从'" + url + L"'载入报表数据，检查此URL及响应数据，错误提示：" + reason + L"。";
         ExpectDialog([=](OpenDialog box) {
             std::vector<std::wstring> texts;
             for (const WindowRef& label : FindChildren(box, WC_STATICW))

@@ -51,7 +51,9 @@ TEST_F(ScreenScale, TheDescriptionTakesTheLinesThatItsTextNeeds)
     ClickRow(Grid(), L"SkipQuery");
     ASSERT_EQ(description.Text(), LoadResString(IDS_SKIP_QUERY_HELP));
     EXPECT_GE(RectHeight(description.ClientRect()), WrappedHeight(description));
-    EXPECT_EQ(title.Bounds().top < twoLineTop, WrappedHeight(description) > twoLineHeight);
+    const bool grew = title.Bounds().top < twoLineTop;
+    const bool needsMore = WrappedHeight(description) > twoLineHeight;
+    EXPECT_EQ(grew, needsMore);
     EXPECT_LE(Grid()->Bounds().bottom, title.Bounds().top);
     Image::OfWindow(inspector).Keep(L"inspector-description");
 

@@ -33,8 +33,8 @@ bool IsTheScreenAskedFor()
         std::fprintf(stderr, "The screen has %d pixels per inch, not %s.\n", ZERudov::GetScreenDpiY(), dpi);
         asked = false;
     }
-    const std::string size = std::to_string(GetSystemMetrics(SM_CXSCREEN)) + 'x' +
-                             std::to_string(GetSystemMetrics(SM_CYSCREEN));
+    const std::string size =
+        std::to_string(GetSystemMetrics(SM_CXSCREEN)) + 'x' + std::to_string(GetSystemMetrics(SM_CYSCREEN));
     if (const char* const wanted = std::getenv("QV_SCREEN"); wanted && size != wanted)
     {
         std::fprintf(stderr, "The screen is %s, not %s.\n", size.c_str(), wanted);

@@ -88,8 +88,8 @@ TEST(ScreenScale, TheTextsOfWholeNumbersShowTheirValuesWhole)
             const COLORREF background = GetSysColor(index == 0 ? COLOR_HIGHLIGHT : COLOR_WINDOW);
             // The line after the value column is the first column of the row that is ink from top to bottom.
             int divider = row.left;
-            while (divider < row.right && RectHeight(image.BoundsOf(ink, {divider, row.top, divider + 1, row.bottom})) <
-                                              RectHeight(row))
+            while (divider < row.right &&
+                   RectHeight(image.BoundsOf(ink, {divider, row.top, divider + 1, row.bottom})) < RectHeight(row))
                 ++divider;
             SIZE extent{};
             GetTextExtentPoint32W(screen, value, static_cast<int>(wcslen(value)), &extent);
