@@ -19,6 +19,11 @@ if ((screen_dpi == 96)); then
 else
     export WINEPREFIX=${QV_WINEPREFIX:-$root/build/wine-$screen_dpi}
 fi
+# The test programs refuse to run on a screen of another density than the one asked for.
+export QV_DPI=$screen_dpi
+# QV_SCREEN=WIDTHxHEIGHT gives the virtual display another size.
+screen_size=${QV_SCREEN:-1600x1200}
+[[ $screen_size =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "QV_SCREEN is WIDTHxHEIGHT, not '$screen_size'" >&2; exit 1; }
 export WINEDEBUG=${WINEDEBUG:--all}
 # Without the debugger a crash ends the process with a failure; with it (QV_DEBUGGER=1) it prints a backtrace.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -40,11 +45,18 @@ windows_path() {
 start_display() {
     exec 9>"$WINEPREFIX/display.lock"
     flock 9
-    exec 8< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp 2>/dev/null 9>&-)
+    exec 8< <(exec Xvfb -displayfd 1 -screen 0 "${screen_size}x24" -nolisten tcp 2>/dev/null 9>&-)
     display_server=$!
+    export QV_SCREEN=$screen_size
     trap 'wineserver -k || true; kill "$display_server"' EXIT
     read -r display <&8 || fail "the virtual display did not start"
     export DISPLAY=:$display
+}
+
+# Whether the prefix was set up from the present settings and for this screen density. The density is written into
+# the prefix each time it changes, so that a prefix made before cannot keep another one.
+prefix_ready() {
+    [[ $WINEPREFIX/ready -nt $root/scripts/prefix.reg && $(<"$WINEPREFIX/ready") == "$screen_dpi" ]]
 }
 
 # Runs a Windows program in the prefix, in the locale of the designer's users.

@@ -161,6 +161,23 @@ TEST_F(ScreenScale, TheFontSizesListKeepsItsRoomAroundTheRows)
     Mouse(size).Click({box.right - 4, box.bottom / 2});
 }
 
+// Dragging a column's edge on the column ruler shows a line as wide as the one of the band's and the cell's edge.
+TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
+{
+    const Mouse mouse(Grid().ColumnRuler);
+    const int edge = Designer().Zoomed(Grid().Columns[0].ContentCell->CellRect().right) + 1;
+    const int y = RectHeight(WindowRef(Grid().ColumnRuler).ClientRect()) / 2;
+    const Image before = Image::OfWindow(Grid().ColumnRuler);
+    mouse.Down({edge, y});
+    mouse.Move({edge + 20, y});
+    const Image dragging = Image::OfWindow(Grid().ColumnRuler);
+    mouse.Up({edge + 20, y});
+    int line = 0;
+    for (int x = edge + 10; x < edge + 30; ++x)
+        line += dragging.At(x, y) != before.At(x, y) ? 1 : 0;
+    EXPECT_EQ(line, ScaleToScreen(2));
+}
+
 TEST_F(ScreenScale, AUnitIsDividedAsOnAScreenOf96PixelsPerInch)
 {
     using enum QVUnit;

@@ -13,6 +13,7 @@
 #include "data/fetch/DataRetrieval.h"
 #include "data/fetch/Inflate.h"
 #include "data/fetch/ResponseDecoding.h"
+#include "kit/Desktop.h"
 #include "platform/com/ComObject.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
@@ -166,14 +167,30 @@ TEST(Http, PostsItsDataAndKeepsTheAdaptorInformed)
     EXPECT_EQ(adaptor.Log, "26057 request response 26058 text=[值];end");
 }
 
+// The message closes with one full stop, also after a reason that has its own.
 TEST(Http, AFailureIsReportedWithItsUrlAndReason)
 {
-    const std::pair<std::wstring, UINT> cases[] = {{HttpUrl(L"/broken"), IDS_HTTP_BAD_STATUS},
-                                                   {HttpUrl(L"/empty-zip"), IDS_INFLATE_FAILED},
-                                                   {L"http://127.0.0.1:1/", IDS_HTTP_SEND_FAILED},
-                                                   {L"file:///C:/missing.xml", IDS_HTTP_SEND_FAILED}};
+    const auto expectFailure = [](const std::wstring& url, const std::wstring& reason) {
+        const std::wstring message =
+            L"未能从'" + url + L"'载入报表数据，检查此URL及响应数据，错误提示：" + reason + L"。";
+        ExpectDialog([=](OpenDialog box) {
+            std::vector<std::wstring> texts;
+            for (const WindowRef& label : FindChildren(box, WC_STATICW))
+                texts.push_back(label.Text());
+            EXPECT_EQ(std::ranges::count(texts, message), 1) << ToUtf8(message);
+            box.Click(IsWindowVisible(box.Item(IDOK)) ? IDOK : IDCANCEL);
+        });
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", url)->TestOpen()) << ToUtf8(url);
+    };
+    const std::wstring missing = L"C:\\missing.xml";
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {HttpUrl(L"/broken"), L"网络服务器响应不成功"},
+        {HttpUrl(L"/empty-zip"), L"解压缩报表数据不成功，请检查报表数据"},
+        {L"http://127.0.0.1:1/", L"网络数据传输不成功"},
+        {L"file:///C:/missing.xml", L"网络数据传输不成功"},
+        {missing, L"打开文件 '" + missing + L"' 失败，检查文件名及文件路径是否正确"}};
     for (const auto& [url, reason] : cases)
-        ExpectFailure(L"XML", url, FormatResString(IDS_CANNOT_LOAD_URL, url, LoadResString(reason)));
+        expectFailure(url, reason);
 }
 
 // Passing the limit of the product would take hundreds of megabytes, so the test lowers it.

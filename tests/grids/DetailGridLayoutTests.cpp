@@ -3,12 +3,14 @@
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
 #include "inspector/panes/ExplorerWnd.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVTest
 {
 namespace
 {
 using DetailGridLayout = DetailGridTest;
+using ScreenScale = DetailGridTest;
 
 // A design width of 240 pixels, and columns of 96.
 const std::string kNarrowPage = R"("AlignToGrid": false,
@@ -104,6 +106,29 @@ TEST_F(DetailGridLayout, AColumnIsResizedOnItsEdgeAndOnTheRuler)
     mouse.Drag({159, 10}, {20, 10});
     EXPECT_EQ(Column(L"B").Width.Pixels, 0);
     ExpectUndoAllGives(first);
+}
+
+// A column's edge is as easy to grab and its drag as easy to see as a band's edge, on every screen.
+TEST_F(ScreenScale, AColumnEdgeGrowsWithTheScreen)
+{
+    LoadGrid(kThreeColumns + R"(, "ColumnContent": {"Height": 0.5})", R"("AlignToGrid": false)");
+    CDSColumnContent& content = Grid().ColumnContent();
+    const int edge = Column(L"A").ContentCell->CellRect().right;
+    const int reach = ScaleToScreen(3);
+    for (const auto& [x, hits] :
+         {std::pair{edge - reach - 1, false}, {edge - reach, true}, {edge + reach - 1, true}, {edge + reach, false}})
+        EXPECT_EQ(content.HitTestColumnEdge({x, 10}) != nullptr, hits) << x - edge;
+
+    const Image before = Screenshot(content);
+    const BandMouse mouse = MouseOn(content);
+    mouse.Down({edge, 10});
+    mouse.Move({edge + 20, 10});
+    const Image dragging = Screenshot(content);
+    mouse.Up({edge + 20, 10});
+    int line = 0;
+    for (int x = edge + 10; x < edge + 30; ++x)
+        line += dragging.At(x, 20) != before.At(x, 20) ? 1 : 0;
+    EXPECT_EQ(line, ScaleToScreen(2));
 }
 
 TEST_F(DetailGridLayout, AnEmptyGroupTitleCellLeavesTheEdgeBesideItToItsColumn)

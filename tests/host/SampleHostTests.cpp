@@ -12,6 +12,7 @@
 #include "kit/Input.h"
 #include "kit/Modal.h"
 #include "platform/com/Automation.h"
+#include "platform/com/Module.h"
 
 namespace QVTest
 {
@@ -132,6 +133,24 @@ TEST_F(SampleHost, ClosingAsksForAValueStillBeingTyped)
     std::ranges::set_difference(saved, unchanged, std::back_inserter(changed));
     ASSERT_EQ(changed.size(), 1u) << file.Content();
     EXPECT_NE(changed.front().find("5"), std::string::npos) << changed.front();
+}
+
+// Without the declaration the system stretches the host's windows on a denser screen, and the designer is blurred.
+TEST(SampleHostManifest, DeclaresTheHostAwareOfTheScreensDensity)
+{
+    const std::filesystem::path host = std::filesystem::path(ThisModulePath()).replace_filename(L"qvhost.exe");
+    const ACTCTXW request{.cbSize = sizeof(ACTCTXW),
+                          .dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID,
+                          .lpSource = host.c_str(),
+                          .lpResourceName = CREATEPROCESS_MANIFEST_RESOURCE_ID};
+    const HANDLE context = CreateActCtxW(&request);
+    ASSERT_NE(context, INVALID_HANDLE_VALUE) << GetLastError();
+    std::wstring value(16, L'\0');
+    SIZE_T written = 0;
+    EXPECT_TRUE(QueryActCtxSettingsW(0, context, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware",
+                                     value.data(), value.size(), &written));
+    ReleaseActCtx(context);
+    EXPECT_STREQ(value.c_str(), L"true");
 }
 }
 }

@@ -1,6 +1,10 @@
 // The entry point of every test program: one OLE apartment, as a host would have, and the checks after each test.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "kit/Engine.h"
 #include "kit/Input.h"
 #include "kit/Modal.h"
@@ -18,6 +22,26 @@ class AfterEachTest final : public testing::EmptyTestEventListener
         QVPlatform::VerifyFreedBlocks();
     }
 };
+
+// The scripts name the screen that the tests are meant for. A prefix or display that gives another would let the
+// tests of a denser screen pass on the usual one.
+bool IsTheScreenAskedFor()
+{
+    bool asked = true;
+    if (const char* const dpi = std::getenv("QV_DPI"); dpi && std::atoi(dpi) != ZERudov::GetScreenDpiY())
+    {
+        std::fprintf(stderr, "The screen has %d pixels per inch, not %s.\n", ZERudov::GetScreenDpiY(), dpi);
+        asked = false;
+    }
+    const std::string size =
+        std::to_string(GetSystemMetrics(SM_CXSCREEN)) + 'x' + std::to_string(GetSystemMetrics(SM_CYSCREEN));
+    if (const char* const wanted = std::getenv("QV_SCREEN"); wanted && size != wanted)
+    {
+        std::fprintf(stderr, "The screen is %s, not %s.\n", size.c_str(), wanted);
+        asked = false;
+    }
+    return asked;
+}
 }
 
 int main(int argc, char** argv)
@@ -27,7 +51,8 @@ int main(int argc, char** argv)
     OleInitialize(nullptr);
     ZERudov::InitUiGlobals();
     QVTest::WatchModalWindows();
-    int result = 0;
+    int result = 1;
+    if (IsTheScreenAskedFor())
     {
         const QVTest::EngineServer engine;
         result = RUN_ALL_TESTS();

@@ -67,6 +67,41 @@ TEST(NumberFormatDialog, EditsTheTextsOfWholeNumbers)
     EXPECT_EQ(EditNumericFormat(L"{1=男,2=女,3=未知}"), L"{1=先生,2=女士}");
 }
 
+// The value column of the list holds the widest whole number, on every screen.
+TEST(ScreenScale, TheTextsOfWholeNumbersShowTheirValuesWhole)
+{
+    ExpectDialog([](OpenDialog texts) {
+        const WindowRef list = texts.Item(IDC_ENUM_ENTRIES);
+        const Image image = Image::OfWindow(list);
+        image.Keep(L"value-texts-widest");
+        const ClientDC screen(nullptr);
+        const SelectScope font(screen, reinterpret_cast<HFONT>(list.Send(WM_GETFONT)));
+        // The image holds the list's border too.
+        const POINT client = list.ToScreen({0, 0});
+        const RECT frame = list.ScreenRect();
+        for (const auto& [index, value] : {std::pair{0, L"-2147483648"}, {1, L"1234567"}})
+        {
+            RECT row{};
+            list.Send(LB_GETITEMRECT, index, &row);
+            OffsetRect(&row, client.x - frame.left, client.y - frame.top);
+            const COLORREF ink = GetSysColor(index == 0 ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+            const COLORREF background = GetSysColor(index == 0 ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+            // The line after the value column is the first column of the row that is ink from top to bottom.
+            int divider = row.left;
+            while (divider < row.right &&
+                   RectHeight(image.BoundsOf(ink, {divider, row.top, divider + 1, row.bottom})) < RectHeight(row))
+                ++divider;
+            SIZE extent{};
+            GetTextExtentPoint32W(screen, value, static_cast<int>(wcslen(value)), &extent);
+            const RECT drawn = image.InkBounds({row.left, row.top, divider, row.bottom}, background);
+            EXPECT_GT(drawn.left, row.left) << index;
+            EXPECT_GE(RectWidth(drawn), extent.cx * 9 / 10) << index;
+        }
+        texts.Click(IDOK);
+    });
+    EXPECT_EQ(EditIntEnumTexts(L"{-2147483648=最小,1234567=大}"), L"{-2147483648=最小,1234567=大}");
+}
+
 TEST(DateTimeFormatDialog, ShowsThePresentInTheChosenPreset)
 {
     ExpectDialog([](OpenDialog dialog) {

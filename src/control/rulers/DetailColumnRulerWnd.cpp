@@ -23,6 +23,7 @@ namespace
 constexpr int kFrameInset = 4;
 constexpr int kFocusInset = 2;
 constexpr int kEdgeReach = 2;
+constexpr int kEdgeLineWidth = 2;
 
 // The part of the ruler that the column's scale takes, moved by so many pixels at 100 %.
 RECT ScaleRect(const CDSColumn& column, int shift = 0)
@@ -242,7 +243,7 @@ void CDetailColumnRulerWnd::DrawDragFeedback() const
             .Frame(RectAt(x - m_drag->Grab.x, y - m_drag->Grab.y, width, RulerScaleEnd() - RulerScaleStart()));
         return;
     }
-    FeedbackPen(Handle(), 2).Line({x, RulerScaleStart()}, {x, RulerScaleEnd()});
+    FeedbackPen(Handle(), ScaleToScreen(kEdgeLineWidth)).Line({x, RulerScaleStart()}, {x, RulerScaleEnd()});
     ShowExtentOnRuler(*column.ContentCell, x);
 }
 

@@ -47,6 +47,15 @@ std::wstring RequestDataText(IqvTextDataAdaptorBase& adaptor, const DataLocation
     return DecodeHttpResponse(adaptor, request);
 }
 
+// Says why an address could not be loaded. The message closes with a full stop of its own, which the reason drops.
+void ShowLoadFailure(const std::wstring& address, std::wstring_view reason)
+{
+    constexpr wchar_t kFullStop = L'。';
+    if (reason.ends_with(kFullStop))
+        reason.remove_suffix(1);
+    ShowFormattedError(IDS_CANNOT_LOAD_URL, address, reason);
+}
+
 DataTextFormat DetectFormat(std::wstring_view text)
 {
     text = TrimDataWhiteSpace(text);
@@ -82,12 +91,12 @@ std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const 
     }
     catch (const CQVException& failure)
     {
-        ShowFormattedError(IDS_CANNOT_LOAD_URL, location->Address, failure.Message());
+        ShowLoadFailure(location->Address, failure.Message());
     }
     catch (const std::exception&)
     {
         const UINT cause = IsOutOfMemory() ? IDS_OUT_OF_MEMORY : IDS_UNKNOWN_CAUSE;
-        ShowFormattedError(IDS_CANNOT_LOAD_URL, location->Address, LoadResString(cause));
+        ShowLoadFailure(location->Address, LoadResString(cause));
     }
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "support/draw/FeedbackPen.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -103,7 +104,7 @@ void CColumnBandWnd::DrawDragFeedback() const
 {
     constexpr int kLineWidth = 2;
     const RECT cell = m_columnBand.Designer().Zoomed(m_dragCell->CellRect());
-    FeedbackPen(Handle(), kLineWidth).Line({m_dragX, cell.top}, {m_dragX, cell.bottom});
+    FeedbackPen(Handle(), ScaleToScreen(kLineWidth)).Line({m_dragX, cell.top}, {m_dragX, cell.bottom});
     m_columnBand.Designer().ShowExtentOnRuler(*m_dragCell, m_dragX);
 }
 

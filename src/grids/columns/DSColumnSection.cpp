@@ -12,6 +12,7 @@
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -45,6 +46,7 @@ void CDSColumnSection::SetBackColor(COLORREF color)
 CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT point) const
 {
     constexpr int kReach = 3;
+    const int reach = ScaleToScreen(kReach);
     const POINT unzoomed = Designer().Unzoomed(point);
     for (CDSCellRoot* cell : Cells | std::views::reverse)
     {
@@ -52,7 +54,7 @@ CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT point) const
         auto* const columnCell = static_cast<CDSColumnCell*>(cell);
         const RECT& rect = cell->CellRect();
         if (columnCell->GetRightmostColumn() &&
-            Contains({rect.right - kReach, rect.top, rect.right + kReach, rect.bottom}, unzoomed))
+            Contains({rect.right - reach, rect.top, rect.right + reach, rect.bottom}, unzoomed))
             return columnCell;
     }
     return nullptr;

@@ -37,6 +37,16 @@ WindowRef CreateLabel(HWND parent, HFONT font, DWORD style)
     return label;
 }
 
+// How tall the description's text is when the label wraps it at this width.
+int WrappedTextHeight(const std::wstring& text, int width)
+{
+    const SelectScope selected(GetScreenMemoryDC(), GetInterfaceFont());
+    RECT area{0, 0, std::max(width, 1), 0};
+    DrawTextW(GetScreenMemoryDC(), text.c_str(), static_cast<int>(text.size()), &area,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+    return RectHeight(area);
+}
+
 void DrawSunkenEdge(HDC dc, RECT frame)
 {
     DrawEdge(dc, &frame, EDGE_SUNKEN, BF_RECT | BF_FLAT);
@@ -105,16 +115,30 @@ void CPropertyInspector::OnSize(int width, int height)
     RECT grid{0, toolbarTop + toolbar.cy + kEdge, width, height};
     if (m_hasDescription)
     {
+        // The text takes the lines that it needs, but no more than half the pane unless two lines already do.
         const int titleHeight = MeasureLine(m_titleFont.get(), L"Title").cy;
-        const int textHeight = kDescriptionLines * MeasureLine(GetInterfaceFont(), L"Title").cy;
+        m_descriptionHeight = DescriptionHeight(width);
         const int gap = ScaleToScreen(kDescriptionGap);
-        const int wantedTop = height - std::max(ScaleToScreen(kMinDescriptionHeight), titleHeight + textHeight + kEdge);
-        const int top = std::max<int>(wantedTop, grid.top + gap);
+        const auto topFor = [&](int textHeight) {
+            return height - std::max(ScaleToScreen(kMinDescriptionHeight), titleHeight + textHeight + kEdge);
+        };
+        const int top = std::max<int>(
+            {topFor(m_descriptionHeight), std::min(topFor(TwoLinesHeight()), height / 2), grid.top + gap});
         m_title.SetBounds({kEdge, top, width - kEdge, top + titleHeight});
         m_description.SetBounds({kEdge, top + titleHeight, width - kEdge, std::max(height - kEdge, top + titleHeight)});
         grid = {kEdge, grid.top, width - kEdge, top - gap};
     }
     m_grid->SetBounds(grid);
+}
+
+int CPropertyInspector::TwoLinesHeight()
+{
+    return kDescriptionLines * MeasureLine(GetInterfaceFont(), L"Title").cy;
+}
+
+int CPropertyInspector::DescriptionHeight(int width) const
+{
+    return std::max(TwoLinesHeight(), WrappedTextHeight(m_description.Text(), width - 2 * kEdge));
 }
 
 void CPropertyInspector::OnPaint(HDC dc)
@@ -199,7 +223,7 @@ bool CPropertyInspector::CommitPendingEdit()
     return m_grid->EndEdit(true);
 }
 
-void CPropertyInspector::UpdateDescription(const CPropertyBase* property) const
+void CPropertyInspector::UpdateDescription(const CPropertyBase* property)
 {
     if (!m_hasDescription)
         return;
@@ -212,6 +236,13 @@ void CPropertyInspector::UpdateDescription(const CPropertyBase* property) const
     }
     m_title.SetText(title);
     m_description.SetText(text);
+
+    // A longer text may need more lines, and a shorter one gives them back to the grid.
+    const RECT client = ClientRect();
+    if (DescriptionHeight(RectWidth(client)) == m_descriptionHeight)
+        return;
+    OnSize(RectWidth(client), RectHeight(client));
+    Invalidate();
 }
 
 void CPropertyInspector::FocusNextControl(bool backward) const

@@ -33,7 +33,7 @@ public:
     CPropertyGrid& Grid() const { return *m_grid; }
 
     // For the grid.
-    void UpdateDescription(const CPropertyBase* property) const;
+    void UpdateDescription(const CPropertyBase* property);
     void FocusNextControl(bool backward) const;
 
 private:
@@ -45,6 +45,9 @@ private:
     void OnCommand(int id, int code);
     void OnContextMenu();
     void ShowSortMode() const;
+    // Of the description's text: the lines that it needs at the pane's width, and never fewer than two.
+    static int TwoLinesHeight();
+    int DescriptionHeight(int width) const;
 
     void OnSelectionChanged() override;
     void OnValuesChanged() override;
@@ -68,5 +71,6 @@ private:
     UniqueFont m_titleFont;
     WindowRef m_title;
     WindowRef m_description;
+    int m_descriptionHeight = 0;
 };
 }

@@ -1,5 +1,8 @@
 // The dialog that gives whole numbers their display texts.
 #include "model/dialogs/FormatDialogs.h"
+
+#include <limits>
+
 #include "platform/Handles.h"
 #include "resources/dialogs/Formats.h"
 #include "resources/strings/Common.h"
@@ -7,6 +10,7 @@
 #include "support/draw/Geometry.h"
 #include "support/format/IntEnumTextMap.h"
 #include "support/ui/QVDialog.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -95,10 +99,20 @@ void CIntEnumTextDlg::RemoveEntry() const
     SelectEntry(std::min(index, Entries().Count() - 1));
 }
 
+// The value column holds the widest whole number with a margin on either side, and is never narrower than at first.
+int ValueColumnWidth(HDC dc)
+{
+    constexpr int kNarrowest = 60;
+    constexpr int kMargin = 4;
+    const std::wstring widest = std::to_wstring(std::numeric_limits<int>::min());
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, widest.c_str(), static_cast<int>(widest.size()), &extent);
+    return std::max<int>(ScaleToScreen(kNarrowest), extent.cx + 2 * ScaleToScreen(kMargin));
+}
+
 void CIntEnumTextDlg::DrawEntry(const DRAWITEMSTRUCT& item) const
 {
-    constexpr int kValueWidth = 60;
-    constexpr int kTextLeft = 62;
+    constexpr int kTextGap = 2;
     constexpr UINT kOneLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     const auto index = static_cast<int>(item.itemID);
     if (index == ListBoxRef::kNone)
@@ -107,8 +121,8 @@ void CIntEnumTextDlg::DrawEntry(const DRAWITEMSTRUCT& item) const
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     const int ink = selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
     const RECT& row = item.rcItem;
-    RECT value = RectAt(row.left, row.top, kValueWidth, RectHeight(row));
-    RECT text{row.left + kTextLeft, row.top, row.right, row.bottom};
+    RECT value = RectAt(row.left, row.top, ValueColumnWidth(item.hDC), RectHeight(row));
+    RECT text{value.right + ScaleToScreen(kTextGap), row.top, row.right, row.bottom};
     const RECT divider = RectAt(value.right, row.top, 1, RectHeight(row));
 
     const SaveDCScope state(item.hDC);

@@ -3,9 +3,9 @@
 
 namespace QVPlatform
 {
-void AnchorLayout::Add(WindowRef child, const ItemAnchor& anchor)
+void AnchorLayout::Add(WindowRef child, const ItemAnchor& anchor, const RECT& firstArea)
 {
-    m_children.push_back({child, anchor, child.Bounds(), child.Parent().ClientRect()});
+    m_children.push_back({child, anchor, child.Bounds(), firstArea});
 }
 
 void AnchorLayout::Apply() const

@@ -33,8 +33,8 @@ constexpr ItemAnchor Fill{0, 0, 100, 100};
 class AnchorLayout
 {
 public:
-    // Anchors the child where it lies now.
-    void Add(WindowRef child, const ItemAnchor& anchor);
+    // Anchors the child where it lies now, in a parent whose client area was then `firstArea`.
+    void Add(WindowRef child, const ItemAnchor& anchor, const RECT& firstArea);
     void Clear() { m_children.clear(); }
     // Places the children for the present size of their parent.
     void Apply() const;

@@ -14,6 +14,25 @@ bool IsAnsweredDirectly(UINT id)
     return (id >= WM_CTLCOLORMSGBOX && id <= WM_CTLCOLORSTATIC) || id == WM_CHARTOITEM || id == WM_VKEYTOITEM ||
            id == WM_COMPAREITEM || id == WM_QUERYDRAGICON;
 }
+
+// The client area that the template lays its items out in. A resizable dialog that is larger than the screen is made
+// smaller when it is created, but its items still stand where the template put them.
+RECT TemplateClientArea(HWND dialog, int templateId)
+{
+    RECT area{};
+    GetClientRect(dialog, &area);
+    const HRSRC resource = FindResourceW(ThisModule(), MAKEINTRESOURCEW(templateId), RT_DIALOG);
+    const HGLOBAL loaded = resource ? LoadResource(ThisModule(), resource) : nullptr;
+    const auto* words = static_cast<const WORD*>(loaded ? LockResource(loaded) : nullptr);
+    if (!words)
+        return area;
+    // An extended template begins with its version 1 and the signature 0xFFFF; each kind has its size at its place.
+    const bool extended = words[0] == 1 && words[1] == 0xFFFF;
+    const size_t widthAt = extended ? 11 : 7;
+    RECT designed{0, 0, static_cast<SHORT>(words[widthAt]), static_cast<SHORT>(words[widthAt + 1])};
+    MapDialogRect(dialog, &designed);
+    return {0, 0, std::max(area.right, designed.right), std::max(area.bottom, designed.bottom)};
+}
 }
 
 Dialog::~Dialog()
@@ -88,14 +107,18 @@ void Dialog::OnNotify(int id, UINT code, std::function<void(NMHDR&)> handler)
 void Dialog::AnchorItems(std::initializer_list<int> ids, const ItemAnchor& anchor)
 {
     for (const int id : ids)
-        m_anchors.Add(Item(id), anchor);
+        m_anchors.Add(Item(id), anchor, m_templateArea);
 }
 
 // Answers whether the system should choose where the focus starts.
 bool Dialog::Initialize()
 {
+    // The system lets a resizable window grow past the screen by its frame. Its anchored items follow it in.
+    if (Style() & WS_THICKFRAME)
+        ShrinkToWorkArea();
     const RECT frame = ScreenRect();
     m_minimumSize = {RectWidth(frame), RectHeight(frame)};
+    m_templateArea = TemplateClientArea(Handle(), m_templateId);
     const bool succeeded = UiBoundary([this] {
         PrepareDialog();
         OnInitDialog();

@@ -85,6 +85,7 @@ private:
     bool m_modal = false;
     bool m_initialized = false;
     POINT m_minimumSize{};
+    RECT m_templateArea{};
     AnchorLayout m_anchors;
     std::map<std::pair<int, int>, std::function<void()>> m_commands;
     std::map<std::pair<int, UINT>, std::function<void(NMHDR&)>> m_notifications;

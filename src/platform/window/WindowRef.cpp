@@ -127,4 +127,14 @@ void WindowRef::Center(HWND over) const
     SetWindowPos(m_handle, nullptr, std::max(left, area.left), std::max(top, area.top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void WindowRef::ShrinkToWorkArea() const
+{
+    const RECT area = WorkAreaNear(m_handle);
+    const RECT own = ScreenRect();
+    const LONG width = std::min(RectWidth(own), RectWidth(area));
+    const LONG height = std::min(RectHeight(own), RectHeight(area));
+    if (width != RectWidth(own) || height != RectHeight(own))
+        SetWindowPos(m_handle, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 }

@@ -63,6 +63,8 @@ public:
     // Centres a child on its parent and any other window on `over` (by default its owner), or on the work area when
     // that is hidden or minimised. The window is kept inside the work area; its left and top edges win.
     void Center(HWND over = nullptr) const;
+    // Makes a window that is wider or taller than the work area of its screen as wide or as tall as that area.
+    void ShrinkToWorkArea() const;
 
 protected:
     void SetHandle(HWND handle) { m_handle = handle; }

@@ -1,0 +1,92 @@
+// The property pane and the rich text dialog on a screen of more pixels per inch: every text is whole. The test
+// program also runs on a screen of 144 pixels per inch and 1920 x 1080 pixels.
+#include "inspector/InspectorFixture.h"
+#include "inspector/dialogs/ExpressionDialogs.h"
+#include "resources/dialogs/Editing.h"
+#include "resources/strings/PropertyHelp.h"
+#include "support/util/ResourceStrings.h"
+
+using namespace QVTest;
+
+namespace
+{
+using ScreenScale = InspectorTest;
+
+// The height of the text as a static that wraps it at its width draws it.
+int WrappedHeight(const WindowRef& label)
+{
+    const ClientDC screen(nullptr);
+    const SelectScope selection(screen, reinterpret_cast<HFONT>(label.Send(WM_GETFONT)));
+    const std::wstring text = label.Text();
+    RECT area{0, 0, RectWidth(label.ClientRect()), 0};
+    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+    return RectHeight(area);
+}
+
+void ClickRow(const GridUser& grid, std::wstring_view name)
+{
+    const int row = grid.Reveal(name);
+    Mouse(*grid.operator->()).Click(RectCenter(grid->NameRect(row)));
+    PumpMessages();
+}
+}
+
+// In a window as large as the sample host's, a help text of three lines is shown whole, and a shorter one gives the
+// lines back to the grid.
+TEST_F(ScreenScale, TheDescriptionTakesTheLinesThatItsTextNeeds)
+{
+    const WindowRef inspector = *Designer().Inspector();
+    SetWindowPos(GetAncestor(inspector, GA_ROOT), nullptr, 0, 0, 1280, 860, SWP_NOMOVE | SWP_NOZORDER);
+    Report().Select();
+    PumpMessages();
+    const std::vector<WindowRef> labels = FindChildren(inspector, WC_STATICW);
+    ASSERT_EQ(labels.size(), 2u);
+    const WindowRef& title = labels[0];
+    const WindowRef& description = labels[1];
+    const int twoLineTop = title.Bounds().top;
+    const int twoLineHeight = RectHeight(description.ClientRect());
+
+    // It needs three lines at 144 pixels per inch.
+    ClickRow(Grid(), L"SkipQuery");
+    ASSERT_EQ(description.Text(), LoadResString(IDS_SKIP_QUERY_HELP));
+    EXPECT_GE(RectHeight(description.ClientRect()), WrappedHeight(description));
+    const bool grew = title.Bounds().top < twoLineTop;
+    const bool needsMore = WrappedHeight(description) > twoLineHeight;
+    EXPECT_EQ(grew, needsMore);
+    EXPECT_LE(Grid()->Bounds().bottom, title.Bounds().top);
+    Image::OfWindow(inspector).Keep(L"inspector-description");
+
+    ClickRow(Grid(), L"Unit");
+    ASSERT_EQ(description.Text(), LoadResString(IDS_UNIT_HELP));
+    EXPECT_GE(RectHeight(description.ClientRect()), WrappedHeight(description));
+    EXPECT_EQ(title.Bounds().top, twoLineTop);
+}
+
+// Its template is taller than a screen of 1080 pixels at 144 pixels per inch, and the system makes the window smaller.
+TEST_F(ScreenScale, TheRichTextDialogIsWholeOnAScreenLowerThanItsTemplate)
+{
+    ExpectDialog([](OpenDialog rich) {
+        MONITORINFO monitor{.cbSize = sizeof(MONITORINFO)};
+        GetMonitorInfoW(MonitorFromWindow(rich, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT frame = rich.ScreenRect();
+        RECT visible{};
+        EXPECT_TRUE(IntersectRect(&visible, &monitor.rcWork, &frame) && EqualRect(&visible, &frame));
+        const RECT client = rich.ClientRect();
+        for (const int id : {IDC_RICH_TEXT_HINT, IDC_FIELD_TEXT, IDC_RICH_TEXT_LOAD, IDC_RICH_TEXT_CLEAR,
+                             IDC_INSERT_FIELD, IDC_INSERT_EXPRESSION, IDOK, IDCANCEL})
+        {
+            const RECT item = rich.Item(id).Bounds();
+            EXPECT_TRUE(item.left >= 0 && item.top >= 0 && item.right <= client.right && item.bottom <= client.bottom)
+                << id;
+        }
+        const RECT ok = rich.Item(IDOK).Bounds();
+        const RECT hint = rich.Item(IDC_RICH_TEXT_HINT).Bounds();
+        EXPECT_LT(rich.Item(IDC_FIELD_TEXT).Bounds().bottom, ok.top);
+        EXPECT_EQ(rich.Item(IDC_RICH_TEXT_LOAD).Bounds().top, ok.top);
+        EXPECT_NEAR(client.right - rich.Item(IDCANCEL).Bounds().right, hint.left, 1);
+        Image::OfWindow(rich).Keep(L"rich-text-low-screen");
+        rich.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(EditRichTextInDialog(Report(), L"{\\rtf1\\ansi text}"));
+}
