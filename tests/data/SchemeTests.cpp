@@ -12,6 +12,8 @@ namespace QVTest
 {
 namespace
 {
+using namespace std::string_literals;
+
 TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
 {
     constexpr UINT kGb2312 = 936;
@@ -56,6 +58,12 @@ TEST(UrlAddresses, NeverShowTheirPassword)
         {L"http://u:@h/", L"http://u:@h/"},
         {L"http://h:80/u:p@h", L"http://h:80/u:p@h"},
         {L"C:\\u:p@h", L"C:\\u:p@h"},
+        {L"http:\\\\u:p@h\\d.xml", L"http:\\\\u:******@h\\d.xml"},
+        {L"http://h/?to=http://u:p@g/&cc=ftp://v:q@k/", L"http://h/?to=http://u:******@g/&cc=ftp://v:******@k/"},
+        {L"http://u:p/q?r#s@h/d.xml", L"http://u:******@h/d.xml"},
+        {L"http://[::1]:80/u:p@h", L"http://[::1]:80/u:p@h"},
+        {L"u:p@h/d.xml", L"u:******@h/d.xml"},
+        {L"打开文件 'ftp://u:p@h/d.xml' 失败", L"打开文件 'ftp://u:******@h/d.xml' 失败"},
     };
     for (const auto& [address, masked] : cases)
         EXPECT_EQ(MaskUrlPassword(address), masked);
@@ -71,15 +79,56 @@ TEST(UrlAddresses, NeverShowTheirPassword)
                      ->TestOpen());
 }
 
+// Each failure shows one message, which holds no password; a success shows none. Colons in user information, in a
+// host in brackets or before a file's stream begin no parameter.
+TEST(UrlAddresses, GiveOneMessageWithoutTheirPassword)
+{
+    const auto noLookup = [](const QueryParameterReference& reference) -> std::optional<std::wstring> {
+        ADD_FAILURE() << "looked up " << ToUtf8(reference.Name);
+        return std::nullopt;
+    };
+    const std::wstring port = ServerSetting(L"QV_HTTP_PORT");
+    for (const std::wstring& address : {L"http://[::ffff:127.0.0.1]:" + port + L"/plain.json",
+                                        L"http:\\\\ann:pw@127.0.0.1:" + port + L"\\plain.json",
+                                        L" http://ann:pw@127.0.0.1:" + port + L"/plain.json"})
+    {
+        const auto scheme = CqvDataSchemeBase::Create(L"XML", address, noLookup);
+        EXPECT_TRUE(scheme->RetrieveColumns()) << ToUtf8(address);
+    }
+
+    for (const std::wstring& address :
+         {L"http:\\\\ann:pw@127.0.0.1:1\\d.xml"s, L"ftp://ann:pw@127.0.0.1/d.xml"s, L" ann:pw@host/d.xml"s,
+          L"http://127.0.0.1:1/?to=http://bob:pw@host/"s, L"http://ann:p/w@127.0.0.1:1/d.xml"s,
+          L"C:\\missing\\orders.xml:stream"s})
+    {
+        const CancelUnexpectedModals messages(true);
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", address, noLookup)->TestOpen()) << ToUtf8(address);
+        ASSERT_EQ(messages.Texts().size(), 1u) << ToUtf8(address);
+        EXPECT_EQ(messages.Texts()[0].find(L"pw"), std::wstring::npos) << ToUtf8(messages.Texts()[0]);
+    }
+}
+
 TEST(FileDiscovery, ReportsABadDocumentWithItsBeginning)
 {
     const DataFile xml("<r><o>");
     ExpectFailure(L"XML", xml.Path(), FormatResString(IDS_BAD_XML_DATA, xml.Path(), std::wstring(L"<r><o>")));
 
-    const std::wstring text = L"{" + std::wstring(10'000, L'%') + L"}";
-    const DataFile json(ToUtf8(text));
-    ExpectFailure(L"XML", json.Path(),
-                  FormatResString(IDS_BAD_JSON_DATA, json.Path(), text.substr(0, 10'000) + L"..."));
+    // A quote fits on the screen: a few lines of a few words, and no half of a character.
+    std::wstring lines = L"{";
+    for (int line = 0; line < 20; ++line)
+        lines += L"\"a\":\n";
+    lines += L'}';
+    const std::pair<std::wstring, std::wstring> quotes[] = {
+        {L"{" + std::wstring(10'000, L'%') + L"}", L"{" + std::wstring(199, L'%') + L"\u2026"},
+        {L"{" + std::wstring(198, L'%') + L"😀}", L"{" + std::wstring(198, L'%') + L"\u2026"},
+        {lines, lines.substr(0, lines.find(L"\n", 46)) + L"\u2026"}, // up to its tenth line break
+        {L"{:}", L"{:}"},
+    };
+    for (const auto& [text, quote] : quotes)
+    {
+        const DataFile json(ToUtf8(text));
+        ExpectFailure(L"XML", json.Path(), FormatResString(IDS_BAD_JSON_DATA, json.Path(), quote));
+    }
 
     ExpectFailure(L"XML", L"missing.xml", L"打开文件 'missing.xml' 失败");
 }

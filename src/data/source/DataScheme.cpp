@@ -78,9 +78,11 @@ std::unique_ptr<CqvDataSchemeBase> CqvDataSchemeBase::Create(std::wstring_view c
                                                              std::wstring_view query,
                                                              const QueryParameterLookupFn& lookup)
 {
-    std::unique_ptr<CqvDataSchemeBase> scheme = MakeScheme(GetConnectionKind(connectionString));
+    const ConnectionKind kind = GetConnectionKind(connectionString);
+    std::unique_ptr<CqvDataSchemeBase> scheme = MakeScheme(kind);
     scheme->m_connectionString = connectionString;
-    scheme->m_expandedQuery = SubstituteQueryParameters(query, lookup);
+    scheme->m_expandedQuery = SubstituteQueryParameters(
+        query, lookup, kind == ConnectionKind::XmlJson ? QueryText::Address : QueryText::Statement);
     return scheme;
 }
 
