@@ -14,6 +14,8 @@
 #include "data/fetch/Inflate.h"
 #include "data/fetch/ResponseDecoding.h"
 #include "platform/com/ComObject.h"
+#include "resources/dialogs/DataSource.h"
+#include "resources/strings/Common.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -170,10 +172,14 @@ TEST(Http, AFailureIsReportedWithItsUrlAndReason)
 {
     const std::pair<std::wstring, UINT> cases[] = {{HttpUrl(L"/broken"), IDS_HTTP_BAD_STATUS},
                                                    {HttpUrl(L"/empty-zip"), IDS_INFLATE_FAILED},
-                                                   {L"http://127.0.0.1:1/", IDS_HTTP_SEND_FAILED},
-                                                   {L"file:///C:/missing.xml", IDS_HTTP_SEND_FAILED}};
+                                                   {L"http://127.0.0.1:1/", IDS_HTTP_SEND_FAILED}};
     for (const auto& [url, reason] : cases)
         ExpectFailure(L"XML", url, FormatResString(IDS_CANNOT_LOAD_URL, url, LoadResString(reason)));
+
+    // A file's address names the file, which is read as any other.
+    const std::wstring missing = L"C:\\missing.xml";
+    ExpectFailure(L"XML", L"file:///C:/missing.xml",
+                  FormatResString(IDS_CANNOT_LOAD_URL, missing, FormatResString(IDS_CANNOT_OPEN_FILE, missing)));
 }
 
 // Passing the limit of the product would take hundreds of megabytes, so the test lowers it.
@@ -204,6 +210,64 @@ TEST(DataLimit, RefusesWhatPassesItAsSentInflatedOrStored)
     const DataFile file(std::string(kMebibyte + 1, ' '));
     ExpectFailure(L"XML", file.Path(), TooLargeMessage(file.Path(), kMebibyte));
     EXPECT_EQ(LoadUrlOrFileBytes(nullptr, HttpUrl(L"/mebibyte-and-one")), Bytes());
+}
+
+// The limits of a transfer, lowered so that a test passes them at once.
+class [[nodiscard]] LowerTransferLimits
+{
+public:
+    explicit LowerTransferLimits(const TransferLimits& limits) { SetTransferLimits(limits); }
+    LowerTransferLimits(const LowerTransferLimits&) = delete;
+    LowerTransferLimits& operator=(const LowerTransferLimits&) = delete;
+    ~LowerTransferLimits() { SetTransferLimits(m_previous); }
+
+private:
+    TransferLimits m_previous = CurrentTransferLimits();
+};
+
+// On a slow machine a transfer may take a moment; its progress shows only where a test asks for it.
+struct NoProgressWindow : testing::Environment
+{
+    void SetUp() override { SetTransferLimits({.ProgressDelayMilliseconds = 600'000}); }
+};
+const testing::Environment* const g_noProgressWindow = testing::AddGlobalTestEnvironment(new NoProgressWindow);
+
+TEST(DataLimit, IsMetAsTheBodyArrives)
+{
+    // The source stalls after passing the limit; waiting for the rest would pass the time limit instead.
+    constexpr size_t kMebibyte = 1024 * 1024;
+    const LowerDataLimit limit(kMebibyte);
+    const LowerTransferLimits limits({.TransferMilliseconds = 3'000, .ProgressDelayMilliseconds = 600'000});
+    ExpectFailure(L"XML", HttpUrl(L"/stalled-large"), TooLargeMessage(HttpUrl(L"/stalled-large"), kMebibyte));
+}
+
+TEST(TransferLimits, EndASourceThatNeverAnswersNeverEndsOrSendsInCircles)
+{
+    const LowerTransferLimits limits(
+        {.AnswerMilliseconds = 300, .TransferMilliseconds = 1'500, .Redirects = 3, .ProgressDelayMilliseconds = 600'000});
+    const std::pair<const wchar_t*, std::wstring> cases[] = {
+        {L"/silent", FormatResString(IDS_ANSWER_TIMED_OUT, L"1")},
+        {L"/trickle-headers", FormatResString(IDS_TRANSFER_TIMED_OUT, L"2")},
+        {L"/trickle-body", FormatResString(IDS_TRANSFER_TIMED_OUT, L"2")},
+        {L"/loop/0", FormatResString(IDS_TOO_MANY_REDIRECTS, L"3")},
+    };
+    for (const auto& [path, reason] : cases)
+        ExpectFailure(L"XML", HttpUrl(path), FormatResString(IDS_CANNOT_LOAD_URL, HttpUrl(path), reason));
+
+    // Not one more redirect than the limit allows.
+    const LowerTransferLimits exactly({.Redirects = 30, .ProgressDelayMilliseconds = 600'000});
+    ExpectFailure(L"XML", HttpUrl(L"/loop/0"),
+                  FormatResString(IDS_CANNOT_LOAD_URL, HttpUrl(L"/loop/0"), LoadResString(IDS_HTTP_BAD_STATUS)));
+}
+
+TEST(TransferProgress, ShowsAfterAMomentAndCancelsWithoutAMessage)
+{
+    const LowerTransferLimits limits({.ProgressDelayMilliseconds = 0});
+    ExpectDialog([](OpenDialog dialog) {
+        EXPECT_EQ(dialog.ItemText(IDC_TRANSFER_TEXT), LoadResString(IDS_FETCHING_DATA));
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/silent"))->TestOpen());
 }
 
 TEST(DataLimit, StopsInflatingWhereTheProductsLimitIsPassed)

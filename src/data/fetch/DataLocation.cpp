@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <shlwapi.h>
+
 #include "data/extract/DataText.h"
 #include "data/fetch/HostingPage.h"
 #include "platform/Text.h"
@@ -254,9 +256,20 @@ std::optional<DataLocation> ResolveDataLocation(IOleObject* host, std::wstring_v
     address = TrimDataWhiteSpace(address);
     if (address.empty())
         return std::nullopt;
-    if (host && !IsLocalPath(address))
-        return ResolveRelativeUrl(GetHostingPageUrl(*host), address, method);
-    return DataLocation{std::wstring(address), std::wstring(method), !IsUrlAddress(address)};
+    DataLocation location = host && !IsLocalPath(address)
+                                ? ResolveRelativeUrl(GetHostingPageUrl(*host), address, method)
+                                : DataLocation{std::wstring(address), std::wstring(method), !IsUrlAddress(address)};
+
+    // A file is read as a file, with the same checks, whichever way its name was written.
+    if (!location.IsLocal && StartsWithNoCase(location.Address, kFile))
+    {
+        std::wstring path(MAX_PATH, L'\0');
+        DWORD length = static_cast<DWORD>(path.size());
+        if (SUCCEEDED(PathCreateFromUrlW(location.Address.c_str(), path.data(), &length, 0)))
+            location.Address = path.substr(0, length);
+        location.IsLocal = true;
+    }
+    return location;
 }
 
 DataLocation ResolveRelativeUrl(std::wstring_view pageUrl, std::wstring_view address, std::wstring_view method)

@@ -3,6 +3,7 @@ import base64
 import http.server
 import os
 import sys
+import time
 import zlib
 
 JSON = '{"订单":[{"编号":1,"金额":2.5},{"编号":2,"金额":3}]}'
@@ -54,10 +55,56 @@ GENERATED = {
 }
 
 
+# The sources that keep a client waiting do so for this long at most, and then stop by themselves.
+LONGEST_WAIT = 5
+REDIRECTS_BEFORE_GIVING_UP = 30
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     uploads = {}
 
+    def hostile(self):
+        """Answers as a source that never answers, or too slowly, or sends the client round in circles. False for
+        a path that is none of these."""
+        if self.path.startswith("/loop/"):
+            step = int(self.path.split("/")[2])
+            if step < REDIRECTS_BEFORE_GIVING_UP:
+                self.reply(302, {"Location": f"/loop/{step + 1}"}, b"")
+            else:
+                self.reply(500, {}, b"")
+        elif self.path == "/silent":
+            time.sleep(LONGEST_WAIT)
+        elif self.path == "/trickle-headers":
+            self.trickle(b"HTTP/1.0 200 OK\r\nX-Pad: " + b"x" * 1000)
+        elif self.path == "/trickle-body":
+            self.trickle(b"HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n" + b" " * 1000)
+        elif self.path == "/stalled-large":
+            try:
+                self.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Length: %d\r\n\r\n" % (2 * MEBIBYTE))
+                self.wfile.write(b" " * (MEBIBYTE + 1))
+                self.wfile.flush()
+                time.sleep(LONGEST_WAIT)
+            except OSError:
+                pass
+        else:
+            return False
+        self.close_connection = True
+        return True
+
+    def trickle(self, data):
+        """Sends the data a byte at a time, as fast as to take LONGEST_WAIT for it all."""
+        pause = LONGEST_WAIT / len(data)
+        try:
+            for byte in data:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(pause)
+        except OSError:
+            pass
+
     def do_GET(self):
+        if self.hostile():
+            return
         if self.path == "/get-only":
             self.reply(*RESPONSES["/plain.json"])
         elif self.path in self.uploads:
@@ -67,6 +114,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        if self.hostile():
+            return
         if self.path == "/get-only":
             self.reply(405, {}, b"")
         elif self.path == "/echo":
