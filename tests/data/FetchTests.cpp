@@ -161,6 +161,15 @@ TEST(Http, ColumnsComeFromEveryKindOfResponse)
         EXPECT_EQ(Discover(L"XML", HttpUrl(path)), "编号:integer 金额:float") << ToUtf8(path);
 }
 
+TEST(Http, AGenerationFetchesItsDataOnce)
+{
+    const auto scheme = CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/counted/generation"));
+    ASSERT_TRUE(scheme->TestOpen());
+    ASSERT_TRUE(scheme->RetrieveColumns());
+    EXPECT_EQ(Describe(scheme->Columns()), "编号:integer 金额:float");
+    EXPECT_EQ(LoadUrlOrFileBytes(nullptr, HttpUrl(L"/count/generation")), Bytes{'1'});
+}
+
 TEST(Http, PostsItsDataAndKeepsTheAdaptorInformed)
 {
     RecordingAdaptor adaptor;

@@ -86,14 +86,16 @@ std::unique_ptr<CqvDataSchemeBase> CqvDataSchemeBase::Create(std::wstring_view c
     return scheme;
 }
 
-bool CqvDataSchemeBase::TestOpen() const
+bool CqvDataSchemeBase::TestOpen()
 {
-    return ListColumns(m_connectionString, m_expandedQuery).has_value();
+    m_tested = ListColumns(m_connectionString, m_expandedQuery);
+    return m_tested.has_value();
 }
 
 bool CqvDataSchemeBase::RetrieveColumns()
 {
-    std::optional<DataSchemeColumns> columns = ListColumns(m_connectionString, m_expandedQuery);
+    std::optional<DataSchemeColumns> columns =
+        m_tested ? std::exchange(m_tested, std::nullopt) : ListColumns(m_connectionString, m_expandedQuery);
     if (columns)
         m_columns = std::move(*columns);
     return columns.has_value();

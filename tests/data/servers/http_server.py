@@ -62,6 +62,7 @@ REDIRECTS_BEFORE_GIVING_UP = 30
 
 class Handler(http.server.BaseHTTPRequestHandler):
     uploads = {}
+    requests = {}  # of each /counted/NAME, asked for by /count/NAME
 
     def hostile(self):
         """Answers as a source that never answers, or too slowly, or sends the client round in circles. False for
@@ -86,6 +87,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 time.sleep(LONGEST_WAIT)
             except OSError:
                 pass
+        elif self.path.startswith("/counted/"):
+            self.requests[self.path] = self.requests.get(self.path, 0) + 1
+            self.reply(*RESPONSES["/plain.json"])
+            return True
+        elif self.path.startswith("/count/"):
+            count = self.requests.get("/counted/" + self.path[len("/count/"):], 0)
+            self.reply(200, {}, str(count).encode())
+            return True
         else:
             return False
         self.close_connection = True
