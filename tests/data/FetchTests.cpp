@@ -120,7 +120,10 @@ TEST(Inflating, GivesAllThatAStreamHolds)
     stream.back() ^= 1;
     EXPECT_EQ(InflateResponse(stream), "");
     stream.resize(12);
-    EXPECT_EQ(InflateResponse(stream), "abcdefghi");
+    EXPECT_EQ(InflateResponse(stream), "");
+    Bytes raw = RawDeflate("abcdefghijklmnopqrstuvwxyz");
+    raw.pop_back();
+    EXPECT_EQ(InflateResponse(raw), "");
 }
 
 struct CannedResponse final : CBaseHTTPRequestXMLHelper
@@ -181,6 +184,8 @@ TEST(Http, AFailureIsReportedWithItsUrlAndReason)
 {
     const std::pair<std::wstring, UINT> cases[] = {{HttpUrl(L"/broken"), IDS_HTTP_BAD_STATUS},
                                                    {HttpUrl(L"/empty-zip"), IDS_INFLATE_FAILED},
+                                                   {HttpUrl(L"/truncated-zip"), IDS_INFLATE_FAILED},
+                                                   {HttpUrl(L"/utf16be"), IDS_UTF16_BIG_ENDIAN},
                                                    {L"http://127.0.0.1:1/", IDS_HTTP_SEND_FAILED}};
     for (const auto& [url, reason] : cases)
         ExpectFailure(L"XML", url, FormatResString(IDS_CANNOT_LOAD_URL, url, LoadResString(reason)));

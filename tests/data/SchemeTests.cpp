@@ -5,6 +5,7 @@
 #include "data/Servers.h"
 #include "data/fetch/DataLocation.h"
 #include "data/source/SourceErrors.h"
+#include "platform/Handles.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -23,7 +24,7 @@ TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
         {"<r><t><o><on>2024-03-01</on></o></t><_qvparam><p>1</p></_qvparam></r>", "on:date"},
         {"\n\n<r><o z='1' y='x'/></r>", "z:integer y:string"},
         {"<r><o/></r>", ""},
-        {"{\"t\":[]}", ""},
+        {"{\"t\":[{}]}", ""},
         {"\xEF\xBB\xBF{\"p\":1,\"t\":[{\"名\":\"😀\",\"n\":1},{\"名\":null,\"n\":2.5}]}\r\n", "名:string n:float"},
         {ToBytes(L"<?xml version='1.0' encoding='GB2312'?><表><行><客户>张三</客户></行></表>", kGb2312),
          "客户:string"},
@@ -46,6 +47,31 @@ TEST(FileDiscovery, DataWithoutATableSaysSo)
     }
     for (const std::wstring& url : {HttpUrl(L"/empty"), HttpUrl(L"/csv")})
         ExpectFailure(L"XML", url, FormatResString(IDS_NO_TABLE_IN_DATA, url));
+    const DataFile empty("{\"a\":[]}");
+    ExpectFailure(L"XML", empty.Path(), FormatResString(IDS_EMPTY_TABLE, empty.Path()));
+}
+
+// A file that another program has open is read; a device, a pipe or a folder is no data, and says so.
+TEST(FileDiscovery, ReadsFilesInUseAndRefusesWhatIsNoFile)
+{
+    const DataFile file("<r><o><a>1</a></o></r>");
+    const UniqueHandle writer = OwnFile(CreateFileW(file.Path().c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                                    nullptr));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(Discover(L"XML", file.Path()), "a:integer");
+
+    const DataFile bigEndian("\xFE\xFF\0<\0r\0/\0>"s);
+    ExpectFailure(L"XML", bigEndian.Path(),
+                  FormatResString(IDS_CANNOT_LOAD_URL, bigEndian.Path(), LoadResString(IDS_UTF16_BIG_ENDIAN)));
+
+    for (const wchar_t* device : {L"NUL", L"COM1", L"AUX", L"COM1.xml", L"C:\\windows\\NUL", L"/dev/zero",
+                                  L"file:///dev/zero", L"C:\\windows"})
+    {
+        const CancelUnexpectedModals messages(true);
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", device)->TestOpen()) << ToUtf8(device);
+        EXPECT_EQ(messages.Texts().size(), 1u) << ToUtf8(device);
+    }
 }
 
 TEST(UrlAddresses, NeverShowTheirPassword)

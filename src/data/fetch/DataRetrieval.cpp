@@ -1,6 +1,8 @@
 // Fetches the report data behind a file name or URL and hands it to the reader of its format.
 #include "data/fetch/DataRetrieval.h"
 
+#include <algorithm>
+
 #include "data/extract/DataText.h"
 #include "data/extract/JsonExtraction.h"
 #include "data/extract/XmlExtraction.h"
@@ -23,6 +25,10 @@ namespace
 std::wstring ReadDataFile(const std::wstring& fileName)
 {
     const std::vector<std::uint8_t> bytes = ReadDataFileBytes(fileName);
+    constexpr std::uint8_t kUtf16BigEndianMark[] = {0xFE, 0xFF};
+    if (bytes.size() >= std::size(kUtf16BigEndianMark) && std::equal(std::begin(kUtf16BigEndianMark),
+                                                                      std::end(kUtf16BigEndianMark), bytes.begin()))
+        throw CQVException(IDS_UTF16_BIG_ENDIAN);
     std::wstring text =
         DecodeTextBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()}).value_or(L"");
     if (text.ends_with(L'\0'))

@@ -40,18 +40,22 @@ class CqvXmlJsonDataScheme final : public CqvDataSchemeBase
         CqvDesignerDataSourceAdaptor adaptor(true);
         if (!FetchAndExtractData(adaptor, {.Address = address}))
             return std::nullopt;
-        if (!adaptor.FoundTable())
+        if (!adaptor.FoundTable() || !adaptor.FoundRecord())
         {
-            ShowFormattedError(IDS_NO_TABLE_IN_DATA, address);
+            ShowFormattedError(adaptor.FoundTable() ? IDS_EMPTY_TABLE : IDS_NO_TABLE_IN_DATA, address);
             return std::nullopt;
         }
 
         // Fields that share a position stay in the order of their names.
-        const auto& fields = adaptor.Fields();
+        std::vector<std::pair<int, DataSchemeColumn>> placed;
+        placed.reserve(adaptor.Fields().size());
+        for (const auto& [name, field] : adaptor.Fields())
+            placed.push_back({field.Position, {name, field.Type}});
+        std::ranges::stable_sort(placed, {}, &std::pair<int, DataSchemeColumn>::first);
         DataSchemeColumns columns;
-        for (const auto& [name, field] : fields)
-            columns.push_back({name, field.Type});
-        std::ranges::stable_sort(columns, {}, [&](const auto& column) { return fields.at(column.Name).Position; });
+        columns.reserve(placed.size());
+        for (auto& [position, column] : placed)
+            columns.push_back(std::move(column));
         return columns;
     }
 };

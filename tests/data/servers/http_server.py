@@ -44,6 +44,8 @@ RESPONSES = {
     "/raw": zipped(raw_deflate(XML.encode("utf-16-le")), "utf16"),
     "/base64": zipped(base64.encodebytes(zlib.compress(JSON.encode("gbk"))), "gb2312"),
     "/empty-zip": zipped(b"", "utf-8"),
+    "/truncated-zip": zipped(zlib.compress(XML.encode())[:-6], "utf-8"),
+    "/utf16be": (200, {}, ("\ufeff" + XML).encode("utf-16-be")),
     "/broken": (500, {}, b"broken"),
     "/empty": (200, {}, b""),
     "/csv": (200, {}, "编号,金额\n1,2.5\n".encode()),
