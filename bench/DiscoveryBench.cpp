@@ -71,12 +71,16 @@ void WriteWideRecord(const std::filesystem::path& path, int fields)
 // Seconds for the discovery of a record of that many fields.
 double DiscoverWideRecord(const std::filesystem::path& path, int fields)
 {
+    // A record of a few thousand fields takes milliseconds, in which the rest of the machine weighs more: more runs.
+    constexpr int kRuns = 15;
     WriteWideRecord(path, fields);
-    return Seconds([&] {
-        const auto scheme = CqvDataSchemeBase::Create(L"XML", path.wstring());
-        Require(scheme->RetrieveColumns() && scheme->Columns().size() == static_cast<size_t>(fields),
-                "discovery of a wide record");
-    });
+    return Seconds(
+        [&] {
+            const auto scheme = CqvDataSchemeBase::Create(L"XML", path.wstring());
+            Require(scheme->RetrieveColumns() && scheme->Columns().size() == static_cast<size_t>(fields),
+                    "discovery of a wide record");
+        },
+        kRuns);
 }
 
 void ParseJson(const std::filesystem::path& path)

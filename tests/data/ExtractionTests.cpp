@@ -55,7 +55,8 @@ TEST(XmlExtraction, RefusesDocumentTypes)
 
     // Whatever the encoding of the file.
     const std::wstring odd = L"<!-->--><!DOCTYPE r [<!ENTITY e 'x'>]><r><o><a>&e;</a></o></r>";
-    const DataFile file("\xFF\xFE" + std::string(reinterpret_cast<const char*>(odd.data()), odd.size() * sizeof(wchar_t)));
+    const DataFile file("\xFF\xFE" +
+                        std::string(reinterpret_cast<const char*>(odd.data()), odd.size() * sizeof(wchar_t)));
     ExpectFailure(L"XML", file.Path(), FormatResString(IDS_BAD_XML_DATA, file.Path(), odd));
 }
 

@@ -257,8 +257,10 @@ TEST(DataLimit, IsMetAsTheBodyArrives)
 
 TEST(TransferLimits, EndASourceThatNeverAnswersNeverEndsOrSendsInCircles)
 {
-    const LowerTransferLimits limits(
-        {.AnswerMilliseconds = 300, .TransferMilliseconds = 1'500, .Redirects = 3, .ProgressDelayMilliseconds = 600'000});
+    const LowerTransferLimits limits({.AnswerMilliseconds = 300,
+                                      .TransferMilliseconds = 1'500,
+                                      .Redirects = 3,
+                                      .ProgressDelayMilliseconds = 600'000});
     const std::pair<const wchar_t*, std::wstring> cases[] = {
         {L"/silent", FormatResString(IDS_ANSWER_TIMED_OUT, L"1")},
         {L"/trickle-headers", FormatResString(IDS_TRANSFER_TIMED_OUT, L"2")},

@@ -55,9 +55,9 @@ TEST(FileDiscovery, DataWithoutATableSaysSo)
 TEST(FileDiscovery, ReadsFilesInUseAndRefusesWhatIsNoFile)
 {
     const DataFile file("<r><o><a>1</a></o></r>");
-    const UniqueHandle writer = OwnFile(CreateFileW(file.Path().c_str(), GENERIC_READ | GENERIC_WRITE,
-                                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                                                    nullptr));
+    const UniqueHandle writer =
+        OwnFile(CreateFileW(file.Path().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(writer);
     EXPECT_EQ(Discover(L"XML", file.Path()), "a:integer");
 
@@ -65,8 +65,8 @@ TEST(FileDiscovery, ReadsFilesInUseAndRefusesWhatIsNoFile)
     ExpectFailure(L"XML", bigEndian.Path(),
                   FormatResString(IDS_CANNOT_LOAD_URL, bigEndian.Path(), LoadResString(IDS_UTF16_BIG_ENDIAN)));
 
-    for (const wchar_t* device : {L"NUL", L"COM1", L"AUX", L"COM1.xml", L"C:\\windows\\NUL", L"/dev/zero",
-                                  L"file:///dev/zero", L"C:\\windows"})
+    for (const wchar_t* device :
+         {L"NUL", L"COM1", L"AUX", L"COM1.xml", L"C:\\windows\\NUL", L"/dev/zero", L"file:///dev/zero", L"C:\\windows"})
     {
         const CancelUnexpectedModals messages(true);
         EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", device)->TestOpen()) << ToUtf8(device);
@@ -114,18 +114,17 @@ TEST(UrlAddresses, GiveOneMessageWithoutTheirPassword)
         return std::nullopt;
     };
     const std::wstring port = ServerSetting(L"QV_HTTP_PORT");
-    for (const std::wstring& address : {L"http://[::ffff:127.0.0.1]:" + port + L"/plain.json",
-                                        L"http:\\\\ann:pw@127.0.0.1:" + port + L"\\plain.json",
-                                        L" http://ann:pw@127.0.0.1:" + port + L"/plain.json"})
+    for (const std::wstring& address :
+         {L"http://[::ffff:127.0.0.1]:" + port + L"/plain.json", L"http:\\\\ann:pw@127.0.0.1:" + port + L"\\plain.json",
+          L" http://ann:pw@127.0.0.1:" + port + L"/plain.json"})
     {
         const auto scheme = CqvDataSchemeBase::Create(L"XML", address, noLookup);
         EXPECT_TRUE(scheme->RetrieveColumns()) << ToUtf8(address);
     }
 
-    for (const std::wstring& address :
-         {L"http:\\\\ann:pw@127.0.0.1:1\\d.xml"s, L"ftp://ann:pw@127.0.0.1/d.xml"s, L" ann:pw@host/d.xml"s,
-          L"http://127.0.0.1:1/?to=http://bob:pw@host/"s, L"http://ann:p/w@127.0.0.1:1/d.xml"s,
-          L"C:\\missing\\orders.xml:stream"s})
+    for (const std::wstring& address : {L"http:\\\\ann:pw@127.0.0.1:1\\d.xml"s, L"ftp://ann:pw@127.0.0.1/d.xml"s,
+                                        L" ann:pw@host/d.xml"s, L"http://127.0.0.1:1/?to=http://bob:pw@host/"s,
+                                        L"http://ann:p/w@127.0.0.1:1/d.xml"s, L"C:\\missing\\orders.xml:stream"s})
     {
         const CancelUnexpectedModals messages(true);
         EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", address, noLookup)->TestOpen()) << ToUtf8(address);

@@ -3,8 +3,8 @@
 
 #include <chrono>
 #include <exception>
-#include <optional>
 #include <memory>
+#include <optional>
 
 #include "data/fetch/DataLimits.h"
 #include "data/fetch/HttpTransfer.h"
@@ -69,7 +69,8 @@ DWORD WINAPI RunTransferThread(void* parameter)
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunTransferThread),
                        &module);
     {
-        const std::unique_ptr<std::shared_ptr<TransferThread>> owner(static_cast<std::shared_ptr<TransferThread>*>(parameter));
+        const std::unique_ptr<std::shared_ptr<TransferThread>> owner(
+            static_cast<std::shared_ptr<TransferThread>*>(parameter));
         TransferThread& thread = **owner;
         try
         {

@@ -22,8 +22,8 @@ void RequireWithinDataLimit(size_t size);
 // longer than a moment shows its progress, with a button that cancels it.
 struct TransferLimits
 {
-    DWORD ConnectMilliseconds = 15'000;  // to find the server and be accepted
-    DWORD AnswerMilliseconds = 30'000;   // for each piece of the answer, headers or body, after the request
+    DWORD ConnectMilliseconds = 15'000;   // to find the server and be accepted
+    DWORD AnswerMilliseconds = 30'000;    // for each piece of the answer, headers or body, after the request
     DWORD TransferMilliseconds = 120'000; // for the whole transfer, redirects included
     int Redirects = 10;
     DWORD ProgressDelayMilliseconds = 1'500;

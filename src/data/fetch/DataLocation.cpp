@@ -137,7 +137,8 @@ bool FollowsScheme(std::wstring_view text, size_t colon)
     size_t first = colon;
     while (first > 0 && IsSchemeChar(text[first - 1]))
         --first;
-    return first < colon && ((text[first] >= L'a' && text[first] <= L'z') || (text[first] >= L'A' && text[first] <= L'Z'));
+    return first < colon &&
+           ((text[first] >= L'a' && text[first] <= L'z') || (text[first] >= L'A' && text[first] <= L'Z'));
 }
 
 // "user:password@host/d.xml", which no scheme begins, after any blanks.
@@ -221,8 +222,8 @@ std::vector<TextRange> FindLiteralAddressParts(std::wstring_view address)
     for (const TextRange& part : parts)
     {
         if (!merged.empty() && part.Start < merged.back().Start + merged.back().Length)
-            merged.back().Length = std::max(merged.back().Start + merged.back().Length, part.Start + part.Length) -
-                                   merged.back().Start;
+            merged.back().Length =
+                std::max(merged.back().Start + merged.back().Length, part.Start + part.Length) - merged.back().Start;
         else
             merged.push_back(part);
     }

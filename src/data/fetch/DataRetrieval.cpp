@@ -26,11 +26,10 @@ std::wstring ReadDataFile(const std::wstring& fileName)
 {
     const std::vector<std::uint8_t> bytes = ReadDataFileBytes(fileName);
     constexpr std::uint8_t kUtf16BigEndianMark[] = {0xFE, 0xFF};
-    if (bytes.size() >= std::size(kUtf16BigEndianMark) && std::equal(std::begin(kUtf16BigEndianMark),
-                                                                      std::end(kUtf16BigEndianMark), bytes.begin()))
+    if (bytes.size() >= std::size(kUtf16BigEndianMark) &&
+        std::equal(std::begin(kUtf16BigEndianMark), std::end(kUtf16BigEndianMark), bytes.begin()))
         throw CQVException(IDS_UTF16_BIG_ENDIAN);
-    std::wstring text =
-        DecodeTextBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()}).value_or(L"");
+    std::wstring text = DecodeTextBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()}).value_or(L"");
     if (text.ends_with(L'\0'))
         text.pop_back();
     return text;

@@ -21,7 +21,6 @@ namespace
 {
 constexpr DWORD kFirstRedirect = 300;
 constexpr DWORD kLastRedirect = 399;
-constexpr DWORD kSeeOther = 303;
 constexpr DWORD kTemporaryRedirect = 307;
 constexpr DWORD kMillisecondsPerSecond = 1000;
 
@@ -123,8 +122,7 @@ std::wstring QueryHeader(HINTERNET request, DWORD what)
     if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
         return {};
     std::wstring value(size / sizeof(wchar_t), L'\0');
-    if (!WinHttpQueryHeaders(request, what, WINHTTP_HEADER_NAME_BY_INDEX, value.data(), &size,
-                             WINHTTP_NO_HEADER_INDEX))
+    if (!WinHttpQueryHeaders(request, what, WINHTTP_HEADER_NAME_BY_INDEX, value.data(), &size, WINHTTP_NO_HEADER_INDEX))
         return {};
     value.resize(size / sizeof(wchar_t));
     return value;
@@ -212,8 +210,8 @@ HttpResponse HttpTransfer::Run(std::wstring_view method, std::wstring_view url, 
         if (redirects == CurrentTransferLimits().Redirects)
             throw CQVException(IDS_TOO_MANY_REDIRECTS, std::to_wstring(CurrentTransferLimits().Redirects));
 
-        // As browsers do: only 307 and 308 repeat the request as it was.
-        if (response.Status < kTemporaryRedirect || response.Status == kSeeOther)
+        // As browsers do: 301, 302 and 303 ask for the new address, only 307 and 308 repeat the request as it was.
+        if (response.Status < kTemporaryRedirect)
         {
             currentMethod = L"GET";
             body = {};
@@ -250,8 +248,8 @@ HttpResponse HttpTransfer::Exchange(const std::wstring& method, const std::wstri
     const UrlParts parts = CrackUrl(url);
     const ScopeExit close([&] { CloseAll(); });
 
-    void* const session = Keep(WinHttpOpen(L"qvdes6", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
-                                           WINHTTP_NO_PROXY_BYPASS, 0));
+    void* const session = Keep(
+        WinHttpOpen(L"qvdes6", WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0));
     const int connect = static_cast<int>(limits.ConnectMilliseconds);
     const int answer = static_cast<int>(limits.AnswerMilliseconds);
     WinHttpSetTimeouts(session, connect, connect, answer, answer);
@@ -293,21 +291,18 @@ void HttpTransfer::SendAndReceive(void* request, std::span<const std::uint8_t> b
     const bool sent = WinHttpSendRequest(request, WINHTTP_NO_ADDITIONAL_HEADERS, 0,
                                          const_cast<std::uint8_t*>(body.data()), size, size, 0);
     if (!sent)
-    {
-        const DWORD error = GetLastError();
-        RequireNotAborted();
-        if (IsTimeout(error))
-            ThrowTimedOut(IDS_CONNECT_TIMED_OUT, CurrentTransferLimits().ConnectMilliseconds);
-        throw CQVException(IDS_HTTP_SEND_FAILED);
-    }
+        ThrowFailure(IDS_CONNECT_TIMED_OUT, CurrentTransferLimits().ConnectMilliseconds);
     if (!WinHttpReceiveResponse(request, nullptr))
-    {
-        const DWORD error = GetLastError();
-        RequireNotAborted();
-        if (IsTimeout(error))
-            ThrowTimedOut(IDS_ANSWER_TIMED_OUT, CurrentTransferLimits().AnswerMilliseconds);
-        throw CQVException(IDS_HTTP_SEND_FAILED);
-    }
+        ThrowFailure(IDS_ANSWER_TIMED_OUT, CurrentTransferLimits().AnswerMilliseconds);
+}
+
+void HttpTransfer::ThrowFailure(UINT timeoutId, DWORD milliseconds) const
+{
+    const DWORD error = GetLastError();
+    RequireNotAborted();
+    if (IsTimeout(error))
+        ThrowTimedOut(timeoutId, milliseconds);
+    throw CQVException(IDS_HTTP_SEND_FAILED);
 }
 
 // What has arrived, as it arrives, so that a body beyond the limit is refused as soon as it passes it.
@@ -320,16 +315,9 @@ void HttpTransfer::ReadBody(void* request, HttpResponse& response)
         DWORD read = 0;
         const bool arrived =
             WinHttpQueryDataAvailable(request, &available) &&
-            (available == 0 ||
-             WinHttpReadData(request, piece.data(), std::min<DWORD>(available, piece.size()), &read));
+            (available == 0 || WinHttpReadData(request, piece.data(), std::min<DWORD>(available, piece.size()), &read));
         if (!arrived)
-        {
-            const DWORD error = GetLastError();
-            RequireNotAborted();
-            if (IsTimeout(error))
-                ThrowTimedOut(IDS_ANSWER_TIMED_OUT, CurrentTransferLimits().AnswerMilliseconds);
-            throw CQVException(IDS_HTTP_SEND_FAILED);
-        }
+            ThrowFailure(IDS_ANSWER_TIMED_OUT, CurrentTransferLimits().AnswerMilliseconds);
         RequireNotAborted();
         if (read == 0)
             return;

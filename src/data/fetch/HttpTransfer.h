@@ -61,6 +61,9 @@ private:
     void* Keep(void* handle);
     void CloseAll();
     void RequireNotAborted() const;
+    // For a WinHTTP call that has failed: TransferCancelled after an abort, the time limit (`timeoutId`, with its
+    // value) for a call that waited too long, else a failed transfer.
+    [[noreturn]] void ThrowFailure(UINT timeoutId, DWORD milliseconds) const;
 
     std::mutex m_mutex;
     std::vector<void*> m_open; // what Abort closes
