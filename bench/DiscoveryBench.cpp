@@ -58,6 +58,31 @@ void Discover(const std::filesystem::path& path)
     Require(scheme->RetrieveColumns() && scheme->Columns() == expected, "discovery");
 }
 
+// A JSON document whose one table has one record of that many fields, each with a name of its own.
+void WriteWideRecord(const std::filesystem::path& path, int fields)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << "{\"t\":[{";
+    for (int i = 0; i < fields; ++i)
+        file << (i > 0 ? "," : "") << "\"field" << i << "\":" << i;
+    file << "}]}";
+}
+
+// Seconds for the discovery of a record of that many fields.
+double DiscoverWideRecord(const std::filesystem::path& path, int fields)
+{
+    // A record of a few thousand fields takes milliseconds, in which the rest of the machine weighs more: more runs.
+    constexpr int kRuns = 15;
+    WriteWideRecord(path, fields);
+    return Seconds(
+        [&] {
+            const auto scheme = CqvDataSchemeBase::Create(L"XML", path.wstring());
+            Require(scheme->RetrieveColumns() && scheme->Columns().size() == static_cast<size_t>(fields),
+                    "discovery of a wide record");
+        },
+        kRuns);
+}
+
 void ParseJson(const std::filesystem::path& path)
 {
     Require(nlohmann::json::parse(ReadFileBytes(path)).is_object(), "the JSON parse");
@@ -76,9 +101,11 @@ int main()
     OleInitialize(nullptr);
     const std::filesystem::path json = std::filesystem::temp_directory_path() / "discovery.json";
     const std::filesystem::path xml = std::filesystem::temp_directory_path() / "discovery.xml";
+    const std::filesystem::path wide = std::filesystem::temp_directory_path() / "discovery-wide.json";
     const ScopeExit removeFiles([&] {
         std::filesystem::remove(json);
         std::filesystem::remove(xml);
+        std::filesystem::remove(wide);
     });
     WriteDocument(json, kJson);
     WriteDocument(xml, kXml);
@@ -90,5 +117,8 @@ int main()
     scorecard.Ratio("XML discovery: peak MB / file MB", PeakMegabytes(), kFileMegabytes, 4);
     scorecard.Ratio("JSON discovery: seconds / nlohmann-json's", jsonSeconds, Seconds([&] { ParseJson(json); }), 1);
     scorecard.Ratio("XML discovery: seconds / one bare SAX pass", xmlSeconds, Seconds([&] { PassOverXml(xml); }), 3);
+    // Linear would be 10.
+    scorecard.Ratio("40,000 fields in a record: seconds / 4,000's", DiscoverWideRecord(wide, 40'000),
+                    DiscoverWideRecord(wide, 4'000), 15);
     return scorecard.ExitCode();
 }

@@ -6,6 +6,8 @@
 #include "data/extract/JsonExtraction.h"
 #include "data/extract/SaxReader.h"
 #include "data/extract/XmlExtraction.h"
+#include "resources/strings/Data.h"
+#include "support/util/ResourceStrings.h"
 
 namespace QVTest
 {
@@ -39,14 +41,23 @@ TEST(XmlExtraction, RefusesDocumentTypes)
 {
     const std::wstring laughs = L"<!DOCTYPE r [<!ENTITY a 'ha'><!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;'>"
                                 L"<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;'><!ENTITY d '&c;&c;&c;&c;&c;&c;&c;&c;'>]>";
-    for (const std::wstring prolog : {L"<!DOCTYPE r [<!ENTITY e 'x'>]>", L"<!DOCTYPE r>", laughs.c_str(),
-                                      L"<?xml version='1.0'?>\n<!-- a -->\n<?p x?> <!DOCTYPE r>"})
+    // "<!-->" opens a comment that "-->" closes; "<!--->" closes none.
+    for (const std::wstring prolog :
+         {L"<!DOCTYPE r [<!ENTITY e 'x'>]>", L"<!DOCTYPE r>", laughs.c_str(),
+          L"<?xml version='1.0'?>\n<!-- a -->\n<?p x?> <!DOCTYPE r>", L"<!-->--><!DOCTYPE r [<!ENTITY d 'x'>]>",
+          L"<!-- a -- b --><!DOCTYPE r>", L"<!---><!DOCTYPE r>", L"\uFEFF<!DOCTYPE r>"})
     {
         RecordingAdaptor adaptor;
         EXPECT_FALSE(TryExtractXmlData(adaptor, prolog + L"<r><o><a>&d;</a></o></r>")) << ToUtf8(prolog);
         EXPECT_EQ(adaptor.Log, "");
         EXPECT_FALSE(ExtractXmlDataByDom(adaptor, prolog + L"<r><o><a>1</a></o></r>")) << ToUtf8(prolog);
     }
+
+    // Whatever the encoding of the file.
+    const std::wstring odd = L"<!-->--><!DOCTYPE r [<!ENTITY e 'x'>]><r><o><a>&e;</a></o></r>";
+    const DataFile file("\xFF\xFE" +
+                        std::string(reinterpret_cast<const char*>(odd.data()), odd.size() * sizeof(wchar_t)));
+    ExpectFailure(L"XML", file.Path(), FormatResString(IDS_BAD_XML_DATA, file.Path(), odd));
 }
 
 TEST(XmlExtraction, DeliversEachShape)
@@ -55,6 +66,7 @@ TEST(XmlExtraction, DeliversEachShape)
         TryExtractXmlData,
         {
             {L"<r/>", ""},
+            {L"<!-->--><?p ?><!-- - --><r><o a='1'/></r>", "single (a=1;)"},
             {L"<r><_QVParam><p>1</p></_QVParam><t><q>2</q></t></r>", "$p=1;$q=2;"},
             {L"<r><o>x<a> 1\n</a>y<b/></o><O><a>&lt;<![CDATA[&]]></a></O></r>", "multi o*2 o[.a= 1\n;.b=;][.a=<&;]"},
             {L"<r><A/><B/><A/></r>", "multi A*2 B*1 A[]B[]A[]"},
@@ -121,7 +133,11 @@ TEST(JsonExtraction, DeliversParametersAndTables)
                                               "multi t*0 $p=\"\\/\n\r\t\b\f中\\u0000\\u12G4\\u1;t"},
                                              {LR"({"p":{"x":[1]},"t":[{"a":{"s":"]}\""},"b":[[],2] ,"c":3}]})",
                                               R"(multi t*1 $p={"x":[1]};t[.a={"s":"]}\""};.b=[[],2];.c=3;])"},
+                                             {LR"({"p\"q":1,"t":[{"\u0041\\":2}]})", R"(multi t*1 $p"q=1;t[.A\=2;])"},
                                              {LR"({"p":1})", "$p=1;"},
+                                             {LR"({"id":0,})", "failed"},
+                                             {LR"({"t":[{"a":1,}]})", "failed"},
+                                             {LR"({"t":[{"a":1},]})", "failed"},
                                              {LR"({})", ""},
                                              {LR"({"t":[1,2],"u":[{"a":1}]})", "failed"},
                                              {LR"({"t":[{"a":"x\)", "failed"},

@@ -15,6 +15,8 @@
 #include "data/fetch/ResponseDecoding.h"
 #include "kit/Desktop.h"
 #include "platform/com/ComObject.h"
+#include "resources/dialogs/DataSource.h"
+#include "resources/strings/Common.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -119,7 +121,10 @@ TEST(Inflating, GivesAllThatAStreamHolds)
     stream.back() ^= 1;
     EXPECT_EQ(InflateResponse(stream), "");
     stream.resize(12);
-    EXPECT_EQ(InflateResponse(stream), "abcdefghi");
+    EXPECT_EQ(InflateResponse(stream), "");
+    Bytes raw = RawDeflate("abcdefghijklmnopqrstuvwxyz");
+    raw.pop_back();
+    EXPECT_EQ(InflateResponse(raw), "");
 }
 
 struct CannedResponse final : CBaseHTTPRequestXMLHelper
@@ -160,6 +165,15 @@ TEST(Http, ColumnsComeFromEveryKindOfResponse)
         EXPECT_EQ(Discover(L"XML", HttpUrl(path)), "编号:integer 金额:float") << ToUtf8(path);
 }
 
+TEST(Http, AGenerationFetchesItsDataOnce)
+{
+    const auto scheme = CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/counted/generation"));
+    ASSERT_TRUE(scheme->TestOpen());
+    ASSERT_TRUE(scheme->RetrieveColumns());
+    EXPECT_EQ(Describe(scheme->Columns()), "编号:integer 金额:float");
+    EXPECT_EQ(LoadUrlOrFileBytes(nullptr, HttpUrl(L"/count/generation")), Bytes{'1'});
+}
+
 TEST(Http, PostsItsDataAndKeepsTheAdaptorInformed)
 {
     RecordingAdaptor adaptor;
@@ -170,9 +184,9 @@ TEST(Http, PostsItsDataAndKeepsTheAdaptorInformed)
 // The message closes with one full stop, also after a reason that has its own.
 TEST(Http, AFailureIsReportedWithItsUrlAndReason)
 {
-    const auto expectFailure = [](const std::wstring& url, const std::wstring& reason) {
+    const auto expectFailure = [](const std::wstring& address, const std::wstring& shown, const std::wstring& reason) {
         const std::wstring message =
-            L"未能从'" + url + L"'载入报表数据，检查此URL及响应数据，错误提示：" + reason + L"。";
+            L"未能从'" + shown + L"'载入报表数据，检查此URL及响应数据，错误提示：" + reason + L"。";
         ExpectDialog([=](OpenDialog box) {
             std::vector<std::wstring> texts;
             for (const WindowRef& label : FindChildren(box, WC_STATICW))
@@ -180,17 +194,21 @@ TEST(Http, AFailureIsReportedWithItsUrlAndReason)
             EXPECT_EQ(std::ranges::count(texts, message), 1) << ToUtf8(message);
             box.Click(IsWindowVisible(box.Item(IDOK)) ? IDOK : IDCANCEL);
         });
-        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", url)->TestOpen()) << ToUtf8(url);
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", address)->TestOpen()) << ToUtf8(address);
     };
     const std::wstring missing = L"C:\\missing.xml";
-    const std::pair<std::wstring, std::wstring> cases[] = {
-        {HttpUrl(L"/broken"), L"网络服务器响应不成功"},
-        {HttpUrl(L"/empty-zip"), L"解压缩报表数据不成功，请检查报表数据"},
-        {L"http://127.0.0.1:1/", L"网络数据传输不成功"},
-        {L"file:///C:/missing.xml", L"网络数据传输不成功"},
-        {missing, L"打开文件 '" + missing + L"' 失败，检查文件名及文件路径是否正确"}};
-    for (const auto& [url, reason] : cases)
-        expectFailure(url, reason);
+    const std::wstring cannotOpen = L"打开文件 '" + missing + L"' 失败，检查文件名及文件路径是否正确";
+    const std::tuple<std::wstring, std::wstring, std::wstring> cases[] = {
+        {HttpUrl(L"/broken"), HttpUrl(L"/broken"), L"网络服务器响应不成功"},
+        {HttpUrl(L"/empty-zip"), HttpUrl(L"/empty-zip"), L"解压缩报表数据不成功，请检查报表数据"},
+        {HttpUrl(L"/truncated-zip"), HttpUrl(L"/truncated-zip"), L"解压缩报表数据不成功，请检查报表数据"},
+        {HttpUrl(L"/utf16be"), HttpUrl(L"/utf16be"), L"数据是大端序的 UTF-16，请改用 UTF-8 或小端序的 UTF-16"},
+        {L"http://127.0.0.1:1/", L"http://127.0.0.1:1/", L"网络数据传输不成功"},
+        {missing, missing, cannotOpen},
+        // A file's address names the file, which is read as any other.
+        {L"file:///C:/missing.xml", missing, cannotOpen}};
+    for (const auto& [address, shown, reason] : cases)
+        expectFailure(address, shown, reason);
 }
 
 // Passing the limit of the product would take hundreds of megabytes, so the test lowers it.
@@ -221,6 +239,66 @@ TEST(DataLimit, RefusesWhatPassesItAsSentInflatedOrStored)
     const DataFile file(std::string(kMebibyte + 1, ' '));
     ExpectFailure(L"XML", file.Path(), TooLargeMessage(file.Path(), kMebibyte));
     EXPECT_EQ(LoadUrlOrFileBytes(nullptr, HttpUrl(L"/mebibyte-and-one")), Bytes());
+}
+
+// The limits of a transfer, lowered so that a test passes them at once.
+class [[nodiscard]] LowerTransferLimits
+{
+public:
+    explicit LowerTransferLimits(const TransferLimits& limits) { SetTransferLimits(limits); }
+    LowerTransferLimits(const LowerTransferLimits&) = delete;
+    LowerTransferLimits& operator=(const LowerTransferLimits&) = delete;
+    ~LowerTransferLimits() { SetTransferLimits(m_previous); }
+
+private:
+    TransferLimits m_previous = CurrentTransferLimits();
+};
+
+// On a slow machine a transfer may take a moment; its progress shows only where a test asks for it.
+struct NoProgressWindow : testing::Environment
+{
+    void SetUp() override { SetTransferLimits({.ProgressDelayMilliseconds = 600'000}); }
+};
+const testing::Environment* const g_noProgressWindow = testing::AddGlobalTestEnvironment(new NoProgressWindow);
+
+TEST(DataLimit, IsMetAsTheBodyArrives)
+{
+    // The source stalls after passing the limit; waiting for the rest would pass the time limit instead.
+    constexpr size_t kMebibyte = 1024 * 1024;
+    const LowerDataLimit limit(kMebibyte);
+    const LowerTransferLimits limits({.TransferMilliseconds = 3'000, .ProgressDelayMilliseconds = 600'000});
+    ExpectFailure(L"XML", HttpUrl(L"/stalled-large"), TooLargeMessage(HttpUrl(L"/stalled-large"), kMebibyte));
+}
+
+TEST(TransferLimits, EndASourceThatNeverAnswersNeverEndsOrSendsInCircles)
+{
+    const LowerTransferLimits limits({.AnswerMilliseconds = 300,
+                                      .TransferMilliseconds = 1'500,
+                                      .Redirects = 3,
+                                      .ProgressDelayMilliseconds = 600'000});
+    const std::pair<const wchar_t*, std::wstring> cases[] = {
+        {L"/silent", FormatResString(IDS_ANSWER_TIMED_OUT, L"1")},
+        {L"/trickle-headers", FormatResString(IDS_TRANSFER_TIMED_OUT, L"2")},
+        {L"/trickle-body", FormatResString(IDS_TRANSFER_TIMED_OUT, L"2")},
+        {L"/loop/0", FormatResString(IDS_TOO_MANY_REDIRECTS, L"3")},
+    };
+    for (const auto& [path, reason] : cases)
+        ExpectFailure(L"XML", HttpUrl(path), FormatResString(IDS_CANNOT_LOAD_URL, HttpUrl(path), reason));
+
+    // Not one more redirect than the limit allows.
+    const LowerTransferLimits exactly({.Redirects = 30, .ProgressDelayMilliseconds = 600'000});
+    ExpectFailure(L"XML", HttpUrl(L"/loop/0"),
+                  FormatResString(IDS_CANNOT_LOAD_URL, HttpUrl(L"/loop/0"), LoadResString(IDS_HTTP_BAD_STATUS)));
+}
+
+TEST(TransferProgress, ShowsAfterAMomentAndCancelsWithoutAMessage)
+{
+    const LowerTransferLimits limits({.ProgressDelayMilliseconds = 0});
+    ExpectDialog([](OpenDialog dialog) {
+        EXPECT_EQ(dialog.ItemText(IDC_TRANSFER_TEXT), LoadResString(IDS_FETCHING_DATA));
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/silent"))->TestOpen());
 }
 
 TEST(DataLimit, StopsInflatingWhereTheProductsLimitIsPassed)

@@ -5,6 +5,7 @@
 #include "data/Servers.h"
 #include "data/fetch/DataLocation.h"
 #include "data/source/SourceErrors.h"
+#include "platform/Handles.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -12,6 +13,8 @@ namespace QVTest
 {
 namespace
 {
+using namespace std::string_literals;
+
 TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
 {
     constexpr UINT kGb2312 = 936;
@@ -21,7 +24,7 @@ TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
         {"<r><t><o><on>2024-03-01</on></o></t><_qvparam><p>1</p></_qvparam></r>", "on:date"},
         {"\n\n<r><o z='1' y='x'/></r>", "z:integer y:string"},
         {"<r><o/></r>", ""},
-        {"{\"t\":[]}", ""},
+        {"{\"t\":[{}]}", ""},
         {"\xEF\xBB\xBF{\"p\":1,\"t\":[{\"名\":\"😀\",\"n\":1},{\"名\":null,\"n\":2.5}]}\r\n", "名:string n:float"},
         {ToBytes(L"<?xml version='1.0' encoding='GB2312'?><表><行><客户>张三</客户></行></表>", kGb2312),
          "客户:string"},
@@ -44,6 +47,31 @@ TEST(FileDiscovery, DataWithoutATableSaysSo)
     }
     for (const std::wstring& url : {HttpUrl(L"/empty"), HttpUrl(L"/csv")})
         ExpectFailure(L"XML", url, FormatResString(IDS_NO_TABLE_IN_DATA, url));
+    const DataFile empty("{\"a\":[]}");
+    ExpectFailure(L"XML", empty.Path(), FormatResString(IDS_EMPTY_TABLE, empty.Path()));
+}
+
+// A file that another program has open is read; a device, a pipe or a folder is no data, and says so.
+TEST(FileDiscovery, ReadsFilesInUseAndRefusesWhatIsNoFile)
+{
+    const DataFile file("<r><o><a>1</a></o></r>");
+    const UniqueHandle writer =
+        OwnFile(CreateFileW(file.Path().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(writer);
+    EXPECT_EQ(Discover(L"XML", file.Path()), "a:integer");
+
+    const DataFile bigEndian("\xFE\xFF\0<\0r\0/\0>"s);
+    ExpectFailure(L"XML", bigEndian.Path(),
+                  FormatResString(IDS_CANNOT_LOAD_URL, bigEndian.Path(), LoadResString(IDS_UTF16_BIG_ENDIAN)));
+
+    for (const wchar_t* device :
+         {L"NUL", L"COM1", L"AUX", L"COM1.xml", L"C:\\windows\\NUL", L"/dev/zero", L"file:///dev/zero", L"C:\\windows"})
+    {
+        const CancelUnexpectedModals messages(true);
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", device)->TestOpen()) << ToUtf8(device);
+        EXPECT_EQ(messages.Texts().size(), 1u) << ToUtf8(device);
+    }
 }
 
 TEST(UrlAddresses, NeverShowTheirPassword)
@@ -56,6 +84,12 @@ TEST(UrlAddresses, NeverShowTheirPassword)
         {L"http://u:@h/", L"http://u:@h/"},
         {L"http://h:80/u:p@h", L"http://h:80/u:p@h"},
         {L"C:\\u:p@h", L"C:\\u:p@h"},
+        {L"http:\\\\u:p@h\\d.xml", L"http:\\\\u:******@h\\d.xml"},
+        {L"http://h/?to=http://u:p@g/&cc=ftp://v:q@k/", L"http://h/?to=http://u:******@g/&cc=ftp://v:******@k/"},
+        {L"http://u:p/q?r#s@h/d.xml", L"http://u:******@h/d.xml"},
+        {L"http://[::1]:80/u:p@h", L"http://[::1]:80/u:p@h"},
+        {L"u:p@h/d.xml", L"u:******@h/d.xml"},
+        {L"打开文件 'ftp://u:p@h/d.xml' 失败", L"打开文件 'ftp://u:******@h/d.xml' 失败"},
     };
     for (const auto& [address, masked] : cases)
         EXPECT_EQ(MaskUrlPassword(address), masked);
@@ -71,15 +105,55 @@ TEST(UrlAddresses, NeverShowTheirPassword)
                      ->TestOpen());
 }
 
+// Each failure shows one message, which holds no password; a success shows none. Colons in user information, in a
+// host in brackets or before a file's stream begin no parameter.
+TEST(UrlAddresses, GiveOneMessageWithoutTheirPassword)
+{
+    const auto noLookup = [](const QueryParameterReference& reference) -> std::optional<std::wstring> {
+        ADD_FAILURE() << "looked up " << ToUtf8(reference.Name);
+        return std::nullopt;
+    };
+    const std::wstring port = ServerSetting(L"QV_HTTP_PORT");
+    for (const std::wstring& address :
+         {L"http://[::ffff:127.0.0.1]:" + port + L"/plain.json", L"http:\\\\ann:pw@127.0.0.1:" + port + L"\\plain.json",
+          L" http://ann:pw@127.0.0.1:" + port + L"/plain.json"})
+    {
+        const auto scheme = CqvDataSchemeBase::Create(L"XML", address, noLookup);
+        EXPECT_TRUE(scheme->RetrieveColumns()) << ToUtf8(address);
+    }
+
+    for (const std::wstring& address : {L"http:\\\\ann:pw@127.0.0.1:1\\d.xml"s, L"ftp://ann:pw@127.0.0.1/d.xml"s,
+                                        L" ann:pw@host/d.xml"s, L"http://127.0.0.1:1/?to=http://bob:pw@host/"s,
+                                        L"http://ann:p/w@127.0.0.1:1/d.xml"s, L"C:\\missing\\orders.xml:stream"s})
+    {
+        const CancelUnexpectedModals messages(true);
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", address, noLookup)->TestOpen()) << ToUtf8(address);
+        ASSERT_EQ(messages.Texts().size(), 1u) << ToUtf8(address);
+        EXPECT_EQ(messages.Texts()[0].find(L"pw"), std::wstring::npos) << ToUtf8(messages.Texts()[0]);
+    }
+}
+
 TEST(FileDiscovery, ReportsABadDocumentWithItsBeginning)
 {
     const DataFile xml("<r><o>");
     ExpectFailure(L"XML", xml.Path(), FormatResString(IDS_BAD_XML_DATA, xml.Path(), std::wstring(L"<r><o>")));
 
-    const std::wstring text = L"{" + std::wstring(10'000, L'%') + L"}";
-    const DataFile json(ToUtf8(text));
-    ExpectFailure(L"XML", json.Path(),
-                  FormatResString(IDS_BAD_JSON_DATA, json.Path(), text.substr(0, 10'000) + L"..."));
+    // A quote fits on the screen: a few lines of a few words, and no half of a character.
+    std::wstring lines = L"{";
+    for (int line = 0; line < 20; ++line)
+        lines += L"\"a\":\n";
+    lines += L'}';
+    const std::pair<std::wstring, std::wstring> quotes[] = {
+        {L"{" + std::wstring(10'000, L'%') + L"}", L"{" + std::wstring(199, L'%') + L"\u2026"},
+        {L"{" + std::wstring(198, L'%') + L"😀}", L"{" + std::wstring(198, L'%') + L"\u2026"},
+        {lines, lines.substr(0, lines.find(L"\n", 46)) + L"\u2026"}, // up to its tenth line break
+        {L"{:}", L"{:}"},
+    };
+    for (const auto& [text, quote] : quotes)
+    {
+        const DataFile json(ToUtf8(text));
+        ExpectFailure(L"XML", json.Path(), FormatResString(IDS_BAD_JSON_DATA, json.Path(), quote));
+    }
 
     ExpectFailure(L"XML", L"missing.xml", L"打开文件 'missing.xml' 失败");
 }

@@ -15,10 +15,12 @@ class CBaseHTTPRequestXMLHelper;
 // What a first pass over a document found out about one of its tables.
 struct TableSample
 {
+    // One search, and a copy of the name only when it is new.
     void AddFieldName(std::wstring_view name)
     {
-        if (!FieldNames.contains(name))
-            FieldNames.emplace(name);
+        const auto place = FieldNames.lower_bound(name);
+        if (place == FieldNames.end() || FieldNames.key_comp()(name, *place))
+            FieldNames.emplace_hint(place, name);
     }
 
     int RecordCount = 0;

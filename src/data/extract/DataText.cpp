@@ -1,15 +1,20 @@
 // The failure messages of data documents.
 #include "data/extract/DataText.h"
 
+#include <algorithm>
+
 #include "data/fetch/DataLocation.h"
 #include "support/util/MessageBoxes.h"
 #include "support/util/ResourceStrings.h"
 
 namespace ZERudov
 {
+// A system's text may quote the address, which then is masked as the source is, even where it has no scheme.
 void ShowFormattedError(UINT stringId, std::wstring_view source, std::wstring_view detail)
 {
-    ShowMessage(FormatResString(stringId, MaskUrlPassword(source), std::wstring(detail)), MB_ICONERROR);
+    const std::wstring maskedSource = MaskUrlPassword(source);
+    const std::wstring maskedDetail = MaskUrlPassword(ReplaceAll(detail, source, maskedSource));
+    ShowMessage(FormatResString(stringId, maskedSource, maskedDetail), MB_ICONERROR);
 }
 
 void ShowFormattedError(UINT stringId, std::wstring_view source)
@@ -17,12 +22,31 @@ void ShowFormattedError(UINT stringId, std::wstring_view source)
     ShowMessage(FormatResString(stringId, MaskUrlPassword(source)), MB_ICONERROR);
 }
 
+// Enough of the beginning to recognise the data by, in a message that fits on any screen: a few lines of a few words.
+std::wstring QuoteOfDocument(std::wstring_view document)
+{
+    constexpr size_t kLongestQuote = 200;
+    constexpr size_t kMostLines = 10;
+
+    size_t lastLineEnd = document.npos;
+    for (size_t line = 0, from = 0; line < kMostLines; ++line, from = lastLineEnd + 1)
+    {
+        if ((lastLineEnd = document.find(L'\n', from)) == document.npos)
+            break;
+    }
+    size_t length = std::min({document.size(), kLongestQuote, lastLineEnd});
+    // A character of two code units is quoted whole or not at all.
+    if (length < document.size() && IS_HIGH_SURROGATE(document[length - 1]))
+        --length;
+
+    std::wstring quote(document.substr(0, length));
+    if (length < document.size())
+        quote += L'\u2026';
+    return quote;
+}
+
 void ShowBadDocumentError(UINT stringId, std::wstring_view source, std::wstring_view document)
 {
-    constexpr size_t kLongestQuote = 10000;
-    std::wstring quote(document.substr(0, kLongestQuote));
-    if (document.size() > kLongestQuote)
-        quote += L"...";
-    ShowFormattedError(stringId, source, quote);
+    ShowFormattedError(stringId, source, QuoteOfDocument(document));
 }
 }

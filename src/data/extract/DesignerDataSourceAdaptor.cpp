@@ -15,6 +15,7 @@ void CqvDesignerDataSourceAdaptor::SetParameter(std::wstring_view name, std::wst
 void CqvDesignerDataSourceAdaptor::BeginRecord()
 {
     m_foundTable = m_foundTable || m_wantsRecords;
+    m_foundRecord = m_foundRecord || m_wantsRecords;
     if (m_wantsRecords)
         m_position = 0;
     else

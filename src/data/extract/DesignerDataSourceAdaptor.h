@@ -33,6 +33,8 @@ public:
 
     // Whether the data held a table, even one without records or fields.
     bool FoundTable() const { return m_foundTable; }
+    // Whether the table that was taken held a record, even one without fields.
+    bool FoundRecord() const { return m_foundRecord; }
 
     void SetParameter(std::wstring_view name, std::wstring_view value) override;
     void BeginRecord() override;
@@ -60,6 +62,7 @@ private:
     bool m_wantsRecords;
     bool m_tableTaken = false;
     bool m_foundTable = false;
+    bool m_foundRecord = false;
     std::wstring m_chosenTable;
     int m_position = 0;
     FieldMap m_fields;

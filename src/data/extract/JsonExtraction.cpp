@@ -59,7 +59,7 @@ void ScanRecord(JsonScanner& scanner, auto& pass)
 {
     scanner.Expect(L'{');
     pass.BeginRecord();
-    for (; !scanner.Accept(L'}'); scanner.Accept(L','))
+    for (; !scanner.Accept(L'}'); scanner.AcceptSeparator(L'}'))
     {
         const std::wstring_view name = scanner.ScanMemberName();
         pass.Field(name, scanner.ScanJsonValue());
@@ -71,7 +71,7 @@ void ScanJsonObject(std::wstring_view text, auto&& pass)
 {
     JsonScanner scanner(text);
     scanner.Expect(L'{');
-    for (; !scanner.Accept(L'}'); scanner.Accept(L','))
+    for (; !scanner.Accept(L'}'); scanner.AcceptSeparator(L'}'))
     {
         const std::wstring_view name = scanner.ScanMemberName();
         if (!scanner.Accept(L'['))
@@ -80,7 +80,7 @@ void ScanJsonObject(std::wstring_view text, auto&& pass)
             continue;
         }
         pass.BeginTable(name);
-        for (; !scanner.Accept(L']'); scanner.Accept(L','))
+        for (; !scanner.Accept(L']'); scanner.AcceptSeparator(L']'))
             ScanRecord(scanner, pass);
     }
 }

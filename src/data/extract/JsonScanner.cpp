@@ -76,18 +76,23 @@ void JsonScanner::Expect(wchar_t c)
         throw JsonFormatError();
 }
 
+void JsonScanner::AcceptSeparator(wchar_t closing)
+{
+    if (Accept(L',') && Current() == closing)
+        throw JsonFormatError();
+}
+
 std::wstring_view JsonScanner::ScanMemberName()
 {
     if (Current() != L'"')
         throw JsonFormatError();
-    const size_t start = ++m_position;
-    while (Current() != L'"')
-        ++m_position;
-
-    const std::wstring_view name = m_text.substr(start, m_position - start);
-    Expect(L'"');
+    const std::wstring_view written = PassString();
+    SkipWhiteSpace();
     Expect(L':');
-    return name;
+    if (written.find(L'\\') == written.npos)
+        return written;
+    Unescape(written, m_unescapedName);
+    return m_unescapedName;
 }
 
 std::wstring_view JsonScanner::ScanJsonValue()

@@ -24,7 +24,10 @@ public:
     bool Accept(wchar_t c);
     void Expect(wchar_t c);
 
-    // A member's name, in which backslashes mean nothing, and the colon after it.
+    // A comma after a member or an element, which must be followed by another before `closing`.
+    void AcceptSeparator(wchar_t closing);
+
+    // A member's name without its quotes and escapes, and the colon after it. Valid until the next call.
     std::wstring_view ScanMemberName();
 
     // A string without its quotes and escapes, nothing for null, and any other value as it is written.
@@ -41,5 +44,6 @@ private:
     std::wstring_view m_text;
     size_t m_position = 0;
     std::wstring m_unescaped;
+    std::wstring m_unescapedName;
 };
 }

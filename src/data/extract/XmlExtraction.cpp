@@ -57,16 +57,63 @@ bool ExtractBySax(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
 }
 }
 
-// A document type can stand only before the root element, among comments and processing instructions.
+namespace
+{
+// What the prolog may hold before a document type: a comment, a processing instruction, or nothing of either when
+// the text does not begin with one. A comment ends at its first "--", which must be followed by ">"; one that ends
+// otherwise, or not at all, is malformed.
+enum class PrologItem
+{
+    None,
+    Passed,
+    Malformed,
+};
+
+PrologItem PassPrologItem(std::wstring_view& text)
+{
+    constexpr std::wstring_view kCommentOpening = L"<!--";
+    constexpr std::wstring_view kCommentEnd = L"--";
+    constexpr std::wstring_view kInstructionOpening = L"<?";
+    constexpr std::wstring_view kInstructionEnd = L"?>";
+
+    size_t end = text.npos;
+    if (text.starts_with(kCommentOpening))
+    {
+        const size_t dashes = text.find(kCommentEnd, kCommentOpening.size());
+        if (dashes == text.npos || !text.substr(dashes + kCommentEnd.size()).starts_with(L'>'))
+            return PrologItem::Malformed;
+        end = dashes + kCommentEnd.size() + 1;
+    }
+    else if (text.starts_with(kInstructionOpening))
+    {
+        const size_t closing = text.find(kInstructionEnd, kInstructionOpening.size());
+        if (closing == text.npos)
+            return PrologItem::Malformed;
+        end = closing + kInstructionEnd.size();
+    }
+    else
+        return PrologItem::None;
+    text.remove_prefix(end);
+    return PrologItem::Passed;
+}
+}
+
+// A document type can stand only before the root element, among white space, comments and processing instructions,
+// read here as the XML grammar reads them. A prolog that is malformed counts as one that declares a type: no reader
+// is to guess where it ends.
 bool DeclaresDocumentType(std::wstring_view text)
 {
-    for (text = TrimDataWhiteSpace(text);; text = TrimDataWhiteSpace(text))
+    if (text.starts_with(L'\uFEFF'))
+        text.remove_prefix(1);
+    for (;;)
     {
-        const std::wstring_view closing = text.starts_with(L"<!--") ? L"-->" : text.starts_with(L"<?") ? L"?>" : L"";
-        const size_t end = closing.empty() ? text.npos : text.find(closing);
-        if (end == text.npos)
-            return text.starts_with(L"<!DOCTYPE");
-        text.remove_prefix(end + closing.size());
+        text = TrimDataWhiteSpace(text);
+        switch (PassPrologItem(text))
+        {
+        case PrologItem::Passed: continue;
+        case PrologItem::Malformed: return true;
+        case PrologItem::None: return text.starts_with(L"<!DOCTYPE");
+        }
     }
 }
 

@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "data/fetch/DataLimits.h"
 #include "data/fetch/DataLocation.h"
 #include "data/fetch/HttpRequest.h"
 #include "platform/Boundary.h"
 #include "platform/Handles.h"
 #include "platform/WholeFile.h"
 #include "resources/strings/Common.h"
-#include "support/text/TextFile.h"
+#include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
 namespace ZERudov
@@ -23,17 +24,6 @@ void WriteFileBytes(const std::wstring& fileName, std::span<const std::uint8_t> 
     if (const DWORD error = QVPlatform::ReplaceWholeFile(fileName, content); error != ERROR_SUCCESS)
         throw CQVException(FormatResString(IDS_CANNOT_SAVE_FILE, fileName, QVPlatform::SystemErrorText(error)));
 }
-
-Variant MakeByteArray(std::span<const std::uint8_t> bytes)
-{
-    Variant array;
-    array.parray = SafeArrayCreateVector(VT_UI1, 0, static_cast<ULONG>(bytes.size()));
-    if (!array.parray)
-        throw CQVException(IDS_OUT_OF_MEMORY);
-    array.vt = VT_ARRAY | VT_UI1;
-    std::ranges::copy(bytes, static_cast<std::uint8_t*>(array.parray->pvData));
-    return array;
-}
 }
 
 std::vector<std::uint8_t> LoadUrlOrFileBytes(IOleObject* host, std::wstring_view address)
@@ -41,8 +31,7 @@ std::vector<std::uint8_t> LoadUrlOrFileBytes(IOleObject* host, std::wstring_view
     const std::optional<DataLocation> location = ResolveDataLocation(host, address, L"GET");
     if (!location)
         return {};
-    return location->IsLocal ? ReadFileBytes(std::wstring(address))
-                             : HttpFetchBytes(location->Address, location->Method);
+    return location->IsLocal ? ReadFileBytes(location->Address) : HttpFetchBytes(location->Address, location->Method);
 }
 
 void SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span<const std::uint8_t> bytes)
@@ -51,17 +40,43 @@ void SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span
     if (!location)
         throw CQVException(IDS_NO_FILE_NAME);
     if (location->IsLocal)
-        return WriteFileBytes(std::wstring(address), bytes);
+        return WriteFileBytes(location->Address, bytes);
 
     CXMLHTTPRequestXMLHelper request;
-    request.Send(L"POST", location->Address, MakeByteArray(bytes));
+    request.Send(L"POST", location->Address, bytes);
     request.RequireOk();
 }
 
-std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName)
+std::vector<std::uint8_t> ReadDataFileBytes(const std::wstring& fileName)
 {
-    const std::string bytes = ReadWholeFile(fileName).value_or("");
-    return {bytes.begin(), bytes.end()};
+    const UniqueHandle file =
+        OwnFile(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file)
+        throw CQVException(IDS_CANNOT_OPEN_FILE, fileName);
+    // A device or a pipe would be read without end, or block the designer until someone writes to it.
+    if (GetFileType(file.get()) != FILE_TYPE_DISK)
+        throw CQVException(IDS_NOT_A_DATA_FILE, fileName);
+
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        throw CQVException(IDS_CANNOT_OPEN_FILE, fileName);
+    RequireWithinDataLimit(static_cast<ULONGLONG>(size.QuadPart));
+    std::vector<std::uint8_t> bytes(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
+        throw CQVException(IDS_CANNOT_OPEN_FILE, fileName);
+    return bytes;
+}
+
+std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName)
+try
+{
+    return ReadDataFileBytes(fileName);
+}
+catch (const CQVException&)
+{
+    return {};
 }
 
 std::vector<std::uint8_t> HttpFetchBytes(const std::wstring& url, const std::wstring& method)
@@ -69,7 +84,7 @@ try
 {
     CXMLHTTPRequestXMLHelper request;
     request.Send(method, url);
-    request.RequireReadable();
+    request.RequireOk();
     const std::span<const std::uint8_t> body = request.LockBody();
     return {body.begin(), body.end()};
 }

@@ -23,7 +23,11 @@ std::vector<std::uint8_t> LoadUrlOrFileBytes(IOleObject* host, std::wstring_view
 // CQVException, with the reason, when the target cannot take the bytes.
 void SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span<const std::uint8_t> bytes);
 
-// The whole file; empty when it is missing or cannot be read to its end.
+// The whole file, read while other programs may have it open, also for writing. Throws CQVException when it is
+// missing, is no file on a disk (a device, a pipe), is beyond LargestDataSize or cannot be read to its end.
+std::vector<std::uint8_t> ReadDataFileBytes(const std::wstring& fileName);
+
+// The same; empty where that throws.
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName);
 
 // The body of a successful response; empty after any other failure than memory that ran out.

@@ -9,6 +9,17 @@ namespace ZERudov
 namespace
 {
 size_t g_largestDataSize = kLargestDataSize;
+TransferLimits g_transferLimits;
+}
+
+const TransferLimits& CurrentTransferLimits()
+{
+    return g_transferLimits;
+}
+
+void SetTransferLimits(const TransferLimits& limits)
+{
+    g_transferLimits = limits;
 }
 
 size_t LargestDataSize()

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Namespaces.h"
 
@@ -34,10 +35,17 @@ struct TextRange
     size_t Length;
 };
 
-// Where the user information stands in a URL, "user:password" in "http://user:password@host/"; nothing when
-// the address has none.
-std::optional<TextRange> FindUrlUserInfo(std::wstring_view address);
+// Where user information ("user:password" in "http://user:password@host/") stands in a text, for every address in
+// it: a scheme followed by "//" or by "\\", as a browser also takes it, anywhere in the text, so also inside a
+// query string or a system's message. A password may hold a raw "/", "?" or "#": when what stands before the first
+// of these cannot be a host and a port, the user information runs to the next "@". In order.
+std::vector<TextRange> FindUserInfos(std::wstring_view text);
 
-// The address with six asterisks for the password of its user information, as messages show it.
-std::wstring MaskUrlPassword(std::wstring_view address);
+// The parts of an address that are never references to report parameters, though they hold colons: its user
+// information, a host in brackets ("[::1]") and the stream of a file ("orders.xml:stream"). In order.
+std::vector<TextRange> FindLiteralAddressParts(std::wstring_view address);
+
+// The text with six asterisks for the password of every user information in it, as messages show it. An address
+// without a scheme that begins with "user:password@" is masked as well.
+std::wstring MaskUrlPassword(std::wstring_view text);
 }

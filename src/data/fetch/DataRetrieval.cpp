@@ -1,14 +1,17 @@
 // Fetches the report data behind a file name or URL and hands it to the reader of its format.
 #include "data/fetch/DataRetrieval.h"
 
+#include <algorithm>
+
 #include "data/extract/DataText.h"
 #include "data/extract/JsonExtraction.h"
 #include "data/extract/XmlExtraction.h"
-#include "data/fetch/DataLimits.h"
+#include "data/fetch/ByteTransfer.h"
 #include "data/fetch/DataLocation.h"
 #include "data/fetch/HttpRequest.h"
 #include "platform/Boundary.h"
 #include "platform/ScopeExit.h"
+#include "platform/Text.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/Data.h"
 #include "support/text/TextFile.h"
@@ -18,21 +21,17 @@ namespace ZERudov
 {
 namespace
 {
-// An empty file is an empty text. A missing one is left to LoadTextFile, which says so.
-std::optional<std::wstring> ReadDataFile(const std::wstring& fileName)
+// A file that holds no text, not even a byte-order mark's worth, is an empty text.
+std::wstring ReadDataFile(const std::wstring& fileName)
 {
-    WIN32_FILE_ATTRIBUTE_DATA attributes{};
-    if (GetFileAttributesExW(fileName.c_str(), GetFileExInfoStandard, &attributes))
-    {
-        const ULONGLONG size = ULARGE_INTEGER{{attributes.nFileSizeLow, attributes.nFileSizeHigh}}.QuadPart;
-        RequireWithinDataLimit(size);
-        if (size == 0)
-            return std::wstring();
-    }
-
-    std::optional<std::wstring> text = LoadTextFile(fileName);
-    if (text && text->ends_with(L'\0'))
-        text->pop_back();
+    const std::vector<std::uint8_t> bytes = ReadDataFileBytes(fileName);
+    constexpr std::uint8_t kUtf16BigEndianMark[] = {0xFE, 0xFF};
+    if (bytes.size() >= std::size(kUtf16BigEndianMark) &&
+        std::equal(std::begin(kUtf16BigEndianMark), std::end(kUtf16BigEndianMark), bytes.begin()))
+        throw CQVException(IDS_UTF16_BIG_ENDIAN);
+    std::wstring text = DecodeTextBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()}).value_or(L"");
+    if (text.ends_with(L'\0'))
+        text.pop_back();
     return text;
 }
 
@@ -40,10 +39,11 @@ std::wstring RequestDataText(IqvTextDataAdaptorBase& adaptor, const DataLocation
 {
     adaptor.BeforeRequest(location.Address);
     CXMLHTTPRequestXMLHelper request;
-    request.Send(location.Method, location.Address, postData.empty() ? Variant() : Variant(postData));
+    const std::string body = ToUtf8(postData);
+    request.Send(location.Method, location.Address, {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
     if (request.MethodWasRefused())
         request.Send(L"GET", location.Address);
-    request.RequireReadable();
+    request.RequireOk();
     return DecodeHttpResponse(adaptor, request);
 }
 
@@ -84,10 +84,12 @@ std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const 
 
     try
     {
-        std::optional<std::wstring> text =
+        std::wstring text =
             location->IsLocal ? ReadDataFile(location->Address) : RequestDataText(adaptor, *location, request.PostData);
-        if (text)
-            return FetchedText{std::move(*text), location->Address};
+        return FetchedText{std::move(text), location->Address};
+    }
+    catch (const TransferCancelled&)
+    {
     }
     catch (const CQVException& failure)
     {

@@ -1,13 +1,8 @@
-// One synchronous request through MSXML's request object, and its response.
+// One request and its response, as the decoding of report data sees them.
 #pragma once
 
+#include "data/fetch/HttpTransfer.h"
 #include "data/fetch/ResponseDecoding.h"
-#include "platform/com/ComPtr.h"
-#include "platform/com/Variant.h"
-
-#include <vector>
-
-struct IXMLHTTPRequest;
 
 namespace ZERudov
 {
@@ -15,28 +10,20 @@ namespace ZERudov
 class CXMLHTTPRequestXMLHelper final : public CBaseHTTPRequestXMLHelper
 {
 public:
-    CXMLHTTPRequestXMLHelper();
-    ~CXMLHTTPRequestXMLHelper();
-
-    // Returns when the server has answered. The body is nothing, a text or an array of bytes.
-    void Send(std::wstring_view method, std::wstring_view url, const Variant& body = {});
+    // Returns when the server has answered, the transfer's time has run out or the user has cancelled it; the
+    // designer's windows are painted meanwhile. The body is the request's, and may be empty.
+    void Send(std::wstring_view method, std::wstring_view url, std::span<const std::uint8_t> body = {});
 
     bool MethodWasRefused() const;
     void RequireOk() const;
 
-    // Also content with a "file:" URL, which has no status to report.
-    void RequireReadable() const;
-
-    std::wstring GetAllResponseHeaders() override;
-    std::wstring GetResponseHeader(std::wstring_view name) override;
-    // Throws when the body is beyond LargestDataSize.
-    std::span<const std::uint8_t> LockBody() override;
-    void UnlockBody() override { m_body = {}; }
+    std::wstring GetAllResponseHeaders() override { return m_response.Headers; }
+    std::wstring GetResponseHeader(std::wstring_view name) override { return FindHeader(m_response.Headers, name); }
+    // The body was counted against LargestDataSize as it arrived.
+    std::span<const std::uint8_t> LockBody() override { return m_response.Body; }
+    void UnlockBody() override { m_response.Body = {}; }
 
 private:
-    ComPtr<IXMLHTTPRequest> m_request;
-    std::vector<std::uint8_t> m_body;
-    LONG m_status = 0;
-    bool m_isFileUrl = false;
+    HttpResponse m_response;
 };
 }

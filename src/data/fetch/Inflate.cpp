@@ -25,7 +25,8 @@ void Append(std::string& output, std::span<const char> produced)
     output.append(produced.data(), produced.size());
 }
 
-// Appends all that the input yields. Z_OK when the stream has ended or wants more input, else zlib's error.
+// Appends all that the input yields. Z_OK when the stream has ended, Z_BUF_ERROR when it was cut short, else zlib's
+// error.
 int Feed(z_stream& stream, std::span<const std::uint8_t> input, std::string& output)
 {
     stream.next_in = input.data();
@@ -40,34 +41,31 @@ int Feed(z_stream& stream, std::span<const std::uint8_t> input, std::string& out
         status = inflate(&stream, Z_NO_FLUSH);
         Append(output, std::span(chunk).first(chunk.size() - stream.avail_out));
     }
-    return status == Z_STREAM_END || status == Z_BUF_ERROR ? Z_OK : status;
+    return status == Z_STREAM_END ? Z_OK : status;
 }
 
-int FeedAsRawDeflate(z_stream& stream, std::span<const std::uint8_t> input, std::string& output)
+// `windowBits` as inflateInit2 takes them: positive for a zlib stream, negative for raw deflate data.
+int Inflate(int windowBits, std::span<const std::uint8_t> input, std::string& output)
 {
-    constexpr std::uint8_t kZlibHeader[] = {0x78, 0x01};
-    if (inflateReset(&stream) != Z_OK || Feed(stream, kZlibHeader, output) != Z_OK)
-        return Z_DATA_ERROR;
+    z_stream stream{};
+    if (inflateInit2(&stream, windowBits) != Z_OK)
+        return Z_MEM_ERROR;
+    const ScopeExit end([&] { inflateEnd(&stream); });
     return Feed(stream, input, output);
 }
 }
 
 std::string InflateResponse(std::span<const std::uint8_t> bytes)
 {
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return {};
-    const ScopeExit end([&] { inflateEnd(&stream); });
-
     std::string output;
-    int status = Feed(stream, bytes, output);
+    int status = Inflate(MAX_WBITS, bytes, output);
     if (status == Z_DATA_ERROR)
     {
+        // No zlib header: raw deflate data.
         output.clear();
-        status = FeedAsRawDeflate(stream, bytes, output);
+        status = Inflate(-MAX_WBITS, bytes, output);
     }
-    if (status != Z_OK)
-        return {};
-    return output;
+    // A stream cut short may have lost any part of the document, its end or more.
+    return status == Z_OK ? output : std::string();
 }
 }

@@ -47,7 +47,7 @@ std::wstring DecodePlain(std::span<const std::uint8_t> body)
     if (bytes.starts_with(kUtf16Mark))
         return FromUtf16(bytes.substr(kUtf16Mark.size()));
     if (bytes.starts_with(kUtf16BigEndianMark))
-        throw CQVException(L"Unsupport unicode big endian");
+        throw CQVException(IDS_UTF16_BIG_ENDIAN);
     if (bytes.starts_with(kUtf8Mark))
         return FromUtf8(bytes.substr(kUtf8Mark.size()));
     return ToWide(bytes, IsUtf8Text(bytes) ? CP_UTF8 : CP_ACP);

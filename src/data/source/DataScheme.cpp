@@ -40,18 +40,22 @@ class CqvXmlJsonDataScheme final : public CqvDataSchemeBase
         CqvDesignerDataSourceAdaptor adaptor(true);
         if (!FetchAndExtractData(adaptor, {.Address = address}))
             return std::nullopt;
-        if (!adaptor.FoundTable())
+        if (!adaptor.FoundTable() || !adaptor.FoundRecord())
         {
-            ShowFormattedError(IDS_NO_TABLE_IN_DATA, address);
+            ShowFormattedError(adaptor.FoundTable() ? IDS_EMPTY_TABLE : IDS_NO_TABLE_IN_DATA, address);
             return std::nullopt;
         }
 
         // Fields that share a position stay in the order of their names.
-        const auto& fields = adaptor.Fields();
+        std::vector<std::pair<int, DataSchemeColumn>> placed;
+        placed.reserve(adaptor.Fields().size());
+        for (const auto& [name, field] : adaptor.Fields())
+            placed.push_back({field.Position, {name, field.Type}});
+        std::ranges::stable_sort(placed, {}, &std::pair<int, DataSchemeColumn>::first);
         DataSchemeColumns columns;
-        for (const auto& [name, field] : fields)
-            columns.push_back({name, field.Type});
-        std::ranges::stable_sort(columns, {}, [&](const auto& column) { return fields.at(column.Name).Position; });
+        columns.reserve(placed.size());
+        for (auto& [position, column] : placed)
+            columns.push_back(std::move(column));
         return columns;
     }
 };
@@ -78,20 +82,24 @@ std::unique_ptr<CqvDataSchemeBase> CqvDataSchemeBase::Create(std::wstring_view c
                                                              std::wstring_view query,
                                                              const QueryParameterLookupFn& lookup)
 {
-    std::unique_ptr<CqvDataSchemeBase> scheme = MakeScheme(GetConnectionKind(connectionString));
+    const ConnectionKind kind = GetConnectionKind(connectionString);
+    std::unique_ptr<CqvDataSchemeBase> scheme = MakeScheme(kind);
     scheme->m_connectionString = connectionString;
-    scheme->m_expandedQuery = SubstituteQueryParameters(query, lookup);
+    scheme->m_expandedQuery = SubstituteQueryParameters(
+        query, lookup, kind == ConnectionKind::XmlJson ? QueryText::Address : QueryText::Statement);
     return scheme;
 }
 
-bool CqvDataSchemeBase::TestOpen() const
+bool CqvDataSchemeBase::TestOpen()
 {
-    return ListColumns(m_connectionString, m_expandedQuery).has_value();
+    m_tested = ListColumns(m_connectionString, m_expandedQuery);
+    return m_tested.has_value();
 }
 
 bool CqvDataSchemeBase::RetrieveColumns()
 {
-    std::optional<DataSchemeColumns> columns = ListColumns(m_connectionString, m_expandedQuery);
+    std::optional<DataSchemeColumns> columns =
+        m_tested ? std::exchange(m_tested, std::nullopt) : ListColumns(m_connectionString, m_expandedQuery);
     if (columns)
         m_columns = std::move(*columns);
     return columns.has_value();

@@ -13,7 +13,9 @@ namespace QVDesign
 // Whether there is something to open. Says so in a message when there is not.
 bool ValidateConnectionAndQuery(std::wstring_view connectionString, std::wstring_view query);
 
-// Each operation opens the source anew, and one that answers false has told the user why.
+// An operation that answers false has told the user why. A test opens the source and lists its columns, which the
+// retrieval that follows takes over, so that a generation reads its source once; a retrieval without a test, or
+// after another retrieval, opens the source anew.
 class CqvDataSchemeBase
 {
 public:
@@ -22,7 +24,7 @@ public:
                                                      const QueryParameterLookupFn& lookup = {});
     virtual ~CqvDataSchemeBase() = default;
 
-    bool TestOpen() const;
+    bool TestOpen();
     bool RetrieveColumns();
 
     // What RetrieveColumns has found, in the order of the result.
@@ -35,5 +37,6 @@ private:
     std::wstring m_connectionString;
     std::wstring m_expandedQuery;
     DataSchemeColumns m_columns;
+    std::optional<DataSchemeColumns> m_tested; // what the last test found, until a retrieval takes it
 };
 }

@@ -31,10 +31,9 @@ std::wstring TakeReference(std::wstring_view& text, size_t colons, QueryParamete
     return (reference.Name.empty() ? std::nullopt : lookup(reference)).value_or(std::wstring(written));
 }
 
-std::wstring Substitute(std::wstring_view text, const QueryParameterLookupFn& lookup)
+void SubstituteIn(std::wstring_view text, const QueryParameterLookupFn& lookup, QueryParameterReference& reference,
+                  std::wstring& output)
 {
-    std::wstring output;
-    QueryParameterReference reference;
     while (!text.empty())
     {
         if (const size_t colons = CountReferenceColons(text))
@@ -52,21 +51,32 @@ std::wstring Substitute(std::wstring_view text, const QueryParameterLookupFn& lo
         output += text.front();
         text.remove_prefix(1);
     }
+}
+
+std::wstring Substitute(std::wstring_view query, const QueryParameterLookupFn& lookup, QueryText kind)
+{
+    std::wstring output;
+    QueryParameterReference reference;
+    size_t start = 0;
+    for (const TextRange& literal : kind == QueryText::Address ? FindLiteralAddressParts(query) : FindUserInfos(query))
+    {
+        SubstituteIn(query.substr(start, literal.Start - start), lookup, reference, output);
+        output += query.substr(literal.Start, literal.Length);
+        start = literal.Start + literal.Length;
+    }
+    SubstituteIn(query.substr(start), lookup, reference, output);
     return output;
 }
 }
 
-std::wstring SubstituteQueryParameters(std::wstring_view query, const QueryParameterLookupFn& lookup)
+std::wstring SubstituteQueryParameters(std::wstring_view query, const QueryParameterLookupFn& lookup, QueryText kind)
 {
     try
     {
         if (!lookup)
             return std::wstring(query);
 
-        // In "http://user:password@host/" the password is no reference.
-        const std::optional<TextRange> userInfo = FindUrlUserInfo(query);
-        const size_t kept = userInfo ? userInfo->Start + userInfo->Length : 0;
-        return std::wstring(query.substr(0, kept)) + Substitute(query.substr(kept), lookup);
+        return Substitute(query, lookup, kind);
     }
     catch (const CQVException& failure)
     {

@@ -20,7 +20,16 @@ struct QueryParameterReference
 // The text that takes the place of a reference; nothing when there is no such parameter.
 using QueryParameterLookupFn = std::function<std::optional<std::wstring>(const QueryParameterReference&)>;
 
+// What a query is: a statement for a database, or the file name or URL of data.
+enum class QueryText
+{
+    Statement,
+    Address,
+};
+
 // An unresolved reference stays as written. So does the whole query when there is no lookup or the lookup throws;
-// the text of a CQVException is shown.
-std::wstring SubstituteQueryParameters(std::wstring_view query, const QueryParameterLookupFn& lookup);
+// the text of a CQVException is shown. The password of a URL is never a reference; in an address, neither are a host
+// in brackets and the stream of a file.
+std::wstring SubstituteQueryParameters(std::wstring_view query, const QueryParameterLookupFn& lookup,
+                                       QueryText kind = QueryText::Statement);
 }

@@ -90,7 +90,13 @@ CDSField* CDSRecordset::FindFieldByDBName(std::wstring_view columnName) const
 
 std::wstring CDSRecordset::MakeUniqueFieldName() const
 {
-    return NameSet::Of(Fields).MakeUniqueName(kFieldPrefix);
+    NameSet names = NameSet::Of(Fields);
+    return MakeUniqueFieldName(names);
+}
+
+std::wstring CDSRecordset::MakeUniqueFieldName(NameSet& names) const
+{
+    return names.MakeUniqueName(kFieldPrefix);
 }
 
 std::wstring CDSRecordset::GetConnectionString() const

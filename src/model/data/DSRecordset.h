@@ -9,6 +9,7 @@
 namespace QVDesign
 {
 class CDSField;
+class NameSet;
 
 class CDSRecordset final : public CDSObject, public CObjectAttachee
 {
@@ -45,6 +46,8 @@ public:
     CDSField* FindFieldByDBName(std::wstring_view columnName) const;
     bool IsFieldNameUnique(std::wstring_view name) const { return !FindField(name); }
     std::wstring MakeUniqueFieldName() const;
+    // The same among `names`, which the new name joins.
+    std::wstring MakeUniqueFieldName(NameSet& names) const;
 
     std::wstring GetConnectionString() const;
     std::wstring GetInheritedConnectionString() const;

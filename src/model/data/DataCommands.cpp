@@ -1,6 +1,8 @@
 // Inserting fields and parameters, editing their queries, and generating them from a query's columns.
 #include "model/data/DataCommands.h"
 
+#include <set>
+
 #include "data/dialogs/SetupDBQueryDlg.h"
 #include "data/source/DataScheme.h"
 #include "data/source/OleDbSource.h"
@@ -15,6 +17,7 @@
 #include "model/properties/PropertyKinds.h"
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
+#include "model/report/UniqueNames.h"
 #include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
@@ -59,15 +62,18 @@ std::optional<Generation> PrepareGeneration(auto& owner, const std::wstring& con
     return Generation{option, scheme->Columns()};
 }
 
+using NameLookup = std::set<std::wstring, LessNoCase>;
+
 // `columnOf` gives the name of the column that an item stands for.
 template <typename Item>
 void DeleteUnwanted(const OwnedList<Item>& items, const Generation& generation, auto columnOf)
 {
+    NameLookup inSourceNames;
+    for (const DataSchemeColumn& column : generation.Columns)
+        inSourceNames.insert(column.Name);
     for (int index = items.Count() - 1; index >= 0; --index)
     {
-        const bool inSource = std::ranges::any_of(generation.Columns, [&](const DataSchemeColumn& column) {
-            return EqualsNoCase(column.Name, std::invoke(columnOf, items[index]));
-        });
+        const bool inSource = inSourceNames.contains(std::invoke(columnOf, items[index]));
         if (generation.Option == AutoGenOption::RegenerateAll ||
             (generation.Option == AutoGenOption::Update && !inSource))
             DeleteObject(items[index]);
@@ -141,11 +147,19 @@ bool CDSRecordset::GenerateFieldsFromQuery()
     try
     {
         DeleteUnwanted(Fields, *generation, &CDSField::ColumnName);
+        // Looked up in sets, so that a source of many columns takes time in proportion to them.
+        NameLookup columnsHeld;
+        for (const CDSField* field : Fields)
+            columnsHeld.insert(field->ColumnName());
+        NameSet names = NameSet::Of(Fields);
         for (const DataSchemeColumn& column : generation->Columns)
         {
-            if (FindFieldByDBName(column.Name))
+            if (!columnsHeld.insert(column.Name).second)
                 continue;
-            const std::wstring name = IsFieldNameUnique(column.Name) ? column.Name : MakeUniqueFieldName();
+            const bool nameIsFree = !names.Contains(column.Name);
+            if (nameIsFree)
+                names.Add(column.Name);
+            const std::wstring name = nameIsFree ? column.Name : MakeUniqueFieldName(names);
             CDSField& field = ChangeJournal::Add(Fields, std::make_unique<CDSField>(*this));
             field.AssignName(name);
             field.DBFieldName = column.Name;
@@ -178,10 +192,12 @@ void CDSReport::GenerateParametersFromQuery()
     const UndoGroup step(History());
     Select();
     DeleteUnwanted(Parameters, *generation, &CDSParameter::Name);
+    NameSet names = NameSet::Of(Parameters);
     for (const DataSchemeColumn& column : generation->Columns)
     {
-        if (column.Type == QVFieldType::Binary || FindParameterByName(column.Name))
+        if (column.Type == QVFieldType::Binary || names.Contains(column.Name))
             continue;
+        names.Add(column.Name);
         CDSParameter& parameter = Parameters.Add(std::make_unique<CDSParameter>(*this));
         parameter.AssignName(column.Name);
         parameter.DataType =

@@ -3,6 +3,7 @@ import base64
 import http.server
 import os
 import sys
+import time
 import zlib
 
 JSON = '{"订单":[{"编号":1,"金额":2.5},{"编号":2,"金额":3}]}'
@@ -43,6 +44,8 @@ RESPONSES = {
     "/raw": zipped(raw_deflate(XML.encode("utf-16-le")), "utf16"),
     "/base64": zipped(base64.encodebytes(zlib.compress(JSON.encode("gbk"))), "gb2312"),
     "/empty-zip": zipped(b"", "utf-8"),
+    "/truncated-zip": zipped(zlib.compress(XML.encode())[:-6], "utf-8"),
+    "/utf16be": (200, {}, ("\ufeff" + XML).encode("utf-16-be")),
     "/broken": (500, {}, b"broken"),
     "/empty": (200, {}, b""),
     "/csv": (200, {}, "编号,金额\n1,2.5\n".encode()),
@@ -54,10 +57,65 @@ GENERATED = {
 }
 
 
+# The sources that keep a client waiting do so for this long at most, and then stop by themselves.
+LONGEST_WAIT = 5
+REDIRECTS_BEFORE_GIVING_UP = 30
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     uploads = {}
+    requests = {}  # of each /counted/NAME, asked for by /count/NAME
+
+    def hostile(self):
+        """Answers as a source that never answers, or too slowly, or sends the client round in circles. False for
+        a path that is none of these."""
+        if self.path.startswith("/loop/"):
+            step = int(self.path.split("/")[2])
+            if step < REDIRECTS_BEFORE_GIVING_UP:
+                self.reply(302, {"Location": f"/loop/{step + 1}"}, b"")
+            else:
+                self.reply(500, {}, b"")
+        elif self.path == "/silent":
+            time.sleep(LONGEST_WAIT)
+        elif self.path == "/trickle-headers":
+            self.trickle(b"HTTP/1.0 200 OK\r\nX-Pad: " + b"x" * 1000)
+        elif self.path == "/trickle-body":
+            self.trickle(b"HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n" + b" " * 1000)
+        elif self.path == "/stalled-large":
+            try:
+                self.wfile.write(b"HTTP/1.0 200 OK\r\nContent-Length: %d\r\n\r\n" % (2 * MEBIBYTE))
+                self.wfile.write(b" " * (MEBIBYTE + 1))
+                self.wfile.flush()
+                time.sleep(LONGEST_WAIT)
+            except OSError:
+                pass
+        elif self.path.startswith("/counted/"):
+            self.requests[self.path] = self.requests.get(self.path, 0) + 1
+            self.reply(*RESPONSES["/plain.json"])
+            return True
+        elif self.path.startswith("/count/"):
+            count = self.requests.get("/counted/" + self.path[len("/count/"):], 0)
+            self.reply(200, {}, str(count).encode())
+            return True
+        else:
+            return False
+        self.close_connection = True
+        return True
+
+    def trickle(self, data):
+        """Sends the data a byte at a time, as fast as to take LONGEST_WAIT for it all."""
+        pause = LONGEST_WAIT / len(data)
+        try:
+            for byte in data:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                time.sleep(pause)
+        except OSError:
+            pass
 
     def do_GET(self):
+        if self.hostile():
+            return
         if self.path == "/get-only":
             self.reply(*RESPONSES["/plain.json"])
         elif self.path in self.uploads:
@@ -67,6 +125,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_POST(self):
         body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+        if self.hostile():
+            return
         if self.path == "/get-only":
             self.reply(405, {}, b"")
         elif self.path == "/echo":
