@@ -136,10 +136,8 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
         if (!met || testing::Test::HasFatalFailure() || nth > 4 * calls + 100 || (!full && next(nth) > calls))
             break;
     }
-    if (run.MakesNoCalls)
-        EXPECT_EQ(calls, 0) << "The operation made calls that can fail.";
-    else
-        EXPECT_GT(runs.Tried, 0) << "No fault position was met in " << calls << " calls.";
+    // A loop that met no fault has tried nothing: a switch that counts nothing would pass every check.
+    EXPECT_GT(runs.Tried, 0) << "No fault position was met in " << calls << " calls.";
     return runs;
 }
 #else

@@ -35,9 +35,6 @@ struct FaultedOperation
     bool CountBlocks = true;
     // For an operation whose failures must unwind without memory: the switch counts while they unwind too.
     bool CountsWhileUnwinding = false;
-    // For an operation that must make no call that the switch counts: the loop then checks that it made none.
-    // Otherwise a loop that meets no fault fails, since it has tried nothing.
-    bool MakesNoCalls = false;
 };
 
 // The short form tries about this many positions, spread over the whole range; QV_FULL=1 tries every one. The heap

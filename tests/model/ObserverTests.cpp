@@ -106,6 +106,5 @@ TEST_F(Observers, EachHearsABroadcastThatOneOfThemFailsIn)
                        [&](bool) {
                            for (const Listener& listener : listeners)
                                EXPECT_EQ(listener.Heard, "R");
-                       },
-                   .MakesNoCalls = true});
+                       }});
 }
