@@ -127,6 +127,11 @@ TEST_F(CoveredCells, AMergeAsksBeforeCoveringAnyKindOfContent)
         DoAction(qvdaFreeGridCellMerge);
         ExpectUnchanged(before);
         EXPECT_EQ(Selection().Count(), 2);
+
+        ExpectMessageBox(kQuestion, IDOK);
+        DoAction(qvdaFreeGridCellMerge);
+        EXPECT_EQ(Cell(1, 1).LastKey(), (FreeGridCellKey{1, 2}));
+        ExpectFirstBytesAfterUndoingAll();
     }
 }
 

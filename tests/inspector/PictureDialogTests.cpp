@@ -152,42 +152,51 @@ TEST_F(PictureDialogs, TheImageListChangesInOneStepAndOnlyOnOk)
     EXPECT_EQ(Screenshot(Find(L"Logo")).Count(kBlue), 0);
 }
 
-// A file that gives no picture is refused as the picture dialog refuses it; the box keeps its picture, which the
-// template keeps too. A file that gives one replaces it in one step.
+// A file that gives no picture is refused as the picture dialog refuses it; the box keeps its picture, its own or the
+// one of its file, which the template keeps too. A file that gives one replaces it in one step.
 TEST_F(PictureDialogs, TheImageFileRowTakesOnlyAFileThatGivesAPicture)
 {
-    Load(R"({"ReportHeaders": [{"Height": 3, "Controls": [
-        {"ControlType": 7, "Name": "Logo", "Left": 0, "Top": 0, "Width": 3, "Height": 2}]}]})");
     const PngFile red(kRed), green(kGreen);
-    Find<CDSPictureBox>(L"Logo").Picture = Designer().LoadPicture(red.Path());
-    const std::string before = Saved();
-    Select({L"Logo"});
-
     const TemplateFile text("no picture");
-    const std::pair<std::wstring, const wchar_t*> failures[] = {
-        {text.Path(), L"不是可以识别的图像"},
-        {text.Path() + L".missing", L"不能读取文件"},
-    };
-    for (const auto& [path, message] : failures)
+    for (const bool ownPicture : {true, false})
     {
-        ExpectRefusal(IDCANCEL, message);
-        Grid().Enter(L"ImageFile", path);
-        EXPECT_EQ(Grid().Open(L"ImageFile").Text(), L"");
-        PressKey(VK_ESCAPE);
-        EXPECT_EQ(Saved(), before);
+        SCOPED_TRACE(ownPicture ? "the box's own picture" : "the picture of its file");
+        const std::wstring file = ownPicture ? L"" : red.Path();
+        std::string box = R"({"ControlType": 7, "Name": "Logo", "Width": 3, "Height": 2, "ImageFile": ")";
+        for (const char character : ToUtf8(file)) // as a JSON string
+            box += character == '\\' ? std::string("\\\\") : std::string(1, character);
+        Load(R"({"ReportHeaders": [{"Height": 3, "Controls": [)" + box + R"("}]}]})");
+        if (ownPicture)
+            Find<CDSPictureBox>(L"Logo").Picture = Designer().LoadPicture(red.Path());
+        const std::string before = Saved();
+        Select({L"Logo"});
+
+        const std::pair<std::wstring, const wchar_t*> failures[] = {
+            {text.Path(), L"不是可以识别的图像"},
+            {text.Path() + L".missing", L"不能读取文件"},
+        };
+        for (const auto& [path, message] : failures)
+        {
+            ExpectRefusal(IDCANCEL, message);
+            Grid().Enter(L"ImageFile", path);
+            EXPECT_EQ(Grid().Open(L"ImageFile").Text(), file);
+            PressKey(VK_ESCAPE);
+            EXPECT_EQ(Saved(), before);
+            EXPECT_FALSE(History().CanUndo());
+            EXPECT_GT(Screenshot(Find(L"Logo")).Count(kRed), 0);
+        }
+
+        // Enter on a row with a button also opens its dialog, once the value has been taken.
+        ExpectFileDialog(L"");
+        Grid().Enter(L"ImageFile", green.Path());
+        EXPECT_GT(Screenshot(Find(L"Logo")).Count(kGreen), 0);
+        EXPECT_EQ(Screenshot(Find(L"Logo")).Count(kRed), 0);
+        Undo();
         EXPECT_FALSE(History().CanUndo());
+        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(Find<CDSPictureBox>(L"Logo").ImageFile, file);
         EXPECT_GT(Screenshot(Find(L"Logo")).Count(kRed), 0);
     }
-
-    // Enter on a row with a button also opens its dialog, once the value has been taken.
-    ExpectFileDialog(L"");
-    Grid().Enter(L"ImageFile", green.Path());
-    EXPECT_GT(Screenshot(Find(L"Logo")).Count(kGreen), 0);
-    EXPECT_EQ(Screenshot(Find(L"Logo")).Count(kRed), 0);
-    Undo();
-    EXPECT_FALSE(History().CanUndo());
-    EXPECT_EQ(Saved(), before);
-    EXPECT_GT(Screenshot(Find(L"Logo")).Count(kRed), 0);
 }
 
 #ifdef QV_CHECKED
