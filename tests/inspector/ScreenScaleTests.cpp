@@ -24,6 +24,16 @@ int WrappedHeight(const WindowRef& label)
     return RectHeight(area);
 }
 
+// The tooltip that shows, if any.
+WindowRef ShownTip()
+{
+    WindowRef tip;
+    do
+        tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr);
+    while (tip.Handle() && !tip.IsShown());
+    return tip;
+}
+
 void ClickRow(const GridUser& grid, std::wstring_view name)
 {
     const int row = grid.Reveal(name);
@@ -61,6 +71,49 @@ TEST_F(ScreenScale, TheDescriptionTakesTheLinesThatItsTextNeeds)
     ASSERT_EQ(description.Text(), LoadResString(IDS_UNIT_HELP));
     EXPECT_GE(RectHeight(description.ClientRect()), WrappedHeight(description));
     EXPECT_EQ(title.Bounds().top, twoLineTop);
+}
+
+// A pane too small for the whole text cuts it at half its height, and the text shows whole in a tip while the pointer
+// rests on it.
+TEST_F(ScreenScale, ADescriptionCutByThePaneShowsWholeInATip)
+{
+    const WindowRef inspector = *Designer().Inspector();
+    Report().Select();
+    PumpMessages();
+    const WindowRef description = FindChildren(inspector, WC_STATICW).at(1);
+    // The real pointer comes from the grid and rests on the text, which lets it through to the pane.
+    const auto restOnText = [&] {
+        const POINT onGrid = Grid()->ToScreen(RectCenter(Grid()->ClientRect()));
+        SetCursorPos(onGrid.x, onGrid.y);
+        PumpMessages();
+        const POINT onText = inspector.ToScreen(RectCenter(description.Bounds()));
+        SetCursorPos(onText.x, onText.y);
+        for (int pause = 0; pause < 30 && !ShownTip().Exists(); ++pause)
+        {
+            Sleep(10);
+            PumpMessages();
+        }
+        return ShownTip();
+    };
+    ClickRow(Grid(), L"SkipQuery");
+    EXPECT_FALSE(restOnText().Exists());
+
+    const RECT pane = inspector.Bounds();
+    SetWindowPos(inspector, nullptr, 0, 0, ScaleToScreen(80), ScaleToScreen(200), SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
+    ASSERT_LT(RectHeight(description.ClientRect()), WrappedHeight(description));
+    const WindowRef tip = restOnText();
+    ASSERT_TRUE(tip.Exists());
+    EXPECT_EQ(tip.Text(), LoadResString(IDS_SKIP_QUERY_HELP));
+    Image::OfWindow(inspector).Keep(L"description-cut");
+    Image::OfWindow(tip).Keep(L"description-tip");
+    const POINT onGrid = Grid()->ToScreen(RectCenter(Grid()->ClientRect()));
+    SetCursorPos(onGrid.x, onGrid.y);
+    EXPECT_TRUE(PumpUntil([&] { return !tip.IsShown(); }));
+
+    SetWindowPos(inspector, nullptr, 0, 0, RectWidth(pane), RectHeight(pane), SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
+    EXPECT_FALSE(restOnText().Exists());
 }
 
 // Its template is taller than a screen of 1080 pixels at 144 pixels per inch, and the system makes the window smaller.

@@ -91,6 +91,7 @@ void CPropertyInspector::OnCreate()
         m_titleFont = CreateInterfaceFont(FW_SEMIBOLD);
         m_title = CreateLabel(Handle(), m_titleFont.get(), SS_ENDELLIPSIS);
         m_description = CreateLabel(Handle(), GetInterfaceFont(), SS_EDITCONTROL);
+        m_descriptionTip.Create(Handle());
     }
     if (m_observes)
         m_designer.Controller().AddObserver(*this);
@@ -100,6 +101,7 @@ void CPropertyInspector::OnDestroy()
 {
     m_designer.Controller().RemoveObserver(*this);
     m_grid->Destroy();
+    m_descriptionTip.Destroy();
     m_updateScheduled = false;
 }
 
@@ -141,6 +143,15 @@ int CPropertyInspector::DescriptionHeight(int width) const
     return std::max(TwoLinesHeight(), WrappedTextHeight(m_description.Text(), width - 2 * kEdge));
 }
 
+// The label lets the mouse through to the pane, which sees it over the text.
+void CPropertyInspector::OnMouseMove(UINT, int x, int y)
+{
+    const RECT area = m_description.Bounds();
+    if (m_hasDescription && PtInRect(&area, {x, y}) && m_descriptionHeight > RectHeight(area))
+        return m_descriptionTip.Prepare({area.left, area.top}, m_description.Text());
+    m_descriptionTip.Hide();
+}
+
 void CPropertyInspector::OnPaint(HDC dc)
 {
     const RECT client = ClientRect();
@@ -157,6 +168,8 @@ MessageResult CPropertyInspector::OnMessage(const Message& message)
     case kMessageUpdate: Update(); return 0;
     case WM_COMMAND: OnCommand(message.CommandId(), message.CommandCode()); return 0;
     case WM_CONTEXTMENU: OnContextMenu(); return 0;
+    case WM_MOUSEHOVER: m_descriptionTip.Show(); return 0;
+    case WM_MOUSELEAVE: m_descriptionTip.Hide(); return 0;
     case WM_ERASEBKGND: // Also on behalf of the toolbar, which is transparent.
         FillFaceRect(reinterpret_cast<HDC>(message.WParam), ClientRect());
         return TRUE;
@@ -234,6 +247,7 @@ void CPropertyInspector::UpdateDescription(const CPropertyBase* property)
         title = m_designer.AsNativeUI() ? property->GetDisplayName() + L'(' + property->Name + L')' : property->Name;
         text = LoadResString(property->DescriptionId);
     }
+    m_descriptionTip.Hide();
     m_title.SetText(title);
     m_description.SetText(text);
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "inspector/property/CutTextTip.h"
 #include "model/core/DSObject.h"
 #include "model/core/Observer.h"
 #include "support/ui/IconToolbar.h"
@@ -42,6 +43,8 @@ private:
     void OnDestroy() override;
     void OnSize(int width, int height) override;
     void OnPaint(HDC dc) override;
+    // Prepares the tip that shows a description whole while the pointer rests on it, when its area cuts it.
+    void OnMouseMove(UINT flags, int x, int y) override;
     void OnCommand(int id, int code);
     void OnContextMenu();
     void ShowSortMode() const;
@@ -72,5 +75,6 @@ private:
     WindowRef m_title;
     WindowRef m_description;
     int m_descriptionHeight = 0;
+    CutTextTip m_descriptionTip;
 };
 }
