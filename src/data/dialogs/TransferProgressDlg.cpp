@@ -62,16 +62,21 @@ struct TransferThread
     UniqueHandle Done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
 
-// The thread keeps this module loaded until it has left the module's code.
+// What the thread is given: its share of the transfer, and a reference on this module, taken before the thread starts
+// so that the module stays loaded until the thread has left its code, whenever the starter lets go.
+struct TransferStart
+{
+    std::shared_ptr<TransferThread> Thread;
+    HMODULE Module = nullptr;
+};
+
 DWORD WINAPI RunTransferThread(void* parameter)
 {
     HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunTransferThread),
-                       &module);
     {
-        const std::unique_ptr<std::shared_ptr<TransferThread>> owner(
-            static_cast<std::shared_ptr<TransferThread>*>(parameter));
-        TransferThread& thread = **owner;
+        const std::unique_ptr<TransferStart> start(static_cast<TransferStart*>(parameter));
+        module = start->Module;
+        TransferThread& thread = *start->Thread;
         try
         {
             thread.Response = thread.Transfer.Run(thread.Method, thread.Url, thread.Body);
@@ -94,11 +99,17 @@ std::shared_ptr<TransferThread> StartTransfer(std::wstring_view method, std::wst
     thread->Body.assign(body.begin(), body.end());
     if (!thread->Done)
         throw std::bad_alloc();
-    auto parameter = std::make_unique<std::shared_ptr<TransferThread>>(thread);
-    const UniqueHandle handle(CreateThread(nullptr, 0, RunTransferThread, parameter.get(), 0, nullptr));
-    if (!handle)
+    auto start = std::make_unique<TransferStart>(TransferStart{.Thread = thread});
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunTransferThread),
+                            &start->Module))
         throw std::bad_alloc();
-    parameter.release();
+    const UniqueHandle handle(CreateThread(nullptr, 0, RunTransferThread, start.get(), 0, nullptr));
+    if (!handle)
+    {
+        FreeLibrary(start->Module);
+        throw std::bad_alloc();
+    }
+    start.release();
     return thread;
 }
 
