@@ -113,16 +113,24 @@ std::shared_ptr<TransferThread> StartTransfer(std::wstring_view method, std::wst
     return thread;
 }
 
-void PumpMessages(HWND dialog)
+// False when the thread was asked to quit, which is posted again for the loop that called the designer, as every
+// modal loop does.
+bool PumpMessages(HWND dialog)
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
     {
+        if (message.message == WM_QUIT)
+        {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
         if (dialog && IsDialogMessageW(dialog, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    return true;
 }
 }
 
@@ -154,8 +162,8 @@ HttpResponse RunTransfer(std::wstring_view method, std::wstring_view url, std::s
             MsgWaitForMultipleObjectsEx(1, &done, MillisecondsUntil(next), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0)
             break;
-        PumpMessages(progress ? progress->Handle() : nullptr);
-        if (progress && progress->Cancelled())
+        const bool quit = !PumpMessages(progress ? progress->Handle() : nullptr);
+        if (quit || (progress && progress->Cancelled()))
             stopped = IDS_TRANSFER_CANCELLED;
         else if (Clock::now() >= deadline)
             stopped = IDS_TRANSFER_TIMED_OUT;
