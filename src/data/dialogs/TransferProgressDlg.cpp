@@ -100,8 +100,8 @@ std::shared_ptr<TransferThread> StartTransfer(std::wstring_view method, std::wst
     if (!thread->Done)
         throw std::bad_alloc();
     auto start = std::make_unique<TransferStart>(TransferStart{.Thread = thread});
-    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunTransferThread),
-                            &start->Module))
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                            reinterpret_cast<const wchar_t*>(&RunTransferThread), &start->Module))
         throw std::bad_alloc();
     const UniqueHandle handle(CreateThread(nullptr, 0, RunTransferThread, start.get(), 0, nullptr));
     if (!handle)
