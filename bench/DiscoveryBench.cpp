@@ -68,19 +68,43 @@ void WriteWideRecord(const std::filesystem::path& path, int fields)
     file << "}]}";
 }
 
-// Seconds for the discovery of a record of that many fields.
-double DiscoverWideRecord(const std::filesystem::path& path, int fields)
+void DiscoverWideRecord(const std::filesystem::path& path, int fields)
 {
-    // A record of a few thousand fields takes milliseconds, in which the rest of the machine weighs more: more runs.
-    constexpr int kRuns = 15;
-    WriteWideRecord(path, fields);
-    return Seconds(
-        [&] {
-            const auto scheme = CqvDataSchemeBase::Create(L"XML", path.wstring());
-            Require(scheme->RetrieveColumns() && scheme->Columns().size() == static_cast<size_t>(fields),
-                    "discovery of a wide record");
-        },
-        kRuns);
+    const auto scheme = CqvDataSchemeBase::Create(L"XML", path.wstring());
+    Require(scheme->RetrieveColumns() && scheme->Columns().size() == static_cast<size_t>(fields),
+            "discovery of a wide record");
+}
+
+struct WideRecordSeconds
+{
+    double Wide;
+    double Narrow;
+};
+
+// Seconds for the discovery of a record of `wide` fields and of one of `narrow` fields. The two are timed in turns,
+// so that what the rest of the machine does weighs on both alike, and each turn of the narrow record discovers it
+// as many times as it is narrower, so that no turn is short enough for a disturbance to decide it.
+WideRecordSeconds DiscoverWideRecords(const std::filesystem::path& widePath, int wide,
+                                      const std::filesystem::path& narrowPath, int narrow)
+{
+    constexpr int kTurns = 15;
+    const int repeats = wide / narrow;
+    WriteWideRecord(widePath, wide);
+    WriteWideRecord(narrowPath, narrow);
+    std::vector<double> wideTimes;
+    std::vector<double> narrowTimes;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        wideTimes.push_back(Seconds([&] { DiscoverWideRecord(widePath, wide); }, 1));
+        narrowTimes.push_back(Seconds(
+                                  [&] {
+                                      for (int i = 0; i < repeats; ++i)
+                                          DiscoverWideRecord(narrowPath, narrow);
+                                  },
+                                  1) /
+                              repeats);
+    }
+    return {Median(wideTimes), Median(narrowTimes)};
 }
 
 void ParseJson(const std::filesystem::path& path)
@@ -102,10 +126,12 @@ int main()
     const std::filesystem::path json = std::filesystem::temp_directory_path() / "discovery.json";
     const std::filesystem::path xml = std::filesystem::temp_directory_path() / "discovery.xml";
     const std::filesystem::path wide = std::filesystem::temp_directory_path() / "discovery-wide.json";
+    const std::filesystem::path narrow = std::filesystem::temp_directory_path() / "discovery-narrow.json";
     const ScopeExit removeFiles([&] {
         std::filesystem::remove(json);
         std::filesystem::remove(xml);
         std::filesystem::remove(wide);
+        std::filesystem::remove(narrow);
     });
     WriteDocument(json, kJson);
     WriteDocument(xml, kXml);
@@ -118,7 +144,7 @@ int main()
     scorecard.Ratio("JSON discovery: seconds / nlohmann-json's", jsonSeconds, Seconds([&] { ParseJson(json); }), 1);
     scorecard.Ratio("XML discovery: seconds / one bare SAX pass", xmlSeconds, Seconds([&] { PassOverXml(xml); }), 3);
     // Linear would be 10.
-    scorecard.Ratio("40,000 fields in a record: seconds / 4,000's", DiscoverWideRecord(wide, 40'000),
-                    DiscoverWideRecord(wide, 4'000), 15);
+    const WideRecordSeconds wideRecords = DiscoverWideRecords(wide, 40'000, narrow, 4'000);
+    scorecard.Ratio("40,000 fields in a record: seconds / 4,000's", wideRecords.Wide, wideRecords.Narrow, 15);
     return scorecard.ExitCode();
 }

@@ -301,6 +301,18 @@ TEST(TransferProgress, ShowsAfterAMomentAndCancelsWithoutAMessage)
     EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/silent"))->TestOpen());
 }
 
+// A host that is asked to quit while the designer waits for a source gets its quit, at once and without a message.
+TEST(TransferProgress, EndsWhenTheHostIsAskedToQuit)
+{
+    const CancelUnexpectedModals messages(true);
+    PostQuitMessage(3);
+    EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/silent"))->TestOpen());
+    EXPECT_EQ(messages.Texts().size(), 0u);
+    MSG quit;
+    ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(quit.wParam, 3u);
+}
+
 TEST(DataLimit, StopsInflatingWhereTheProductsLimitIsPassed)
 {
     // The body of a few megabytes would inflate to 600 MiB, and take more than twice that as text.

@@ -1,4 +1,6 @@
 // Field discovery on files, the parameters of a query, and connection strings in messages.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "data/Discovery.h"
@@ -65,12 +67,35 @@ TEST(FileDiscovery, ReadsFilesInUseAndRefusesWhatIsNoFile)
     ExpectFailure(L"XML", bigEndian.Path(),
                   FormatResString(IDS_CANNOT_LOAD_URL, bigEndian.Path(), LoadResString(IDS_UTF16_BIG_ENDIAN)));
 
-    for (const wchar_t* device :
-         {L"NUL", L"COM1", L"AUX", L"COM1.xml", L"C:\\windows\\NUL", L"/dev/zero", L"file:///dev/zero", L"C:\\windows"})
+    // A named pipe and a FIFO that nobody writes to: reading them would wait for ever.
+    const std::wstring pipeName = L"\\\\.\\pipe\\qv-data-without-writer";
+    const UniqueHandle pipe =
+        OwnFile(CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr));
+    ASSERT_TRUE(pipe);
+    const std::wstring fifo = ServerSetting(L"QV_DATA_FIFO");
+    // Each is refused as what it is, by the name that the message shows; a folder cannot be opened at all.
+    const std::pair<std::wstring, std::optional<std::wstring>> cases[] = {
+        {L"NUL", L"NUL"},
+        {L"COM1", L"COM1"},
+        {L"AUX", L"AUX"},
+        {L"COM1.xml", L"COM1.xml"},
+        {L"C:\\windows\\NUL", L"C:\\windows\\NUL"},
+        {L"/dev/zero", L"/dev/zero"},
+        {L"file:///dev/zero", L"\\dev\\zero"},
+        {pipeName, pipeName},
+        {fifo, fifo},
+        {L"C:\\windows", std::nullopt},
+    };
+    for (const auto& [address, shown] : cases)
     {
         const CancelUnexpectedModals messages(true);
-        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", device)->TestOpen()) << ToUtf8(device);
-        EXPECT_EQ(messages.Texts().size(), 1u) << ToUtf8(device);
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", address)->TestOpen()) << ToUtf8(address);
+        ASSERT_EQ(messages.Texts().size(), 1u) << ToUtf8(address);
+        if (shown)
+        {
+            EXPECT_NE(messages.Texts()[0].find(FormatResString(IDS_NOT_A_DATA_FILE, *shown)), std::wstring::npos)
+                << ToUtf8(messages.Texts()[0]);
+        }
     }
 }
 

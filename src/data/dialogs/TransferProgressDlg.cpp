@@ -62,16 +62,21 @@ struct TransferThread
     UniqueHandle Done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
 };
 
-// The thread keeps this module loaded until it has left the module's code.
+// What the thread is given: its share of the transfer, and a reference on this module, taken before the thread starts
+// so that the module stays loaded until the thread has left its code, whenever the starter lets go.
+struct TransferStart
+{
+    std::shared_ptr<TransferThread> Thread;
+    HMODULE Module = nullptr;
+};
+
 DWORD WINAPI RunTransferThread(void* parameter)
 {
     HMODULE module = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<const wchar_t*>(&RunTransferThread),
-                       &module);
     {
-        const std::unique_ptr<std::shared_ptr<TransferThread>> owner(
-            static_cast<std::shared_ptr<TransferThread>*>(parameter));
-        TransferThread& thread = **owner;
+        const std::unique_ptr<TransferStart> start(static_cast<TransferStart*>(parameter));
+        module = start->Module;
+        TransferThread& thread = *start->Thread;
         try
         {
             thread.Response = thread.Transfer.Run(thread.Method, thread.Url, thread.Body);
@@ -94,24 +99,38 @@ std::shared_ptr<TransferThread> StartTransfer(std::wstring_view method, std::wst
     thread->Body.assign(body.begin(), body.end());
     if (!thread->Done)
         throw std::bad_alloc();
-    auto parameter = std::make_unique<std::shared_ptr<TransferThread>>(thread);
-    const UniqueHandle handle(CreateThread(nullptr, 0, RunTransferThread, parameter.get(), 0, nullptr));
-    if (!handle)
+    auto start = std::make_unique<TransferStart>(TransferStart{.Thread = thread});
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                            reinterpret_cast<const wchar_t*>(&RunTransferThread), &start->Module))
         throw std::bad_alloc();
-    parameter.release();
+    const UniqueHandle handle(CreateThread(nullptr, 0, RunTransferThread, start.get(), 0, nullptr));
+    if (!handle)
+    {
+        FreeLibrary(start->Module);
+        throw std::bad_alloc();
+    }
+    start.release();
     return thread;
 }
 
-void PumpMessages(HWND dialog)
+// False when the thread was asked to quit, which is posted again for the loop that called the designer, as every
+// modal loop does.
+bool PumpMessages(HWND dialog)
 {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
     {
+        if (message.message == WM_QUIT)
+        {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
         if (dialog && IsDialogMessageW(dialog, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    return true;
 }
 }
 
@@ -143,8 +162,8 @@ HttpResponse RunTransfer(std::wstring_view method, std::wstring_view url, std::s
             MsgWaitForMultipleObjectsEx(1, &done, MillisecondsUntil(next), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0)
             break;
-        PumpMessages(progress ? progress->Handle() : nullptr);
-        if (progress && progress->Cancelled())
+        const bool quit = !PumpMessages(progress ? progress->Handle() : nullptr);
+        if (quit || (progress && progress->Cancelled()))
             stopped = IDS_TRANSFER_CANCELLED;
         else if (Clock::now() >= deadline)
             stopped = IDS_TRANSFER_TIMED_OUT;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cwchar>
 #include <optional>
 
 #include <shlwapi.h>
@@ -305,10 +306,15 @@ void HttpTransfer::ThrowFailure(UINT timeoutId, DWORD milliseconds) const
     throw CQVException(IDS_HTTP_SEND_FAILED);
 }
 
-// What has arrived, as it arrives, so that a body beyond the limit is refused as soon as it passes it.
+// What has arrived, as it arrives, so that a body beyond the limit is refused as soon as it passes it. The body is
+// given the room that the server names at once, and never more room than the limit, so that a body refused at the
+// limit has held little more than the limit.
 void HttpTransfer::ReadBody(void* request, HttpResponse& response)
 {
     std::array<std::uint8_t, 64 * 1024> piece;
+    const std::wstring declared = QueryHeader(request, WINHTTP_QUERY_CONTENT_LENGTH);
+    if (const unsigned long long length = wcstoull(declared.c_str(), nullptr, 10); length > 0)
+        response.Body.reserve(static_cast<size_t>(std::min<unsigned long long>(length, LargestDataSize())));
     for (;;)
     {
         DWORD available = 0;
@@ -321,7 +327,10 @@ void HttpTransfer::ReadBody(void* request, HttpResponse& response)
         RequireNotAborted();
         if (read == 0)
             return;
-        RequireWithinDataLimit(response.Body.size() + read);
+        const size_t needed = response.Body.size() + read;
+        RequireWithinDataLimit(needed);
+        if (needed > response.Body.capacity())
+            response.Body.reserve(std::min(std::max(needed, 2 * response.Body.capacity()), LargestDataSize()));
         response.Body.insert(response.Body.end(), piece.begin(), piece.begin() + read);
     }
 }
