@@ -348,6 +348,86 @@ TEST_F(DesignerFaults, InsertingAColumnIsAllOrNothing)
     }
 }
 
+// An editing action from the designer's table, with the selection that enables it.
+struct EditingAction
+{
+    const char* Name;
+    QVDesignerAction Action;
+    std::function<void(TestDesigner&)> Select;
+};
+
+CDSFreeGrid& Form(TestDesigner& test)
+{
+    return test.Find<CDSFreeGrid>(L"Form");
+}
+
+void SelectGrid(TestDesigner& test)
+{
+    test.Report().DetailGrid()->Select();
+}
+
+// clang-format off
+const EditingAction kEditingActions[] = {
+    {"insert a group", qvdaInsertGroup, SelectGrid},
+    {"insert a field", qvdaInsertField, SelectGrid},
+    {"insert a parameter", qvdaInsertParameter, [](TestDesigner& test) { test.Report().Select(); }},
+    {"split a cell", qvdaFreeGridCellSplit, [](TestDesigner& test) { Form(test).FindCell(1, 1)->Select(); }},
+};
+// clang-format on
+
+// Each editing action of the table is whole or none: a failure leaves the design byte for byte as it was, with the
+// history at its checkpoint, the design marked as changed and deliverable; a success gives the same design each
+// time and undoes back. A failure that takes back records needs memory while it unwinds, so faults are not counted
+// there. The short form tries a few positions of each action.
+TEST_F(DesignerFaults, EditingActionsAreAllOrNothing)
+{
+    Load(kEveryObject);
+    const std::string design = Saved();
+    for (const EditingAction& action : kEditingActions)
+    {
+        SCOPED_TRACE(action.Name);
+        for (const Trial& trial : {kTrials[0], kTrials[1]})
+        {
+            std::string before;
+            std::optional<std::string> done;
+            const FaultRuns runs =
+                RunWithFaults(trial.Source, trial.Mode,
+                              {.Prepare =
+                                   [&] {
+                                       Load(design);
+                                       SetProperty(Report(), L"Title", L"checkpoint");
+                                       before = Saved();
+                                       action.Select(*this);
+                                       ASSERT_TRUE(Controller().IsActionEnabled(action.Action));
+                                       Events().Take();
+                                   },
+                               .Operation = [&] { return SUCCEEDED(Control().DoAction(action.Action)); },
+                               .Check =
+                                   [&](bool succeeded) {
+                                       if (!succeeded)
+                                       {
+                                           ExpectErrorInformation();
+                                           EXPECT_EQ(Saved(), before) << "A failed action changed the design.";
+                                           Undo();
+                                           EXPECT_NE(Saved(), before);
+                                           Redo();
+                                           EXPECT_EQ(Saved(), before);
+                                           ExpectTheNextPostDelivers(*this);
+                                           return;
+                                       }
+                                       if (!done)
+                                           done = Saved();
+                                       EXPECT_EQ(Saved(), *done);
+                                       EXPECT_NE(*done, before);
+                                       Undo();
+                                       EXPECT_EQ(Saved(), before);
+                                   }},
+                              4);
+            Tell(action.Name, trial, runs);
+        }
+    }
+}
+
 // A link that cannot take its target leaves the target no way back to it, which would outlive the link's owner.
 TEST_F(DesignerFaults, ALinkIsMadeWholeOrNotAtAll)
 {
@@ -664,10 +744,6 @@ struct Step
     std::function<void(TestDesigner&)> Make;
 };
 
-CDSFreeGrid& Form(TestDesigner& test)
-{
-    return test.Find<CDSFreeGrid>(L"Form");
-}
 void AddTwoBoxes(TestDesigner& test)
 {
     const UndoGroup step(test.History());
