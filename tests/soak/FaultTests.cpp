@@ -371,7 +371,7 @@ const EditingAction kEditingActions[] = {
     {"insert a group", qvdaInsertGroup, SelectGrid},
     {"insert a field", qvdaInsertField, SelectGrid},
     {"insert a parameter", qvdaInsertParameter, [](TestDesigner& test) { test.Report().Select(); }},
-    {"split a cell", qvdaFreeGridCellSplit, [](TestDesigner& test) { Form(test).FindCell(1, 1)->Select(); }},
+    {"bring to front", qvdaFormatOrderBringToFront, [](TestDesigner& test) { test.Select({L"Static"}); }},
 };
 // clang-format on
 
