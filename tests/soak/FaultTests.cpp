@@ -381,6 +381,9 @@ const EditingAction kEditingActions[] = {
     {"insert a group", qvdaInsertGroup, SelectGrid},
     {"insert a field", qvdaInsertField, SelectGrid},
     {"insert a parameter", qvdaInsertParameter, [](TestDesigner& test) { test.Report().Select(); }},
+    {"align left", qvdaFormatAlignLeft, [](TestDesigner& test) { test.Select({L"Static", L"Memo", L"Rest"}); }},
+    {"same width", qvdaFormatSizeSameWidth, [](TestDesigner& test) { test.Select({L"Static", L"Barcode"}); }},
+    {"bold", qvdaFormatFontBold, [](TestDesigner& test) { test.Select({L"Static", L"Memo"}); }},
     {"bring to front", qvdaFormatOrderBringToFront, [](TestDesigner& test) { test.Select({L"Static"}); }},
 };
 // clang-format on
