@@ -302,49 +302,101 @@ TEST_F(DesignerFaults, PostFromASubReportWritesTheWholeDesignOrNothing)
     }
 }
 
-// The insert-column action moves the controls aligned to the columns as well: a failure leaves all of it as it was,
-// even one after the column is whole. Taking it back undoes the step's record, which needs memory while the failure
-// unwinds, so faults are not counted there.
-TEST_F(DesignerFaults, InsertingAColumnIsAllOrNothing)
+// Runs an action of the designer's table, with the selection that enables it, under heap faults from `design`. It is
+// whole or none: a failure leaves the design byte for byte as it was, with the history at its checkpoint, the design
+// marked as changed and deliverable; a success gives the same design each time and undoes back. A failure that takes
+// back records needs memory while it unwinds, so faults are not counted there.
+void TryActionUnderFaults(TestDesigner& test, const std::string& design, QVDesignerAction action,
+                          const std::function<void(TestDesigner&)>& select, const std::string& name, int shortForm)
 {
-    Load(kEveryObject);
-    const std::string design = Saved();
     for (const Trial& trial : {kTrials[0], kTrials[1]})
     {
         std::string before;
-        std::optional<std::string> inserted;
-        const FaultRuns runs =
-            RunWithFaults(trial.Source, trial.Mode,
-                          {.Prepare =
-                               [&] {
-                                   Load(design);
-                                   SetProperty(Report(), L"Title", L"checkpoint");
-                                   before = Saved();
-                                   Report().DetailGrid()->Select();
-                                   Events().Take();
-                               },
-                           .Operation = [&] { return SUCCEEDED(Control().DoAction(qvdaInsertColumn)); },
-                           .Check =
-                               [&](bool succeeded) {
-                                   if (!succeeded)
-                                   {
-                                       ExpectErrorInformation();
-                                       EXPECT_EQ(Saved(), before) << "A failed insertion changed the design.";
-                                       Undo();
-                                       EXPECT_NE(Saved(), before);
-                                       Redo();
-                                       EXPECT_EQ(Saved(), before);
-                                       ExpectTheNextPostDelivers(*this);
-                                       return;
-                                   }
-                                   if (!inserted)
-                                       inserted = Saved();
-                                   EXPECT_EQ(Saved(), *inserted);
-                                   EXPECT_NE(*inserted, before);
-                                   Undo();
-                                   EXPECT_EQ(Saved(), before);
-                               }});
-        Tell("Inserting a column", trial, runs);
+        std::optional<std::string> done;
+        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                             {.Prepare =
+                                                  [&] {
+                                                      test.Load(design);
+                                                      test.SetProperty(test.Report(), L"Title", L"checkpoint");
+                                                      before = test.Saved();
+                                                      select(test);
+                                                      ASSERT_TRUE(test.Controller().IsActionEnabled(action));
+                                                      test.Events().Take();
+                                                  },
+                                              .Operation = [&] { return SUCCEEDED(test.Control().DoAction(action)); },
+                                              .Check =
+                                                  [&](bool succeeded) {
+                                                      if (!succeeded)
+                                                      {
+                                                          ExpectErrorInformation();
+                                                          EXPECT_EQ(test.Saved(), before)
+                                                              << "A failed action changed the design.";
+                                                          test.Undo();
+                                                          EXPECT_NE(test.Saved(), before);
+                                                          test.Redo();
+                                                          EXPECT_EQ(test.Saved(), before);
+                                                          ExpectTheNextPostDelivers(test);
+                                                          return;
+                                                      }
+                                                      if (!done)
+                                                          done = test.Saved();
+                                                      EXPECT_EQ(test.Saved(), *done);
+                                                      EXPECT_NE(*done, before);
+                                                      test.Undo();
+                                                      EXPECT_EQ(test.Saved(), before);
+                                                  }},
+                                             shortForm);
+        Tell(name, trial, runs);
+    }
+}
+
+CDSFreeGrid& Form(TestDesigner& test)
+{
+    return test.Find<CDSFreeGrid>(L"Form");
+}
+
+void SelectGrid(TestDesigner& test)
+{
+    test.Report().DetailGrid()->Select();
+}
+
+// The insert-column action moves the controls aligned to the columns as well: a failure leaves all of it as it was,
+// even one after the column is whole.
+TEST_F(DesignerFaults, InsertingAColumnIsAllOrNothing)
+{
+    Load(kEveryObject);
+    TryActionUnderFaults(*this, Saved(), qvdaInsertColumn, SelectGrid, "Inserting a column", 12);
+}
+
+// An editing action from the designer's table, with the selection that enables it.
+struct EditingAction
+{
+    const char* Name;
+    QVDesignerAction Action;
+    std::function<void(TestDesigner&)> Select;
+};
+
+// clang-format off
+const EditingAction kEditingActions[] = {
+    {"insert a group", qvdaInsertGroup, SelectGrid},
+    {"insert a field", qvdaInsertField, SelectGrid},
+    {"insert a parameter", qvdaInsertParameter, [](TestDesigner& test) { test.Report().Select(); }},
+    {"align left", qvdaFormatAlignLeft, [](TestDesigner& test) { test.Select({L"Static", L"Memo", L"Rest"}); }},
+    {"same width", qvdaFormatSizeSameWidth, [](TestDesigner& test) { test.Select({L"Static", L"Barcode"}); }},
+    {"bold", qvdaFormatFontBold, [](TestDesigner& test) { test.Select({L"Static", L"Memo"}); }},
+    {"bring to front", qvdaFormatOrderBringToFront, [](TestDesigner& test) { test.Select({L"Static"}); }},
+};
+// clang-format on
+
+// Each is whole or none; the short form tries a few positions of each.
+TEST_F(DesignerFaults, EditingActionsAreAllOrNothing)
+{
+    Load(kEveryObject);
+    const std::string design = Saved();
+    for (const EditingAction& action : kEditingActions)
+    {
+        SCOPED_TRACE(action.Name);
+        TryActionUnderFaults(*this, design, action.Action, action.Select, action.Name, 4);
     }
 }
 
@@ -664,10 +716,6 @@ struct Step
     std::function<void(TestDesigner&)> Make;
 };
 
-CDSFreeGrid& Form(TestDesigner& test)
-{
-    return test.Find<CDSFreeGrid>(L"Form");
-}
 void AddTwoBoxes(TestDesigner& test)
 {
     const UndoGroup step(test.History());

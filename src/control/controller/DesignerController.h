@@ -11,6 +11,7 @@
 #include "model/core/Observer.h"
 #include "model/core/SelectionList.h"
 #include "model/undo/UndoHistory.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
@@ -171,10 +172,12 @@ private:
 };
 
 // Changes every selected object, all of class T, in one undo step, and then tells the observers of the new values.
+// The step is whole or none: one that fails part of the way, or whose new values cannot be shown, is taken back.
 template <typename T>
 void ChangeSelected(CDesignerController& controller, auto change)
 {
     const UndoGroup step(controller.History());
+    const ScopeFail revert([&step] { step.Revert(); });
     for (T* object : controller.Selection().As<T>())
         change(*object);
     controller.NotifyObservers(kEventValuesChanged);

@@ -9,6 +9,7 @@
 #include "model/report/DSReport.h"
 #include "model/undo/UndoHistory.h"
 #include "model/undo/ValueMementos.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "support/util/MessageBoxes.h"
 #include "support/util/Names.h"
@@ -211,6 +212,8 @@ void MoveObjectToIndex(CDSObject& object, int index)
     if (index == previous)
         return;
     const UndoGroup step(object.History());
+    // An object that moved without its record goes back.
+    const ScopeFail moveBack([&] { object.MoveToIndex(previous); });
     object.MoveToIndex(index);
     if (object.GetPath().back().Index != previous)
         object.History().Push<CObjectOrderMemento>(object, previous);

@@ -8,6 +8,7 @@
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
 #include "model/undo/UndoHistory.h"
+#include "platform/ScopeExit.h"
 #include "platform/com/HResult.h"
 
 namespace QVUndoRedo
@@ -195,9 +196,19 @@ CDSObject* AddObjectWithUndo(CDSObject& owner, const std::function<CDSObject&()>
     ObjectRef<CDSObject> added;
     {
         const UndoGroup step(owner.History());
-        added = &add();
-        added->History().Push<CAddObjectMemento>(*added);
-        added->Select();
+        CDSObject& object = add();
+        // Whole or none: an object that is in place without its record goes again, and so does one that fails later.
+        // The host hears of nothing before the group ends, so the object is there for the whole of it.
+        bool recorded = false;
+        const ScopeFail takeBack([&] {
+            if (!recorded)
+                RemoveObject(object);
+            step.Revert();
+        });
+        added = &object;
+        object.History().Push<CAddObjectMemento>(object);
+        recorded = true;
+        object.Select();
     }
     return added.Get();
 }
