@@ -385,6 +385,8 @@ const EditingAction kEditingActions[] = {
     {"same width", qvdaFormatSizeSameWidth, [](TestDesigner& test) { test.Select({L"Static", L"Barcode"}); }},
     {"bold", qvdaFormatFontBold, [](TestDesigner& test) { test.Select({L"Static", L"Memo"}); }},
     {"bring to front", qvdaFormatOrderBringToFront, [](TestDesigner& test) { test.Select({L"Static"}); }},
+    {"delete", qvdaEditDelete, [](TestDesigner& test) { test.Select({L"Chart", L"Rest"}); }},
+    {"delete a free-grid row", qvdaFreeGridRowDelete, [](TestDesigner& test) { Form(test).Row(3).Select(); }},
 };
 // clang-format on
 

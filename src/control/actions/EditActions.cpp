@@ -3,6 +3,7 @@
 #include "control/clipboard/CopyCutPasteManager.h"
 #include "control/quickedit/QuickEditor.h"
 #include "inspector/editors/ActiveTextEditor.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
@@ -96,18 +97,11 @@ bool IsSelectionDeletable(const ActionContext& context)
 
 void DeleteObjects(const std::vector<ObjectRef<CDSObject>>& objects)
 {
-    try
+    // An object goes with its container, which may have come earlier in the list.
+    for (const ObjectRef<CDSObject>& object : objects)
     {
-        // An object goes with its container, which may have come earlier in the list.
-        for (const ObjectRef<CDSObject>& object : objects)
-        {
-            if (object)
-                DeleteObject(*object);
-        }
-    }
-    catch (const std::exception&)
-    {
-        // The rest stays, and what has been deleted so far can be undone.
+        if (object)
+            DeleteObject(*object);
     }
 }
 
@@ -119,6 +113,9 @@ void DeleteSelection(const ActionContext& context)
     const ObjectRef<CDSObject> parent = context.Selection.Primary()->GetDeleteTarget()->Parent();
 
     const UndoGroup step(context.Controller.History());
+    // A deletion is whole or none: one that fails part of the way, or whose new selection cannot be made, is taken
+    // back.
+    const ScopeFail revert([&step] { step.Revert(); });
     context.Selection.SelectReport();
     DeleteObjects(objects);
     if (parent)
