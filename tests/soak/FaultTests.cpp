@@ -387,6 +387,9 @@ const EditingAction kEditingActions[] = {
     {"bring to front", qvdaFormatOrderBringToFront, [](TestDesigner& test) { test.Select({L"Static"}); }},
     {"delete", qvdaEditDelete, [](TestDesigner& test) { test.Select({L"Chart", L"Rest"}); }},
     {"delete a free-grid row", qvdaFreeGridRowDelete, [](TestDesigner& test) { Form(test).Row(3).Select(); }},
+    {"insert a free-grid row", qvdaFreeGridRowInsertDown, [](TestDesigner& test) { Form(test).Row(1).Select(); }},
+    {"insert a free-grid column", qvdaFreeGridColumnInsertRight,
+        [](TestDesigner& test) { Form(test).Column(1).Select(); }},
 };
 // clang-format on
 

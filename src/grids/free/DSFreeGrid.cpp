@@ -5,6 +5,7 @@
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "model/undo/UndoHistory.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
 #include "support/util/MessageBoxes.h"
@@ -144,6 +145,9 @@ bool CDSFreeGrid::InsertTrack(Axis direction, int index)
 
     const UndoGroup step(History());
     History().Push<CFreeGridMemento>(*this);
+    // An insertion is whole or none: one that fails part of the way, even when only the new track's selection is
+    // left, gives the grid back as recorded.
+    const ScopeFail revert([&step] { step.Revert(); });
     // The layout waits until the track is in its place: a docked grid would fit its last column to the width.
     (direction == Axis::X ? ColumnCount : RowCount) = last;
     CreateMissingTracks();
