@@ -390,6 +390,7 @@ const EditingAction kEditingActions[] = {
     {"insert a free-grid row", qvdaFreeGridRowInsertDown, [](TestDesigner& test) { Form(test).Row(1).Select(); }},
     {"insert a free-grid column", qvdaFreeGridColumnInsertRight,
         [](TestDesigner& test) { Form(test).Column(1).Select(); }},
+    {"split a cell", qvdaFreeGridCellSplit, [](TestDesigner& test) { Form(test).FindCell(1, 1)->Select(); }},
 };
 // clang-format on
 

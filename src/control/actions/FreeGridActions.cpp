@@ -66,6 +66,8 @@ void Split(const ActionContext& context)
 
     const UndoGroup step(cell.History());
     cell.History().Push<CFreeGridMemento>(cell.Grid());
+    // A split whose parts cannot all be selected is taken back with the rest.
+    const ScopeFail revert([&step] { step.Revert(); });
     cell.SetSpans(1, 1);
     const SelectionUpdate update(context.Selection);
     for (CDSObject* part : GetCellsInRange(cell.Grid(), spanned))
