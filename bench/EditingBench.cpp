@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Measure.h"
-#include "control/layout/BandContainerWnd.h"
+#include "designer/layout/BandContainerWnd.h"
 #include "kit/Designer.h"
 #include "support/ui/UiGlobals.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "control/com/DispatchIds.h"
+#include "designer/com/DispatchIds.h"
 #include "kit/Desktop.h"
 #include "kit/Engine.h"
 #include "kit/Events.h"

@@ -1,6 +1,6 @@
 // A span that would cover cells which hold something a save keeps asks first, whichever way it comes: typed into the
 // inspector, merged, or pasted. Covered cells are not saved, so what they hold would be lost without a word.
-#include "control/Editing.h"
+#include "designer/Editing.h"
 #include "grids/free/DSFreeGrid.h"
 #include "inspector/InspectorFixture.h"
 

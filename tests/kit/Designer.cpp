@@ -1,7 +1,7 @@
 // Opening a designer in this process, and working on its design.
 #include "kit/Designer.h"
 
-#include "control/com/QVDesigner.h"
+#include "designer/com/QVDesigner.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/properties/PropertyKinds.h"
 #include "model/properties/PropertyRegistry.h"

@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "control/com/DispatchIds.h"
-#include "control/controller/DesignerController.h"
-#include "control/window/DesignerWnd.h"
+#include "designer/com/DispatchIds.h"
+#include "designer/controller/DesignerController.h"
+#include "designer/window/DesignerWnd.h"
 #include "kit/Desktop.h"
 #include "kit/Engine.h"
 #include "kit/Events.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "control/controller/DesignerController.h"
+#include "designer/controller/DesignerController.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/properties/GroupProperties.h"
 #include "model/properties/PropertyKinds.h"

@@ -14,8 +14,8 @@
 #include <sstream>
 
 #include "FaultTrials.h"
-#include "control/Toolbar.h"
-#include "control/toolbar/DesignerToolbarWnd.h"
+#include "designer/Toolbar.h"
+#include "designer/toolbar/DesignerToolbarWnd.h"
 #include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Soak.h"
-#include "control/window/DesignerWnd.h"
+#include "designer/window/DesignerWnd.h"
 #include "kit/Designer.h"
 #include "kit/Engine.h"
 #include "kit/Faults.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <random>
 
-#include "control/actions/Action.h"
-#include "control/layout/BandContainerWnd.h"
+#include "designer/actions/Action.h"
+#include "designer/layout/BandContainerWnd.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Iterations.h"

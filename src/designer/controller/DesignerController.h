@@ -1,0 +1,185 @@
+// The hub of one designer: its selection, its undo history, the broadcasts to its panes, and the way in for input
+// and actions.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "designer/states/DragFeedback.h"
+#include "engine/contract/EngineReport.h"
+#include "model/core/DesignSite.h"
+#include "model/core/Observer.h"
+#include "model/core/SelectionList.h"
+#include "model/undo/UndoHistory.h"
+#include "platform/ScopeExit.h"
+
+namespace QVDesign
+{
+class CDesignerWnd;
+}
+
+namespace QVCopyCutPaste
+{
+class CCopyCutPasteManager;
+}
+
+namespace QVDesign
+{
+class CDSCellRoot;
+class CDSFreeGrid;
+class InterfaceLayoutState;
+struct LayoutStates;
+
+enum class FontStyle
+{
+    Bold,
+    Italic,
+    Underline,
+    Strikethrough,
+};
+
+class CDesignerController final : public DesignControl
+{
+public:
+    explicit CDesignerController(CDesignerWnd& owner);
+    CDesignerController(const CDesignerController&) = delete;
+    CDesignerController& operator=(const CDesignerController&) = delete;
+    ~CDesignerController();
+
+    CDesignerWnd& Owner() const { return m_owner; }
+    CSelectionList& Selection() final { return m_selection; }
+    const CSelectionList& Selection() const { return m_selection; }
+    CUndoHistory& History() final { return m_history; }
+    const CUndoHistory& History() const { return m_history; }
+    CCopyCutPasteManager& Clipboard() const { return *m_clipboard; }
+    // An engine report of the controller's own, through which objects are serialised for undo and the clipboard.
+    const EngineReport& Serialiser() final;
+
+    // Lets go of every object, just before the design tree is destroyed.
+    void ForgetTree();
+    // Starts over on a new tree, with its report selected.
+    void Reset();
+
+    void AddObserver(CObserverBase& observer, DesignerEventMask events = kAllEvents) final;
+    void RemoveObserver(CObserverBase& observer) final;
+    void NotifyObservers(DesignerEventMask events, CDSObject* subject = nullptr) final;
+    // The object that the running broadcast is about, if any.
+    CDSObject* EventSubject() const final { return m_eventSubject; }
+
+    // The host's DataChange, and its InspectorChange with the toolbars' states. Both wait for the end of the
+    // outermost HostEventDeferral.
+    void RaiseDataChange() final;
+    void RaiseStateChanged() final;
+    void BeginDeferHostEvents() final;
+    void EndDeferHostEvents() noexcept final;
+    void BeginSilence() final { ++m_silenceDepth; }
+    void EndSilence() noexcept final { --m_silenceDepth; }
+
+    // Does nothing unless the action is enabled and the host, which is asked first, agrees.
+    void DoAction(QVDesignerAction action) final;
+    bool IsActionEnabled(QVDesignerAction action) const final;
+
+    // The format of the selection. Each setter is one undo step, and does nothing where it does not apply.
+    std::wstring GetSelectionFontName() const;
+    void SetSelectionFontName(const std::wstring& name);
+    double GetSelectionFontSize() const;
+    void SetSelectionFontSize(double points);
+    bool GetSelectionFontStyle(FontStyle style) const;
+    bool IsForeColorEnabled() const;
+    void SetSelectionForeColor(COLORREF color);
+    bool IsBackColorEnabled() const;
+    void SetSelectionBackColor(COLORREF color);
+    int GetSelectionTextAlign() const;
+    int GetSelectionTextOrientation() const;
+
+    // Points are client coordinates of a band window, and flags those of CQVWindowBase.
+    void RecordButtonDown(CDSCellRoot& cell, POINT point) final;
+    void OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point) final;
+    void OnButtonUp(UINT flags, POINT point) final;
+    void OnDoubleClick(UINT flags, POINT point) final;
+    void OnSetCursor(CDSCellRoot& cell, POINT point) final;
+    bool IsDragThresholdExceeded(const CDSCellRoot& cell, POINT point) const final;
+    bool IsDragging() const final;
+    void BeginDrag() final;
+    void OnDragMove(POINT point) final;
+    void EndDrag(POINT point) final;
+    // Ends the gesture, whatever state it is in, without applying it.
+    void ReleaseMouse() final;
+    POINT DownPoint() const { return m_downPoint; }
+    POINT CurrentPoint() const { return m_currentPoint; }
+    // How far the mouse has been dragged, in pixels at 100 %.
+    POINT GetDragOffset() const final;
+    // False when the key is left to the caller.
+    bool OnKeyDown(UINT flags, UINT virtualKey);
+
+    void OnContextMenu(POINT screenPoint, HWND source) final;
+    void OnMenuCommand(UINT commandId);
+    // Where on the screen the last context menu was opened.
+    POINT MenuPoint() const { return m_menuPoint; }
+
+    // Makes the next click or drag on a cell create a control.
+    void PrepareInsertControl(QVControlType type);
+    void CancelInsertControl();
+    bool IsInsertingControl() const final;
+
+    LayoutStates& States() const { return *m_states; }
+    // Calls off a running drag.
+    void SetCurrentState(InterfaceLayoutState& state);
+    // Makes the state of that kind current; the free-grid state then edits the grid.
+    void UseLayoutState(LayoutStateKind kind, CDSFreeGrid* grid) final;
+    // The free grid that is selected alone or whose parts are selected; null unless the free-grid state is current.
+    CDSFreeGrid* EditedFreeGrid() const final;
+
+private:
+    // Each registration has a number of its own, greater than those before it.
+    using RegistrationNumber = unsigned long long;
+    struct ObserverRegistration
+    {
+        CObserverBase* Observer;
+        DesignerEventMask Events;
+        RegistrationNumber Number;
+    };
+
+    bool IsRegistered(RegistrationNumber number) const;
+    // False while there is no tree, or while it is being replaced.
+    bool HasSelection() const;
+    void UpdateMenuStates(HMENU menu) const;
+    void InsertControlAtMenuPoint(QVControlType type);
+
+    CDesignerWnd& m_owner;
+    CUndoHistory m_history;
+    CSelectionList m_selection;
+    EngineReport m_serialiser;
+    std::unique_ptr<CCopyCutPasteManager> m_clipboard;
+
+    std::unique_ptr<LayoutStates> m_states;
+    InterfaceLayoutState* m_currentState;
+    ObjectRef<CDSCellRoot> m_pressedCell;
+    HWND m_capturingWindow = nullptr; // Only during a drag.
+    POINT m_downPoint{};
+    POINT m_currentPoint{};
+    DragFeedback m_feedback;
+    POINT m_menuPoint{};
+
+    std::vector<ObserverRegistration> m_observers; // In the order of their numbers.
+    RegistrationNumber m_lastRegistration = 0;
+    CDSObject* m_eventSubject = nullptr;
+    int m_silenceDepth = 0;
+
+    int m_deferralDepth = 0;
+    int m_pendingDataChanges = 0;
+    bool m_stateChangePending = false;
+};
+
+// Changes every selected object, all of class T, in one undo step, and then tells the observers of the new values.
+// The step is whole or none: one that fails part of the way, or whose new values cannot be shown, is taken back.
+template <typename T>
+void ChangeSelected(CDesignerController& controller, auto change)
+{
+    const UndoGroup step(controller.History());
+    const ScopeFail revert([&step] { step.Revert(); });
+    for (T* object : controller.Selection().As<T>())
+        change(*object);
+    controller.NotifyObservers(kEventValuesChanged);
+}
+}

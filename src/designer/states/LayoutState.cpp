@@ -1,0 +1,99 @@
+// What the states share: coordinates, the rubber band and the way into a quick editor.
+#include "designer/states/LayoutState.h"
+
+#include "designer/controller/DesignerController.h"
+#include "designer/quickedit/QuickEditor.h"
+#include "designer/window/DesignerWnd.h"
+#include "controls/base/DSControl.h"
+#include "model/bands/DSSectionBase.h"
+
+namespace QVDesign
+{
+CDesignerController& CLayoutStateBase::Controller() const
+{
+    return m_designer.Controller();
+}
+
+CSelectionList& CLayoutStateBase::Selection() const
+{
+    return Controller().Selection();
+}
+
+void CLayoutStateBase::OnButtonUp()
+{
+    if (std::exchange(m_quickEditArmed, false))
+        StartQuickEdit();
+}
+
+void CLayoutStateBase::StartQuickEdit() const
+{
+    if (m_designer.HasOption(qvdoEnableQuickEdit) && !m_designer.OnlyLayout() && Selection().IsSingle())
+        CreateQuickEditor(*Selection().First());
+}
+
+RECT CLayoutStateBase::DraggedRect() const
+{
+    const POINT from = Controller().DownPoint();
+    const POINT to = Controller().CurrentPoint();
+    return Normalized({from.x, from.y, to.x, to.y});
+}
+
+RECT CLayoutStateBase::DraggedRectIn(const CDSCellRoot& cell) const
+{
+    const POINT from = WindowToCell(cell, Controller().DownPoint());
+    const POINT to = WindowToCell(cell, Controller().CurrentPoint());
+    return Normalized({from.x, from.y, to.x, to.y});
+}
+
+void CLayoutStateBase::DrawRubberBand(const CDSCellRoot& cell, DragFeedback& feedback) const
+{
+    if (cell.FreeCell)
+        feedback.DrawOutline(GetBandWindow(cell), DraggedRect());
+}
+
+void CLayoutStateBase::SelectInRubberBand(CDSCellRoot& cell) const
+{
+    if (!cell.FreeCell)
+        return;
+    const RECT band = DraggedRectIn(cell);
+    const SelectionUpdate update(Selection());
+    for (CDSControl* control : cell.Controls)
+    {
+        // Grown, so that a line without width can be caught too.
+        const RECT rect = Inflated(control->GetPixelRect(), 1, 1);
+        if (rect.left < band.right && band.left < rect.right && rect.top < band.bottom && band.top < rect.bottom)
+            control->Select(true);
+    }
+}
+
+bool ExtendsSelection(UINT flags)
+{
+    return (flags & (kModifierShift | kModifierCtrl)) != 0;
+}
+
+POINT GetArrowDirection(UINT key)
+{
+    return {(key == VK_RIGHT) - (key == VK_LEFT), (key == VK_DOWN) - (key == VK_UP)};
+}
+
+HWND GetBandWindow(const CDSCellRoot& cell)
+{
+    return cell.GetOwnerSection().BandWindow();
+}
+
+POINT WindowToCell(const CDSCellRoot& cell, POINT point)
+{
+    const POINT inBand = cell.Designer().Unzoomed(point);
+    return {inBand.x - cell.CellRect().left, inBand.y - cell.CellRect().top};
+}
+
+RECT CellToWindow(const CDSCellRoot& cell, const RECT& rect)
+{
+    return cell.Designer().Zoomed(Offset(rect, cell.CellRect().left, cell.CellRect().top));
+}
+
+void ShowStockCursor(const wchar_t* shape)
+{
+    SetCursor(LoadCursorW(nullptr, shape));
+}
+}
