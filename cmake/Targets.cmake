@@ -70,3 +70,19 @@ function(qv_add_version_resource name description)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/Version.rc.in ${script} @ONLY)
     target_sources(${name} PRIVATE ${script})
 endfunction()
+
+# qv_add_header_checks(NAME FOLDER [LIBRARIES...]): an object library that compiles each header under FOLDER on its
+# own, from a source build/<preset>/headers/PATH.cpp that includes only PATH. It shows that each header stands alone,
+# and gives the build's dependency record what each header opens, for scripts/check-layers. Nothing links it.
+function(qv_add_header_checks name folder)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.h)
+    set(sources "")
+    foreach(header IN LISTS headers)
+        set(source ${PROJECT_BINARY_DIR}/headers/${header}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+        list(APPEND sources ${source})
+    endforeach()
+    add_library(${name} OBJECT ${sources})
+    qv_configure(${name})
+    target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
