@@ -3,10 +3,12 @@
 
 #include <ranges>
 
+#include "model/core/ExplorerImages.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 #include "support/ui/ResourceImages.h"
 #include "support/ui/UiGlobals.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -30,6 +32,11 @@ constexpr int kImages[] = {
     IDB_NODE_FOLDER, IDB_NODE_FOLDER, IDB_NODE_FOLDER,
 };
 // clang-format on
+static_assert(std::ranges::all_of(kControlKinds,
+                                  [](const ControlKind& kind) {
+                                      return kImages[ExplorerImage::OfControl(kind.Type)] == kind.ExplorerPicture;
+                                  }),
+              "each control type's picture stands at its index");
 
 auto SuspendRedraw(WindowRef tree)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Namespaces.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign::ExplorerImage
 {
@@ -32,4 +33,13 @@ inline constexpr int ChartSeries = 41;
 inline constexpr int Parameters = 42;
 inline constexpr int Columns = 43;
 inline constexpr int Groups = 44;
+
+constexpr int OfControl(QVControlType type)
+{
+    return ControlBase + static_cast<int>(type);
+}
+
+static_assert(OfControl(kFirstControlType) > CrossTab &&
+                  OfControl(kLastControlType) < DataTypeBase + static_cast<int>(QVFieldType::String),
+              "the pictures of the control types lie between the cross table's and the first data type's");
 }
