@@ -268,12 +268,18 @@ const ObjectClass& ControlClass(QVControlType type)
         ClassGetter Class;
     };
     static constexpr TypeClass kClasses[] = {
-        {QVControlType::StaticBox, StaticBoxClass},     {QVControlType::ShapeBox, ShapeBoxClass},
-        {QVControlType::SystemVarBox, SystemVarBoxClass}, {QVControlType::FieldBox, FieldBoxClass},
-        {QVControlType::SummaryBox, SummaryBoxClass},   {QVControlType::RichTextBox, RichTextBoxClass},
-        {QVControlType::PictureBox, PictureBoxClass},   {QVControlType::MemoBox, MemoBoxClass},
-        {QVControlType::SubReport, SubReportClass},     {QVControlType::Line, LineClass},
-        {QVControlType::Chart, ChartClass},             {QVControlType::Barcode, BarcodeClass},
+        {QVControlType::StaticBox, StaticBoxClass},
+        {QVControlType::ShapeBox, ShapeBoxClass},
+        {QVControlType::SystemVarBox, SystemVarBoxClass},
+        {QVControlType::FieldBox, FieldBoxClass},
+        {QVControlType::SummaryBox, SummaryBoxClass},
+        {QVControlType::RichTextBox, RichTextBoxClass},
+        {QVControlType::PictureBox, PictureBoxClass},
+        {QVControlType::MemoBox, MemoBoxClass},
+        {QVControlType::SubReport, SubReportClass},
+        {QVControlType::Line, LineClass},
+        {QVControlType::Chart, ChartClass},
+        {QVControlType::Barcode, BarcodeClass},
         {QVControlType::FreeGrid, FreeGridClass},
     };
     static_assert(HasOneRowForEachControlType<TypeClass>(kClasses, &TypeClass::Type),

@@ -97,12 +97,16 @@ inline constexpr DSClassId FreeGridRow = MakeClassId(16, Object);
 
 // Every id above, for the check below: two classes with one id would share their properties.
 inline constexpr DSClassId kEveryId[] = {
-    Object, Report, SectionBase, Section, ReportSection, ReportHeader, ReportFooter, PageHeader, PageFooter,
-    ColumnSection, ColumnContent, ColumnTitle, GroupSection, GroupHeader, GroupFooter, FloatSection, CellRoot,
-    CellBase, ColumnCell, ColumnContentCell, ColumnTitleCell, FreeGridCell, Control, ShapeBox, TextBox, StaticBox,
-    SystemVarBox, FieldBox, SummaryBox, MemoBox, PictureBox, RichTextBox, Line, SubReport, Chart, Barcode, FreeGrid,
-    Group, Recordset, Field, Column, DetailGrid, Parameter, ImageList, CrossTab, ChartAxis, ChartSeries,
-    FreeGridColumn, FreeGridRow,
+    Object,          Report,       SectionBase,    Section,     ReportSection,
+    ReportHeader,    ReportFooter, PageHeader,     PageFooter,  ColumnSection,
+    ColumnContent,   ColumnTitle,  GroupSection,   GroupHeader, GroupFooter,
+    FloatSection,    CellRoot,     CellBase,       ColumnCell,  ColumnContentCell,
+    ColumnTitleCell, FreeGridCell, Control,        ShapeBox,    TextBox,
+    StaticBox,       SystemVarBox, FieldBox,       SummaryBox,  MemoBox,
+    PictureBox,      RichTextBox,  Line,           SubReport,   Chart,
+    Barcode,         FreeGrid,     Group,          Recordset,   Field,
+    Column,          DetailGrid,   Parameter,      ImageList,   CrossTab,
+    ChartAxis,       ChartSeries,  FreeGridColumn, FreeGridRow,
 };
 
 consteval bool AllDistinct(auto ids)

@@ -53,12 +53,11 @@ constexpr const ControlKind* FindControlKind(QVControlType type)
 // Whether a table keyed by type, such as the engine's classes or the design's factory, has one row for each type
 // and no other.
 template <typename Row>
-consteval bool HasOneRowForEachControlType(const auto& table, QVControlType Row::*type)
+consteval bool HasOneRowForEachControlType(const auto& table, QVControlType Row::* type)
 {
     return std::size(table) == std::size(kControlKinds) &&
-           std::ranges::all_of(kControlKinds, [&](const ControlKind& kind) {
-               return std::ranges::count(table, kind.Type, type) == 1;
-           });
+           std::ranges::all_of(
+               kControlKinds, [&](const ControlKind& kind) { return std::ranges::count(table, kind.Type, type) == 1; });
 }
 
 static_assert(std::ranges::all_of(kControlKinds,
