@@ -74,7 +74,8 @@ TEST_F(ControlKinds, TheEngineRefusesANumberOutsideTheTypes)
         }
         catch (const HResultError& error)
         {
-            EXPECT_EQ(error.Message(), L"ControlType 必须是 1 到 13 之间的整数。");
+            EXPECT_EQ(error.Message(), L"ControlType 必须是 1 到 " +
+                                           std::to_wstring(static_cast<int>(kLastControlType)) + L" 之间的整数。");
         }
     }
 }

@@ -38,9 +38,10 @@ constexpr int kImagesAfterControls[] = {
 constexpr auto kImages = [] {
     std::array<int, std::size(kImagesBeforeControls) + std::size(kControlKinds) + std::size(kImagesAfterControls)>
         images{};
-    auto next = std::ranges::copy(kImagesBeforeControls, images.begin()).out;
-    next = std::ranges::transform(kControlKinds, next, &ControlKind::ExplorerPicture).out;
-    std::ranges::copy(kImagesAfterControls, next);
+    std::ranges::copy(kImagesBeforeControls, images.begin());
+    for (const ControlKind& kind : kControlKinds)
+        images[ExplorerImage::OfControl(kind.Type)] = kind.ExplorerPicture;
+    std::ranges::copy(kImagesAfterControls, images.begin() + ExplorerImage::OfControl(kLastControlType) + 1);
     return images;
 }();
 static_assert(std::size(kImagesBeforeControls) == ExplorerImage::OfControl(kFirstControlType) &&
