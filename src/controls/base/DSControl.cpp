@@ -25,7 +25,7 @@ RECT GetDefaultPadding(QVControlType type)
 }
 
 CDSControl::CDSControl(CDSCellRoot& cell, QVControlType type)
-    : CDSObject(cell, ExplorerImage::ControlBase + static_cast<int>(type)),
+    : CDSObject(cell, ExplorerImage::OfControl(type)),
       CObjectAttachee(static_cast<CDSObject&>(*this)),
       BackColor(cell.BackColor),
       m_controlType(type)

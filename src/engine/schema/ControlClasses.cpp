@@ -1,6 +1,9 @@
 // The controls, except for the chart and the free grid, which have files of their own.
+#include <algorithm>
+
 #include "engine/Refusal.h"
 #include "engine/schema/Classes.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVEngine
 {
@@ -259,14 +262,31 @@ Member ControlTypeRow(QVControlType type)
 
 const ObjectClass& ControlClass(QVControlType type)
 {
-    // In the order of their numbers, from 1.
-    static constexpr ClassGetter kClasses[] = {
-        StaticBoxClass,   ShapeBoxClass,   SystemVarBoxClass, FieldBoxClass,  SummaryBoxClass,
-        RichTextBoxClass, PictureBoxClass, MemoBoxClass,      SubReportClass, LineClass,
-        ChartClass,       BarcodeClass,    FreeGridClass,
+    struct TypeClass
+    {
+        QVControlType Type;
+        ClassGetter Class;
     };
-    if (type < QVControlType::StaticBox || type > QVControlType::FreeGrid)
-        Refuse(IDS_ENGINE_BAD_CONTROL_TYPE);
-    return kClasses[static_cast<int>(type) - 1]();
+    static constexpr TypeClass kClasses[] = {
+        {QVControlType::StaticBox, StaticBoxClass},
+        {QVControlType::ShapeBox, ShapeBoxClass},
+        {QVControlType::SystemVarBox, SystemVarBoxClass},
+        {QVControlType::FieldBox, FieldBoxClass},
+        {QVControlType::SummaryBox, SummaryBoxClass},
+        {QVControlType::RichTextBox, RichTextBoxClass},
+        {QVControlType::PictureBox, PictureBoxClass},
+        {QVControlType::MemoBox, MemoBoxClass},
+        {QVControlType::SubReport, SubReportClass},
+        {QVControlType::Line, LineClass},
+        {QVControlType::Chart, ChartClass},
+        {QVControlType::Barcode, BarcodeClass},
+        {QVControlType::FreeGrid, FreeGridClass},
+    };
+    static_assert(HasOneRowForEachControlType<TypeClass>(kClasses, &TypeClass::Type),
+                  "every type of control has one class of the engine");
+    const auto found = std::ranges::find(kClasses, type, &TypeClass::Type);
+    if (found == std::end(kClasses))
+        Refuse(IDS_ENGINE_BAD_CONTROL_TYPE, static_cast<int>(kFirstControlType), static_cast<int>(kLastControlType));
+    return found->Class();
 }
 }

@@ -1,28 +1,32 @@
 // The items of the explorer's tree and their pictures.
 #include "inspector/panes/ObjectTree.h"
 
+#include <algorithm>
+#include <array>
 #include <ranges>
 
+#include "model/core/ExplorerImages.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 #include "support/ui/ResourceImages.h"
 #include "support/ui/UiGlobals.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
 namespace
 {
-// In the order of the objects' image indexes.
+// In the order of the objects' image indexes: those before the control types', a picture for each control type from
+// its row, and those after.
 // clang-format off
-constexpr int kImages[] = {
+constexpr int kImagesBeforeControls[] = {
     IDB_NODE_REPORT, IDB_NODE_REPORT_HEADER, IDB_NODE_REPORT_FOOTER, IDB_NODE_PAGE_HEADER, IDB_NODE_PAGE_FOOTER,
     IDB_NODE_FLOAT_CONTROLS,
     IDB_NODE_DETAIL_GRID, IDB_NODE_COLUMN_TITLE, IDB_NODE_COLUMN_CONTENT, IDB_NODE_TITLE_CELL, IDB_NODE_CONTENT_CELL,
     IDB_NODE_RECORDSET, IDB_NODE_COLUMN, IDB_NODE_GROUP, IDB_NODE_GROUP_HEADER, IDB_NODE_GROUP_FOOTER,
     IDB_NODE_CROSS_TAB,
-    IDB_NODE_STATIC_BOX, IDB_NODE_SHAPE_BOX, IDB_NODE_SYSTEM_VAR_BOX, IDB_NODE_FIELD_BOX, IDB_NODE_SUMMARY_BOX,
-    IDB_NODE_RICH_TEXT_BOX, IDB_NODE_PICTURE_BOX, IDB_NODE_MEMO_BOX, IDB_NODE_SUB_REPORT, IDB_NODE_LINE,
-    IDB_NODE_CHART, IDB_NODE_BARCODE, IDB_NODE_FREE_GRID,
+};
+constexpr int kImagesAfterControls[] = {
     IDB_NODE_STRING, IDB_NODE_INTEGER, IDB_NODE_FLOAT, IDB_NODE_CURRENCY, IDB_NODE_BOOLEAN, IDB_NODE_DATE_TIME,
     IDB_NODE_BINARY,
     IDB_NODE_FREE_GRID_COLUMN, IDB_NODE_FREE_GRID_ROW, IDB_NODE_FREE_GRID_CELL,
@@ -30,6 +34,19 @@ constexpr int kImages[] = {
     IDB_NODE_FOLDER, IDB_NODE_FOLDER, IDB_NODE_FOLDER,
 };
 // clang-format on
+
+constexpr auto kImages = [] {
+    std::array<int, std::size(kImagesBeforeControls) + std::size(kControlKinds) + std::size(kImagesAfterControls)>
+        images{};
+    std::ranges::copy(kImagesBeforeControls, images.begin());
+    for (const ControlKind& kind : kControlKinds)
+        images[ExplorerImage::OfControl(kind.Type)] = kind.ExplorerPicture;
+    std::ranges::copy(kImagesAfterControls, images.begin() + ExplorerImage::OfControl(kLastControlType) + 1);
+    return images;
+}();
+static_assert(std::size(kImagesBeforeControls) == ExplorerImage::OfControl(kFirstControlType) &&
+                  std::size(kImages) == ExplorerImage::Groups + 1,
+              "the pictures stand at the indexes of ExplorerImages.h");
 
 auto SuspendRedraw(WindowRef tree)
 {

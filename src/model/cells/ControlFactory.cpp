@@ -14,6 +14,7 @@
 #include "controls/text/DSSummaryBox.h"
 #include "controls/text/DSSystemVarBox.h"
 #include "grids/free/DSFreeGrid.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -48,6 +49,8 @@ constexpr ControlClass kControlClasses[] = {
     {QVControlType::FreeGrid, Make<CDSFreeGrid>},
 };
 // clang-format on
+static_assert(HasOneRowForEachControlType<ControlClass>(kControlClasses, &ControlClass::Type),
+              "every type of control has one class of the design");
 }
 
 std::unique_ptr<CDSControl> CreateControlByType(CDSCellRoot& cell, QVControlType type)

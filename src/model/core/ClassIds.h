@@ -1,7 +1,10 @@
 // Class ids name a class by its place in the class tree, so that a property of an ancestor applies to every descendant.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <stdexcept>
 
 #include "Namespaces.h"
 
@@ -20,9 +23,14 @@ constexpr DSClassId NextClassDigit(DSClassId id)
     return place;
 }
 
+// A digit outside 1 to 31, or a class too deep for the id's digits, stops the build where a constant is made.
 constexpr DSClassId MakeClassId(DSClassId childDigit, DSClassId parentId)
 {
-    return parentId + childDigit * NextClassDigit(parentId);
+    constexpr DSClassId kBase = 32;
+    const DSClassId place = NextClassDigit(parentId);
+    if (childDigit == 0 || childDigit >= kBase || place > UINT32_MAX / childDigit)
+        throw std::out_of_range("class id");
+    return parentId + childDigit * place;
 }
 
 // A class is a kind of itself.
@@ -34,9 +42,9 @@ constexpr bool IsKindOfClassId(DSClassId id, DSClassId ancestorId)
 namespace ClassId
 {
 inline constexpr DSClassId Object = 0;
-inline constexpr DSClassId Report = 1;
+inline constexpr DSClassId Report = MakeClassId(1, Object);
 
-inline constexpr DSClassId SectionBase = 2;
+inline constexpr DSClassId SectionBase = MakeClassId(2, Object);
 inline constexpr DSClassId Section = MakeClassId(1, SectionBase);
 inline constexpr DSClassId ReportSection = MakeClassId(1, Section);
 inline constexpr DSClassId ReportHeader = MakeClassId(1, ReportSection);
@@ -51,14 +59,14 @@ inline constexpr DSClassId GroupHeader = MakeClassId(1, GroupSection);
 inline constexpr DSClassId GroupFooter = MakeClassId(2, GroupSection);
 inline constexpr DSClassId FloatSection = MakeClassId(4, SectionBase);
 
-inline constexpr DSClassId CellRoot = 3;
+inline constexpr DSClassId CellRoot = MakeClassId(3, Object);
 inline constexpr DSClassId CellBase = MakeClassId(3, CellRoot);
 inline constexpr DSClassId ColumnCell = MakeClassId(1, CellBase);
 inline constexpr DSClassId ColumnContentCell = MakeClassId(1, ColumnCell);
 inline constexpr DSClassId ColumnTitleCell = MakeClassId(2, ColumnCell);
 inline constexpr DSClassId FreeGridCell = MakeClassId(2, CellBase);
 
-inline constexpr DSClassId Control = 4;
+inline constexpr DSClassId Control = MakeClassId(4, Object);
 inline constexpr DSClassId ShapeBox = MakeClassId(1, Control);
 inline constexpr DSClassId TextBox = MakeClassId(2, Control);
 inline constexpr DSClassId StaticBox = MakeClassId(1, TextBox);
@@ -74,17 +82,39 @@ inline constexpr DSClassId Chart = MakeClassId(7, Control);
 inline constexpr DSClassId Barcode = MakeClassId(8, Control);
 inline constexpr DSClassId FreeGrid = MakeClassId(9, Control);
 
-inline constexpr DSClassId Group = 5;
-inline constexpr DSClassId Recordset = 6;
-inline constexpr DSClassId Field = 7;
-inline constexpr DSClassId Column = 8;
-inline constexpr DSClassId DetailGrid = 9;
-inline constexpr DSClassId Parameter = 10;
-inline constexpr DSClassId ImageList = 11;
-inline constexpr DSClassId CrossTab = 12;
-inline constexpr DSClassId ChartAxis = 13;
-inline constexpr DSClassId ChartSeries = 14;
-inline constexpr DSClassId FreeGridColumn = 15;
-inline constexpr DSClassId FreeGridRow = 16;
+inline constexpr DSClassId Group = MakeClassId(5, Object);
+inline constexpr DSClassId Recordset = MakeClassId(6, Object);
+inline constexpr DSClassId Field = MakeClassId(7, Object);
+inline constexpr DSClassId Column = MakeClassId(8, Object);
+inline constexpr DSClassId DetailGrid = MakeClassId(9, Object);
+inline constexpr DSClassId Parameter = MakeClassId(10, Object);
+inline constexpr DSClassId ImageList = MakeClassId(11, Object);
+inline constexpr DSClassId CrossTab = MakeClassId(12, Object);
+inline constexpr DSClassId ChartAxis = MakeClassId(13, Object);
+inline constexpr DSClassId ChartSeries = MakeClassId(14, Object);
+inline constexpr DSClassId FreeGridColumn = MakeClassId(15, Object);
+inline constexpr DSClassId FreeGridRow = MakeClassId(16, Object);
+
+// Every id above, for the check below: two classes with one id would share their properties.
+inline constexpr DSClassId kEveryId[] = {
+    Object,          Report,       SectionBase,    Section,     ReportSection,
+    ReportHeader,    ReportFooter, PageHeader,     PageFooter,  ColumnSection,
+    ColumnContent,   ColumnTitle,  GroupSection,   GroupHeader, GroupFooter,
+    FloatSection,    CellRoot,     CellBase,       ColumnCell,  ColumnContentCell,
+    ColumnTitleCell, FreeGridCell, Control,        ShapeBox,    TextBox,
+    StaticBox,       SystemVarBox, FieldBox,       SummaryBox,  MemoBox,
+    PictureBox,      RichTextBox,  Line,           SubReport,   Chart,
+    Barcode,         FreeGrid,     Group,          Recordset,   Field,
+    Column,          DetailGrid,   Parameter,      ImageList,   CrossTab,
+    ChartAxis,       ChartSeries,  FreeGridColumn, FreeGridRow,
+};
+
+consteval bool AllDistinct(auto ids)
+{
+    std::ranges::sort(ids);
+    return std::ranges::adjacent_find(ids) == ids.end();
+}
+
+static_assert(AllDistinct(std::to_array(kEveryId)), "no two classes share an id");
 }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Namespaces.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign::ExplorerImage
 {
@@ -22,14 +23,21 @@ inline constexpr int Group = 13;
 inline constexpr int GroupHeader = 14;
 inline constexpr int GroupFooter = 15;
 inline constexpr int CrossTab = 16;
-inline constexpr int ControlBase = 16;  // Plus the QVControlType.
-inline constexpr int DataTypeBase = 29; // Plus the type of the field or parameter.
-inline constexpr int FreeGridColumn = 37;
-inline constexpr int FreeGridRow = 38;
-inline constexpr int FreeGridCell = 39;
-inline constexpr int ChartAxis = 40;
-inline constexpr int ChartSeries = 41;
-inline constexpr int Parameters = 42;
-inline constexpr int Columns = 43;
-inline constexpr int Groups = 44;
+inline constexpr int ControlBase = 16; // Plus the QVControlType, whose numbers start at 1.
+
+constexpr int OfControl(QVControlType type)
+{
+    return ControlBase + static_cast<int>(type);
+}
+
+// After the last control type's.
+inline constexpr int DataTypeBase = OfControl(kLastControlType); // Plus the type of the field or parameter.
+inline constexpr int FreeGridColumn = DataTypeBase + static_cast<int>(QVFieldType::Binary) + 1;
+inline constexpr int FreeGridRow = FreeGridColumn + 1;
+inline constexpr int FreeGridCell = FreeGridColumn + 2;
+inline constexpr int ChartAxis = FreeGridColumn + 3;
+inline constexpr int ChartSeries = FreeGridColumn + 4;
+inline constexpr int Parameters = FreeGridColumn + 5;
+inline constexpr int Columns = FreeGridColumn + 6;
+inline constexpr int Groups = FreeGridColumn + 7;
 }

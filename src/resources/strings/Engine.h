@@ -9,7 +9,7 @@ QV_STRING(IDS_ENGINE_OUT_OF_RANGE, 43002, "%s 的值必须在 %d 到 %d 之间�
 QV_STRING(IDS_ENGINE_NOT_FINITE, 43003, "%s 的值不是有限的数。")
 QV_STRING(IDS_ENGINE_READ_ONLY, 43004, "%s 不能赋值。")
 QV_STRING(IDS_ENGINE_BAD_INDEX, 43005, "%s 中没有序号为 %d 的项。")
-QV_STRING(IDS_ENGINE_BAD_CONTROL_TYPE, 43006, "ControlType 必须是 1 到 13 之间的整数。")
+QV_STRING(IDS_ENGINE_BAD_CONTROL_TYPE, 43006, "ControlType 必须是 %d 到 %d 之间的整数。")
 QV_STRING(IDS_ENGINE_TOO_DEEP, 43007, "子报表、自由表格或多层表头的嵌套超过了 %d 层。")
 QV_STRING(IDS_ENGINE_TOO_MANY_CELLS, 43008, "自由表格的单元格不能超过 %d 个。")
 QV_STRING(IDS_ENGINE_REPEATED_PART, 43009, "同一行、列或单元格定义了两次。")

@@ -1,28 +1,14 @@
 // The vocabulary of reports, their sections and their data.
 #include "resources/strings/Vocabulary.h"
+#include "support/vocabulary/ControlKinds.h"
 #include "support/vocabulary/EnumTables.h"
 
 namespace ZERudov
 {
 void FillControlTypeTable(EnumTextTable& table)
 {
-    using enum QVControlType;
-    static constexpr EnumTextEntry kEntries[] = {
-        {StaticBox, L"StaticBox", IDS_ENUM_CONTROL_TYPE_STATIC_BOX},
-        {MemoBox, L"MemoBox", IDS_ENUM_CONTROL_TYPE_MEMO_BOX},
-        {ShapeBox, L"ShapeBox", IDS_ENUM_CONTROL_TYPE_SHAPE_BOX},
-        {Line, L"Line", IDS_ENUM_CONTROL_TYPE_LINE},
-        {Barcode, L"Barcode", IDS_ENUM_CONTROL_TYPE_BARCODE},
-        {Chart, L"Chart", IDS_ENUM_CONTROL_TYPE_CHART},
-        {PictureBox, L"PictureBox", IDS_ENUM_CONTROL_TYPE_PICTURE_BOX},
-        {RichTextBox, L"RichTextBox", IDS_ENUM_CONTROL_TYPE_RICH_TEXT_BOX},
-        {SystemVarBox, L"SystemVarBox", IDS_ENUM_CONTROL_TYPE_SYSTEM_VAR_BOX},
-        {FieldBox, L"FieldBox", IDS_ENUM_CONTROL_TYPE_FIELD_BOX},
-        {SummaryBox, L"SummaryBox", IDS_ENUM_CONTROL_TYPE_SUMMARY_BOX},
-        {SubReport, L"SubReport", IDS_ENUM_CONTROL_TYPE_SUB_REPORT},
-        {FreeGrid, L"FreeGrid", IDS_ENUM_CONTROL_TYPE_FREE_GRID},
-    };
-    AppendEnumEntries(table, kEntries);
+    for (const ControlKind& kind : kControlKinds)
+        table.emplace_back(kind.Type, kind.Name, kind.NameId);
 }
 
 void FillSectionTypeTable(EnumTextTable& table)
