@@ -65,8 +65,9 @@ public:
     CDesignerWnd& Designer() const { return *m_designer; }
     CDSReport& Report() const { return *m_designer->Report(); }
     CDesignerController& Controller() const { return m_designer->Controller(); }
-    CSelectionList& Selection() const { return Controller().Selection(); }
-    CUndoHistory& History() const { return Controller().History(); }
+    CDesignState& Design() const { return m_designer->Design(); }
+    CSelectionList& Selection() const { return Design().Selection(); }
+    CUndoHistory& History() const { return Design().History(); }
     // The host's events since the last load; their ids are in EventId.
     EventRecorder& Events() { return m_events; }
 

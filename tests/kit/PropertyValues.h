@@ -6,7 +6,7 @@
 #include "model/core/DSObject.h"
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 
 namespace QVTest
 {

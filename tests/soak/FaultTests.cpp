@@ -520,11 +520,11 @@ class ReloadCounter final : public CObserverBase
 public:
     explicit ReloadCounter(CDesignerController& controller) : m_controller(controller)
     {
-        controller.AddObserver(*this, kEventReportReloaded);
+        controller.Design().AddObserver(*this, kEventReportReloaded);
     }
     ReloadCounter(const ReloadCounter&) = delete;
     ReloadCounter& operator=(const ReloadCounter&) = delete;
-    ~ReloadCounter() { m_controller.RemoveObserver(*this); }
+    ~ReloadCounter() { m_controller.Design().RemoveObserver(*this); }
 
     void OnReportReloaded() override
     {

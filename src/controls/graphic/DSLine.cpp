@@ -6,7 +6,7 @@
 #include "model/cells/DSCellRoot.h"
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 #include "support/draw/DrawScopes.h"
 #include "support/draw/GdiObjects.h"

@@ -16,7 +16,7 @@ struct ActionContext
     explicit ActionContext(CDesignerWnd& designer)
         : Designer(designer),
           Controller(designer.Controller()),
-          Selection(Controller.Selection()),
+          Selection(Controller.Design().Selection()),
           Report(*designer.Report())
     {
     }

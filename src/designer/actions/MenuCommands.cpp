@@ -82,7 +82,7 @@ void FillCell(const ActionContext& context)
     control.History().Push<CControlDockMemento>(control);
     control.Dock = QVDockStyle::Fill;
     control.BringToFront();
-    context.Controller.NotifyObservers(kEventValuesChanged);
+    context.Controller.Design().NotifyObservers(kEventValuesChanged);
 }
 
 // The box goes into the selected group band, above or below the column at which the menu was opened.
@@ -104,7 +104,7 @@ void InsertAlignedBox(const ActionContext& context)
     box.RelayoutControl();
     if (Type == QVControlType::SummaryBox)
         static_cast<CDSSummaryBox&>(box).SetDataField(columnCell->GetDataField());
-    context.Controller.NotifyObservers(kEventValuesChanged);
+    context.Controller.Design().NotifyObservers(kEventValuesChanged);
 }
 
 bool ChartSelected(const ActionContext& context)

@@ -21,7 +21,7 @@ void CStateCCPChartAxis::BuildPastedObjects(const ScratchList& pasted) const
     Designer().SetDirty(true);
     LoadPasted(axis, pasted.front());
     axis.Invalidate();
-    Controller().NotifyObservers(kEventValuesChanged, &axis);
+    Design().NotifyObservers(kEventValuesChanged, &axis);
 }
 
 bool CStateCCPChartSeries::CanPasteInto() const

@@ -145,7 +145,7 @@ void CStateCCPControl::BuildPastedObjects(const ScratchList& pasted) const
     }
     for (CDSObject* control : controls)
         static_cast<CDSControl*>(control)->OnSiblingsLoaded();
-    Controller().NotifyObservers(kEventObjectListChanged, &cell.GetControlListOwner());
+    Design().NotifyObservers(kEventObjectListChanged, &cell.GetControlListOwner());
     SelectOnly(controls);
 
     if (refused)

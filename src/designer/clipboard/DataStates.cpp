@@ -46,7 +46,7 @@ void CStateCCPRecordset::BuildPastedObjects(const ScratchList& pasted) const
     recordset.Clear();
     LoadPasted(recordset, pasted.front());
     Report().Invalidate();
-    Controller().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &recordset);
+    Design().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &recordset);
 }
 
 bool CStateCCPField::CanPasteInto() const

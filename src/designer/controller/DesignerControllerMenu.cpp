@@ -75,7 +75,7 @@ void CDesignerController::OnMenuCommand(UINT commandId)
 
 void CDesignerController::InsertControlAtMenuPoint(QVControlType type)
 {
-    CDSCellRoot* const cell = GetSelectedCell(m_selection);
+    CDSCellRoot* const cell = GetSelectedCell(m_design.Selection());
     if (!cell || !cell->CanHoldControlType(type))
     {
         PrepareInsertControl(type);

@@ -259,7 +259,7 @@ void EdgeDrag::EndBandResize(CDSSectionBase& band, int line)
     const UndoGroup step(band.History());
     band.History().Push<CSectionHeightMemento>(band);
     band.SetHeightPixels(band.Report().SnapToGrid(height, Axis::Y));
-    band.Controller().NotifyObservers(kEventValuesChanged);
+    band.Design().NotifyObservers(kEventValuesChanged);
 }
 
 void EdgeDrag::EndMarginDrag(MarginLinePart part, int line)

@@ -27,13 +27,13 @@ void TrackingTip::Create(HWND owner)
               .lpszText = LPSTR_TEXTCALLBACKW};
     m_tooltip.Send(TTM_ADDTOOLW, 0, &m_tool);
     m_tooltip.Send(TTM_SETMAXTIPWIDTH, 0, ScaleToScreen(kMaxWidth));
-    m_designer.Controller().AddObserver(*this, kEventObjectListChanged);
+    m_designer.Design().AddObserver(*this, kEventObjectListChanged);
 }
 
 // A popup belongs to the host's top-level window, and would outlive the layout.
 void TrackingTip::Destroy()
 {
-    m_designer.Controller().RemoveObserver(*this);
+    m_designer.Design().RemoveObserver(*this);
     SetControl(nullptr);
     if (m_tooltip.Exists())
         DestroyWindow(m_tooltip);

@@ -62,7 +62,7 @@ void CHorzRulerWnd::OnMouseDown(UINT, int x, int y)
     if (!Contains(CornerBox(), {x, y}) || !Designer().Report())
         return;
     const HostEventDeferral deferral(Designer().Controller());
-    Designer().Controller().Selection().SelectReport();
+    Designer().Design().Selection().SelectReport();
 }
 
 void CHorzRulerWnd::DrawTrackMarks(const RECT& screenRect) const

@@ -169,7 +169,7 @@ void CFreeGridState::EndDrag(CDSCellRoot&)
     {
     case FreeGridHitPart::MoveHandle:
         SetControlRectWithUndo(*m_grid, GetDraggedGridRect());
-        Controller().NotifyObservers(kEventValuesChanged);
+        Controller().Design().NotifyObservers(kEventValuesChanged);
         break;
     case FreeGridHitPart::ColumnLine:
     case FreeGridHitPart::RowLine: SetFreeGridTrackSize(DraggedTrack(), GetDraggedSize()); break;

@@ -16,7 +16,7 @@ CDesignerController& CLayoutStateBase::Controller() const
 
 CSelectionList& CLayoutStateBase::Selection() const
 {
-    return Controller().Selection();
+    return m_designer.Design().Selection();
 }
 
 void CLayoutStateBase::OnButtonUp()

@@ -39,7 +39,7 @@ CDesignerWnd::CDesignerWnd()
       m_viewers(std::make_unique<PreviewViewers>())
 {
     // A designer is of no use without the engine, so its absence fails the creation of the control.
-    m_controller->Serialiser();
+    m_controller->Design().Serialiser();
 }
 
 CDesignerWnd::~CDesignerWnd() = default;
@@ -222,6 +222,11 @@ bool CDesignerWnd::CommitPendingEdit()
     return m_panes->CommitPendingEdit();
 }
 
+CDesignState& CDesignerWnd::Design() const
+{
+    return m_controller->Design();
+}
+
 void CDesignerWnd::RunAction(QVDesignerAction action)
 {
     const DesignerLock lock(*this);
@@ -250,7 +255,7 @@ void CDesignerWnd::UpdateUI()
     if (!m_report)
         return;
     const HostEventDeferral deferral(*m_controller);
-    m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded);
+    m_controller->Design().NotifyObservers(kEventGeometryChanged | kEventReportReloaded);
     BandContainer().InvalidateAll();
 }
 
@@ -294,7 +299,7 @@ void CDesignerWnd::ApplyOptionsLayout()
     const HostEventDeferral deferral(*m_controller);
     m_panes->Arrange();
     if (m_report && (Explorer() || Inspector()))
-        m_controller->NotifyObservers(kEventSelectionChanged | kEventReportReloaded);
+        m_controller->Design().NotifyObservers(kEventSelectionChanged | kEventReportReloaded);
     m_userMode = IsUserMode();
     ShowPanes();
     PlacePanes();

@@ -166,7 +166,7 @@ void CDesignerWnd::SetZoom(double factor)
     UpdateLayout();
     m_tabBar->Invalidate();
     BandContainer().InvalidateAll();
-    m_controller->NotifyObservers(kEventGeometryChanged);
+    m_controller->Design().NotifyObservers(kEventGeometryChanged);
 }
 
 void CDesignerWnd::ShowZoomDialog()

@@ -12,7 +12,7 @@
 #include "model/core/SelectionList.h"
 #include "model/data/DSField.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

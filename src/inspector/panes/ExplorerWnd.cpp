@@ -47,12 +47,12 @@ void CExplorerWnd::OnCreate()
 {
     m_tree->Create(Handle());
     m_treeInput.Attach(*m_tree, [this](const Message& message) { return OnTreeMessage(message); });
-    m_designer.Controller().AddObserver(*this);
+    m_designer.Design().AddObserver(*this);
 }
 
 void CExplorerWnd::OnDestroy()
 {
-    m_designer.Controller().RemoveObserver(*this);
+    m_designer.Design().RemoveObserver(*this);
     EndDrag();
     m_treeInput.Detach();
     m_updateScheduled = false;
@@ -89,7 +89,7 @@ void CExplorerWnd::OnSelectionChanged()
 
 void CExplorerWnd::OnObjectsModified()
 {
-    if (const CDSObject* const subject = m_designer.Controller().EventSubject())
+    if (const CDSObject* const subject = m_designer.Design().EventSubject())
         m_tree->RefreshItem(*subject);
 }
 
@@ -108,7 +108,7 @@ void CExplorerWnd::OnReportReloaded()
 
 void CExplorerWnd::OnObjectListChanged()
 {
-    CDSObject* const subject = m_designer.Controller().EventSubject();
+    CDSObject* const subject = m_designer.Design().EventSubject();
     if (m_treeStale || m_updating || !m_tree->FindItem(subject))
         return;
     EndDrag();
@@ -141,7 +141,7 @@ void CExplorerWnd::Update()
         }
     }
     if (std::exchange(m_selectionStale, false) && !m_dragging)
-        SelectItemOf(m_designer.Controller().Selection().First());
+        SelectItemOf(m_designer.Design().Selection().First());
 }
 
 void CExplorerWnd::SelectItemOf(const CDSObject* object) const
@@ -227,7 +227,7 @@ MessageResult CExplorerWnd::OnTreeInput(const Message& message)
     const WindowRef window = *this;
     if (message.Id == WM_KEYDOWN && message.WParam == VK_DELETE)
     {
-        designer.DoAction(qvdaEditDelete);
+        designer.RunAction(qvdaEditDelete);
         return 0;
     }
 

@@ -94,12 +94,12 @@ void CPropertyInspector::OnCreate()
         m_descriptionTip.Create(Handle());
     }
     if (m_observes)
-        m_designer.Controller().AddObserver(*this);
+        m_designer.Design().AddObserver(*this);
 }
 
 void CPropertyInspector::OnDestroy()
 {
-    m_designer.Controller().RemoveObserver(*this);
+    m_designer.Design().RemoveObserver(*this);
     m_grid->Destroy();
     m_descriptionTip.Destroy();
     m_updateScheduled = false;
@@ -317,6 +317,6 @@ void CPropertyInspector::Update()
     m_updateScheduled = false;
     m_grid->Update();
     if (m_picker)
-        m_picker->Update(m_designer.Report(), m_designer.Controller().Selection().Objects());
+        m_picker->Update(m_designer.Report(), m_designer.Design().Selection().Objects());
 }
 }

@@ -160,7 +160,7 @@ void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
     if (control && control->IsTextClipped())
     {
         container.SetTipObject(*control);
-        const auto hoverTime = static_cast<DWORD>(m_band.Controller().Serialiser().Settings().HoverTime);
+        const auto hoverTime = static_cast<DWORD>(m_band.Design().Serialiser().Settings().HoverTime);
         TRACKMOUSEEVENT tracking{sizeof tracking, TME_HOVER | TME_LEAVE, Handle(), hoverTime};
         TrackMouseEvent(&tracking);
     }

@@ -18,7 +18,7 @@
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
 #include "model/report/UniqueNames.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 
@@ -113,7 +113,7 @@ void EditQuery(Owner& owner, std::wstring inheritedConnection)
     PushPropertyMementoFlags(owner, kRefreshRepaint);
     owner.ConnectionString = dialog.ConnectionString();
     owner.QuerySQL = dialog.QuerySQL();
-    owner.Controller().NotifyObservers(kEventValuesChanged, &owner);
+    owner.Design().NotifyObservers(kEventValuesChanged, &owner);
 }
 }
 
@@ -204,7 +204,7 @@ void CDSReport::GenerateParametersFromQuery()
             column.Type == QVFieldType::Currency ? QVDataType::Float : static_cast<QVDataType>(column.Type);
         History().Push<CAddObjectMemento>(parameter);
     }
-    Controller().NotifyObservers(kEventObjectListChanged, this);
+    Design().NotifyObservers(kEventObjectListChanged, this);
 }
 
 void CDSRecordset::EditQuerySettings()

@@ -39,8 +39,8 @@ void CDSReport::SetUnit(QVUnit unit)
             object.RecalcLayout();
     });
     Invalidate();
-    Controller().NotifyObservers(kEventGeometryChanged);
-    Controller().NotifyObservers(kEventObjectsModified);
+    Design().NotifyObservers(kEventGeometryChanged);
+    Design().NotifyObservers(kEventObjectsModified);
 }
 
 void CDSReport::ConvertLengths(const UnitChange& change)

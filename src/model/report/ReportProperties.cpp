@@ -6,7 +6,7 @@
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 #include "resources/strings/Messages.h"
 
 namespace QVDesign
@@ -162,7 +162,7 @@ void AddDataRows(const Table& table)
     };
     // The action records and stores both texts itself.
     const auto setUp = [](CDSReport& report, const std::wstring&) {
-        report.Controller().DoAction(qvdaSetupParamDBQuery);
+        report.Designer().RunAction(qvdaSetupParamDBQuery);
         return std::nullopt;
     };
     table.CommandString(L"ConnectionString", &CDSReport::ConnectionString, IDS_CONNECTION_STRING, IDS_CONNECTION_STRING_HELP)

@@ -4,10 +4,10 @@
 #include "model/core/ChangeJournal.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/core/WholeStateScope.h"
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "platform/com/HResult.h"
 
@@ -19,7 +19,7 @@ namespace
 EngineObject ReadState(const CDSObject& object, const ObjectStateBlob& state)
 {
     EngineObject engine = object.GetEngineObject();
-    const LoadScope load(object.Controller().Serialiser(), state);
+    const LoadScope load(object.Design().Serialiser(), state);
     engine.Deserialize();
     return engine;
 }
@@ -27,7 +27,7 @@ EngineObject ReadState(const CDSObject& object, const ObjectStateBlob& state)
 
 ObjectStateBlob SavePropertyState(CDSObject& object, bool withChildren)
 {
-    const EngineReport& serialiser = object.Controller().Serialiser();
+    const EngineReport& serialiser = object.Design().Serialiser();
     const EngineObject engine = object.GetEngineObject();
     const WholeStateScope wholeState;
     object.SaveToEngine(engine, withChildren);
@@ -74,7 +74,7 @@ void CSubtreeMemento::Recreate(UndoContext& context)
     try
     {
         {
-            const SilenceScope silence(context.Designer().Controller());
+            const SilenceScope silence(context.Designer().Design());
             CDSObject* const object = context.Report().CreateObjectAtPath(m_path);
             if (!object)
                 return;
@@ -110,7 +110,7 @@ void CReplaceObjectMemento::Undo(UndoContext& context)
 
     CDSObject* object = nullptr;
     {
-        const SilenceScope silence(context.Designer().Controller());
+        const SilenceScope silence(context.Designer().Design());
         object = context.Report().CreateObjectAtPath(m_path);
         RestoreObjectState(*object, state, true);
         RestoreRelations(context.Report(), relations);
@@ -150,7 +150,7 @@ void CObjectPropertyMemento::Undo(UndoContext& context)
             throw;
     }
     if (m_withChildren)
-        object->Controller().NotifyObservers(kEventObjectListChanged, object);
+        object->Design().NotifyObservers(kEventObjectListChanged, object);
     ApplyPropertyRefresh(*object);
 
     // The refresh may have rebuilt the tree.

@@ -6,7 +6,7 @@
 
 #include "model/core/ObjectLinks.h"
 #include "model/properties/RefreshFlags.h"
-#include "model/undo/UndoHistory.h"
+#include "model/undo/Memento.h"
 
 namespace QVUndoRedo
 {

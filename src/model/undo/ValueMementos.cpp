@@ -90,13 +90,13 @@ void CFreeCellMemento::Undo(UndoContext& context)
 
     cell->Selection().RemoveDescendantsOf(*cell);
     {
-        const SilenceScope silence(cell->Controller());
+        const SilenceScope silence(cell->Design());
         cell->DeleteAllControls();
         RestoreObjectState(*cell, state, true);
         RestoreRelations(context.Report(), relations);
         cell->RelayoutControls(0, 0);
     }
-    cell->Controller().NotifyObservers(kEventObjectListChanged, cell);
+    cell->Design().NotifyObservers(kEventObjectListChanged, cell);
     context.Select(*cell);
 }
 }

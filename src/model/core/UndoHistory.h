@@ -1,0 +1,173 @@
+// The undo and redo steps of one design, the records that they are made of, and the scope that makes one gesture
+// one step.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/core/DSObject.h"
+
+namespace QVDesign
+{
+class CDesignState;
+}
+
+namespace QVUndoRedo
+{
+// What the records of one undo or redo step share while it runs.
+class UndoContext
+{
+public:
+    explicit UndoContext(DesignSite& designer) : m_designer(designer) {}
+
+    DesignSite& Designer() const { return m_designer; }
+    // Always the current tree: a record may replace it.
+    CDSReport& Report() const;
+    // Null when the path leads nowhere; the record is then skipped. Defined with the records, which know the report.
+    CDSObject* Resolve(const ObjectPath& path) const;
+
+    // The object of the step's first record replaces the selection; those of the following records join it.
+    void Select(CDSObject& object) const { object.Select(m_followOn); }
+    void SelectIfUnselected(CDSObject& object) const;
+    void EndRecord() { m_followOn = true; }
+
+private:
+    DesignSite& m_designer;
+    bool m_followOn = false;
+};
+
+// An undo record. It finds its object by path, because undo and redo may have rebuilt the objects in between.
+class CMemento
+{
+public:
+    CMemento(const CMemento&) = delete;
+    CMemento& operator=(const CMemento&) = delete;
+    virtual ~CMemento() = default;
+
+    // What the record counts against the history's size limit.
+    virtual size_t GetSize() const { return kPlainSize; }
+    virtual void Undo(UndoContext& context) = 0;
+    // Most records swap their state with the object's, so that undoing the undo is the redo.
+    virtual void Redo(UndoContext& context) { Undo(context); }
+
+protected:
+    CMemento() = default;
+    explicit CMemento(const CDSObject& object) : m_path(object.GetPath()) {}
+
+    ObjectPath m_path;
+
+private:
+    static constexpr size_t kPlainSize = 8;
+};
+
+// The records of one gesture.
+class CMacroMemento final : public CMemento
+{
+public:
+    using Records = std::vector<std::shared_ptr<CMemento>>;
+
+    CMacroMemento() = default;
+    // Needs no memory, so that a gesture can end when there is none left.
+    void TakeRecords(Records&& children) noexcept { m_children = std::move(children); }
+
+    size_t GetSize() const override;
+    void Undo(UndoContext& context) override;
+    void Redo(UndoContext& context) override;
+
+private:
+    Records m_children;
+};
+
+// What the history tells the designer that keeps it.
+class HistoryListener
+{
+public:
+    // A new step makes the design changed. Needs no memory: a group ends in a destructor.
+    virtual void OnStepAdded() noexcept = 0;
+    // A step is about to be undone or redone, which puts the preview out of date even when the design ends up clean.
+    virtual void OnStepReplaying() = 0;
+
+protected:
+    HistoryListener() = default;
+    HistoryListener(const HistoryListener&) = default;
+    HistoryListener& operator=(const HistoryListener&) = default;
+    ~HistoryListener() = default;
+};
+
+class CUndoHistory
+{
+public:
+    // The oldest steps are dropped beyond these limits, but never the last few, however large they are.
+    static constexpr size_t kMaxEntries = 100;
+    static constexpr size_t kMaxSize = 0x200000;
+    static constexpr size_t kMinEntries = 5;
+
+    CUndoHistory(CDesignState& design, HistoryListener& listener);
+
+    // Adds a record to the open UndoGroup; without one the record is a step of its own.
+    void PushMemento(std::unique_ptr<CMemento> memento);
+
+    template <typename Memento, typename... Arguments>
+    void Push(Arguments&&... arguments)
+    {
+        PushMemento(std::make_unique<Memento>(std::forward<Arguments>(arguments)...));
+    }
+
+    bool CanUndo() const { return m_done > 0; }
+    bool CanRedo() const { return m_done < m_entries.size(); }
+    void Undo();
+    void Redo();
+    void ClearHistory();
+
+private:
+    friend class UndoGroup;
+
+    struct Entry
+    {
+        std::shared_ptr<CMemento> Memento; // Shared with Undo and Redo, so that it survives a clearing in their midst.
+        size_t Size;                       // As counted when it entered; a record's size changes when it swaps.
+    };
+
+    void BeginMacro();
+    // Needs no memory: a group ends in a destructor, also when memory has run out.
+    void EndMacro() noexcept;
+    void AppendToHistory(std::shared_ptr<CMemento> memento) noexcept;
+    void TrimHistory();
+    void Replay(size_t index, void (CMemento::*direction)(UndoContext&));
+    // After a step that failed, the panes show the values that were put back.
+    void ShowValuesAgain() noexcept;
+
+    CDesignState& m_design;
+    HistoryListener& m_listener;
+    std::vector<Entry> m_entries; // With room for one more than it keeps.
+    size_t m_done = 0;            // The entries from here on are the redo steps.
+    size_t m_totalSize = 0;
+    int m_macroDepth = 0;
+    bool m_replaying = false;
+    CMacroMemento::Records m_macro;
+    // Made ready for a group once it holds a second record, so that its end has nothing to allocate.
+    std::shared_ptr<CMacroMemento> m_macroShell;
+};
+
+// Makes one step of everything that is recorded during its life; groups nest. Every change to the design belongs
+// in one, because the host hears of a step only when the outermost group ends, and its handler may then replace the
+// tree: no object may be used after that.
+class [[nodiscard]] UndoGroup
+{
+public:
+    explicit UndoGroup(CUndoHistory& history);
+    UndoGroup(const UndoGroup&) = delete;
+    UndoGroup& operator=(const UndoGroup&) = delete;
+    ~UndoGroup() { m_history.EndMacro(); }
+
+    // Forgets what was recorded in this group, for a change that did not happen after all.
+    void Discard() const;
+    // Takes back what was recorded in this group, newest first, for a change that failed part of the way. A record
+    // that fails to go back stays in the group, with those before it.
+    void Revert() const;
+
+private:
+    CUndoHistory& m_history;
+    size_t m_start;
+};
+}
