@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/core/DSObject.h"
+#include "model/core/EngineExchange.h"
 
 namespace QVDesign
 {
@@ -165,4 +166,13 @@ public:
     // The target's name; empty without one.
     std::wstring Text() const { return JoinNames(); }
 };
+
+// A link's line in an Exchange list. `scope` is the recordset of a field link that has one.
+template <typename Link>
+void ExchangeLink(EngineExchange& engine, const wchar_t* name, Link& link, auto... scope)
+{
+    const std::wstring text = engine.ValueOf(name, link.Text());
+    if (engine.IsLoading())
+        link.Load(text, scope...);
+}
 }
