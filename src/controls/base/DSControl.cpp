@@ -49,7 +49,7 @@ CDSCellRoot& CDSControl::Cell() const
 
 void CDSControl::EditContentOnDoubleClick()
 {
-    if (!Designer().HasOption(qvdoEnableQuickEdit))
+    if (!Designer().Settings().HasOption(qvdoEnableQuickEdit))
         return;
     const HostEventDeferral deferral(Controller());
     const ObjectRef<CDSControl> self = this;

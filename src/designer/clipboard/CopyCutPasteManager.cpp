@@ -61,7 +61,7 @@ bool CCopyCutPasteManager::CanCopy() const
 
 bool CCopyCutPasteManager::CanCut() const
 {
-    return CanCopy() && m_designer.HasOption(qvdoCanDeleteObject) && !m_designer.OnlyLayout() &&
+    return CanCopy() && m_designer.Settings().HasOption(qvdoCanDeleteObject) && !m_designer.Settings().OnlyLayout &&
            m_designer.Design().Selection().AllowAll();
 }
 
@@ -73,7 +73,8 @@ bool CCopyCutPasteManager::CanPaste() const
 
 bool CCopyCutPasteManager::CanTake(const CCopyCutPasteStateBase* state) const
 {
-    return state && !m_designer.OnlyLayout() && !m_designer.Design().Selection().IsEmpty() && state->CanPasteInto();
+    return state && !m_designer.Settings().OnlyLayout && !m_designer.Design().Selection().IsEmpty() &&
+           state->CanPasteInto();
 }
 
 ObjectList CCopyCutPasteManager::CopySelection()

@@ -70,7 +70,7 @@ STDMETHODIMP CQVDesigner::UpdateUI()
 
 STDMETHODIMP CQVDesigner::GetOptionValue(QVDesignerOption option, VARIANT_BOOL* value)
 {
-    return Answer(value, HasOption(option));
+    return Answer(value, Settings().HasOption(option));
 }
 
 STDMETHODIMP CQVDesigner::SetOptionValue(QVDesignerOption option, VARIANT_BOOL value)
@@ -90,7 +90,7 @@ STDMETHODIMP CQVDesigner::DisableAllOptions()
 
 STDMETHODIMP CQVDesigner::GetPublishedValue(QVPropertyCategory propertyCategory, VARIANT_BOOL* value)
 {
-    return Answer(value, IsPublished(propertyCategory));
+    return Answer(value, Settings().IsPublished(propertyCategory));
 }
 
 STDMETHODIMP CQVDesigner::SetPublishedValue(QVPropertyCategory propertyCategory, VARIANT_BOOL value)

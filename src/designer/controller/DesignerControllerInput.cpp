@@ -98,7 +98,7 @@ void CDesignerController::OnButtonUp(UINT, POINT)
 
 void CDesignerController::OnDoubleClick(UINT, POINT)
 {
-    if (!m_owner.OnlyLayout() && m_design.Selection().IsSingle())
+    if (!m_owner.Settings().OnlyLayout && m_design.Selection().IsSingle())
         m_currentState->OnDoubleClick();
 }
 
@@ -164,7 +164,7 @@ void CDesignerController::ReleaseMouse()
 
 POINT CDesignerController::GetDragOffset() const
 {
-    return m_owner.Unzoomed({m_currentPoint.x - m_downPoint.x, m_currentPoint.y - m_downPoint.y});
+    return m_owner.Settings().Unzoomed({m_currentPoint.x - m_downPoint.x, m_currentPoint.y - m_downPoint.y});
 }
 
 bool CDesignerController::OnKeyDown(UINT flags, UINT virtualKey)

@@ -1,6 +1,7 @@
 // The designer window's life, its messages and its settings.
 #include "designer/window/DesignerWnd.h"
 
+#include "controls/graphic/DSSubReport.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/layout/LayoutFrameWnd.h"
@@ -9,7 +10,6 @@
 #include "designer/window/DesignerPanes.h"
 #include "designer/window/PreviewViewers.h"
 #include "designer/window/ViewTabBar.h"
-#include "controls/graphic/DSSubReport.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/report/DSReport.h"
@@ -236,10 +236,10 @@ void CDesignerWnd::RunAction(QVDesignerAction action)
 
 bool CDesignerWnd::IsInsertControlEnabled() const
 {
-    if (OnlyLayout() || !m_report)
+    if (Settings().OnlyLayout || !m_report)
         return false;
     return !m_report->ReportHeaders.IsEmpty() || !m_report->ReportFooters.IsEmpty() || m_report->PageHeader() ||
-           m_report->PageFooter() || m_report->DetailGrid() || ViewFloatSection();
+           m_report->PageFooter() || m_report->DetailGrid() || Settings().ViewFloatSection;
 }
 
 void CDesignerWnd::UpdateLayout()

@@ -69,7 +69,7 @@ void PropertyEditor::Close()
 
 bool PropertyEditor::AsNativeUI() const
 {
-    return m_designer->AsNativeUI();
+    return m_designer->Settings().AsNativeUI;
 }
 
 void PropertyEditor::ShowValueInEditor()

@@ -82,7 +82,7 @@ MessageResult CExplorerWnd::OnMessage(const Message& message)
 
 void CExplorerWnd::OnSelectionChanged()
 {
-    m_selectionStale = m_designer.HasOption(qvdoAutoExpandReportTree) && !m_selectingFromTree;
+    m_selectionStale = m_designer.Settings().HasOption(qvdoAutoExpandReportTree) && !m_selectingFromTree;
     if (m_selectionStale)
         ScheduleUpdate();
 }
@@ -263,7 +263,7 @@ void CExplorerWnd::OnRightClick(POINT point)
     SelectObjectOfSelectedItem();
     MessageBeep(MB_OK);
     designer.RaiseExplorerContextMenu();
-    if (window.Exists() && !designer.OnlyLayout() && !m_dragging)
+    if (window.Exists() && !designer.Settings().OnlyLayout && !m_dragging)
         designer.Controller().OnContextMenu(window.ToScreen(window.CursorPosition()), window);
 }
 
@@ -284,7 +284,7 @@ void CExplorerWnd::ShowHoverCursor(POINT point) const
 void CExplorerWnd::BeginDrag(HTREEITEM item)
 {
     CDSObject* const object = m_tree->ObjectOf(item);
-    if (m_designer.OnlyLayout() || m_dragging || !CanBeDragged(object))
+    if (m_designer.Settings().OnlyLayout || m_dragging || !CanBeDragged(object))
         return;
     SetCapture(*m_tree);
     m_dragging = true;

@@ -220,7 +220,7 @@ void CPropertyInspector::OnContextMenu()
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     designer.RaiseInspectorContextMenu();
-    if (window.Exists() && !designer.OnlyLayout())
+    if (window.Exists() && !designer.Settings().OnlyLayout)
         designer.Controller().OnContextMenu(window.ToScreen(window.CursorPosition()), window);
 }
 
@@ -244,7 +244,8 @@ void CPropertyInspector::UpdateDescription(const CPropertyBase* property)
     std::wstring text;
     if (property && property->DescriptionId != 0)
     {
-        title = m_designer.AsNativeUI() ? property->GetDisplayName() + L'(' + property->Name + L')' : property->Name;
+        title = m_designer.Settings().AsNativeUI ? property->GetDisplayName() + L'(' + property->Name + L')'
+                                                 : property->Name;
         text = LoadResString(property->DescriptionId);
     }
     m_descriptionTip.Hide();

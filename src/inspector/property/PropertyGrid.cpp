@@ -179,7 +179,7 @@ bool CPropertyGrid::SelectRow(int row)
 
 void CPropertyGrid::OpenEditorForCurrentRow()
 {
-    if (m_editor || m_closingEditor || m_designer.OnlyLayout() || IsApplyingProperty())
+    if (m_editor || m_closingEditor || m_designer.Settings().OnlyLayout || IsApplyingProperty())
         return;
     Update();
     const PropertyGridRow* const row = m_rows.At(m_currentRow);

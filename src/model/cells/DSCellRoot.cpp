@@ -76,7 +76,7 @@ CDSControl* CDSCellRoot::HitTestControls(POINT point, const CDSControl* excluded
 
 CDSControl* CDSCellRoot::ControlFromPoint(POINT point, const CDSControl* excluded) const
 {
-    const POINT inBand = Designer().Unzoomed(point);
+    const POINT inBand = Designer().Settings().Unzoomed(point);
     return HitTestControls({inBand.x - m_rect.left, inBand.y - m_rect.top}, excluded);
 }
 

@@ -72,7 +72,7 @@ std::wstring CDSObject::GetLocalTypeName() const
 
 std::wstring CDSObject::GetTypeDisplayName() const
 {
-    return Designer().AsNativeUI() ? GetLocalTypeName() : GetTypeName();
+    return Designer().Settings().AsNativeUI ? GetLocalTypeName() : GetTypeName();
 }
 
 std::wstring CDSObject::GetDisplayName() const

@@ -121,36 +121,13 @@ public:
     // exists.
     virtual CDSReport* Report() const = 0;
 
-    // What the host switched changes how the design draws and which rows it offers.
+    // What the host switched changes how the design draws, how far it is zoomed and which rows it offers.
     virtual const DesignerSettings& Settings() const = 0;
-    // Type and property names in the local language.
-    bool AsNativeUI() const { return Settings().AsNativeUI; }
-    // A wider detail grid widens the design.
-    bool AsDetailGridWidth() const { return Settings().AsDetailGridWidth; }
-    // The panes and the report leave out the data objects.
-    bool OnlyLayout() const { return Settings().OnlyLayout; }
-    bool ViewFloatSection() const { return Settings().ViewFloatSection; }
-    // Options switch off deletion, menus, the grid's toolbar and ruler, the design grid and more.
-    bool HasOption(QVDesignerOption option) const { return (Settings().Options & option) != 0; }
-    // The inspector lists only the published categories.
-    bool IsPublished(QVPropertyCategory category) const { return (Settings().Published & category) != 0; }
     // The host's colours of the dot grid and of the cells' edges.
     virtual COLORREF DesignGridColor() const = 0;
     virtual COLORREF DesignEdgeColor() const = 0;
     // Page design puts the bands on the paper and hides their captions. Before start-up, the mode asked for counts.
     virtual bool IsPageDesign() const = 0;
-
-    // The design is in pixels at 100 %; the band windows show it zoomed. 1 is 100 %. Zoomed and Unzoomed convert
-    // from and to pixels at 100 %, rounding half up.
-    double Zoom() const { return Settings().Zoom; }
-    int Zoomed(int pixels) const { return RoundToInt(pixels * Zoom()); }
-    POINT Zoomed(POINT point) const { return {Zoomed(point.x), Zoomed(point.y)}; }
-    RECT Zoomed(const RECT& rect) const
-    {
-        return {Zoomed(rect.left), Zoomed(rect.top), Zoomed(rect.right), Zoomed(rect.bottom)};
-    }
-    int Unzoomed(int pixels) const { return RoundToInt(pixels / Zoom()); }
-    POINT Unzoomed(POINT point) const { return {Unzoomed(point.x), Unzoomed(point.y)}; }
 
     // The window owns the placement of everything: a height, the columns or the page changed.
     virtual void UpdateLayout() = 0;

@@ -10,6 +10,7 @@
 #include "inspector/property/CollectionDialog.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
@@ -18,7 +19,6 @@
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
 #include "model/report/UniqueNames.h"
-#include "model/core/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 
@@ -99,7 +99,7 @@ void EditQuery(Owner& owner, std::wstring inheritedConnection)
     const ObjectRef<Owner> alive = &owner;
     const QueryOwnerInfo info{
         .FullName = owner.GetFullName(),
-        .ShowConnection = owner.Designer().HasOption(qvdoShowDBConnectionString),
+        .ShowConnection = owner.Designer().Settings().HasOption(qvdoShowDBConnectionString),
         .InheritedConnection = std::move(inheritedConnection),
         .LookupFor = [alive](const std::wstring& text) { return alive ? LookupFor(*alive, text) : nullptr; },
     };

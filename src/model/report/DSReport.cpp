@@ -48,7 +48,7 @@ bool CDSReport::IsEmpty() const
 
 bool CDSReport::AreLayoutCommandsEnabled() const
 {
-    return !m_owner.OnlyLayout() && (!BandsInOrder().empty() || m_owner.ViewFloatSection());
+    return !m_owner.Settings().OnlyLayout && (!BandsInOrder().empty() || m_owner.Settings().ViewFloatSection);
 }
 
 CDSDetailGrid& CDSReport::CreateDetailGrid()
