@@ -1,7 +1,9 @@
-// The one way from the design back up to the designer that shows and edits it. The designer window, its controller
-// and its band container implement the three parts; a design object reaches them through Designer() and
-// Controller(), and its own state through Design(). A new need of the design is a new member here, never an include
-// of the window layer.
+// The one way from the design back up to the designer that shows and edits it. The design keeps its own state
+// (CDesignState) and reads the host's switches and the zoom as a value (DesignerSettings); what else it asks of the
+// designer is split by role. DesignControl raises the host's events and takes the input of a gesture; DesignSurface
+// keeps the bands' windows and their placement; DesignSite carries the commands that the design gives its window,
+// what the host provides, and the way to the other two. A design object reaches them through Designer(),
+// Controller() and Design(). A new need of the design is a new member here, never an include of the window layer.
 #pragma once
 
 #include <memory>
@@ -32,7 +34,8 @@ public:
     virtual ~BandsSetAside() = default;
 };
 
-// The controller's part: the host's events, and the way in for input.
+// The controller's part: the host's events, held back by HostEventDeferral, the state of a gesture, and the way in
+// for input.
 class DesignControl : public HostEvents
 {
 public:
@@ -108,12 +111,13 @@ protected:
     ~DesignSurface() = default;
 };
 
-// The designer window's part, and the way to the other two.
+// The designer window's part: the commands that the design gives its window, what the host provides, and the way to
+// the design's state and to the other two parts.
 class DesignSite
 {
 public:
-    // The selection, undo and broadcasts belong to the design's own state; the host's events to the controller; the
-    // band windows live in the container.
+    // The selection, the undo history and the broadcasts belong to the design's own state, which the controller
+    // keeps; the band windows live in the container.
     virtual CDesignState& Design() const = 0;
     virtual DesignControl& Controller() const = 0;
     virtual DesignSurface& BandContainer() const = 0;
