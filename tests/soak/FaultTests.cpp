@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "FaultTrials.h"
-#include "designer/Toolbar.h"
-#include "designer/toolbar/DesignerToolbarWnd.h"
 #include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "data/fetch/ByteTransfer.h"
+#include "designer/Toolbar.h"
+#include "designer/toolbar/DesignerToolbarWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"

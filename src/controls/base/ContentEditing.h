@@ -3,8 +3,8 @@
 
 #include "controls/base/DSControl.h"
 #include "model/core/DesignSite.h"
-#include "model/undo/ObjectMementos.h"
 #include "model/core/UndoHistory.h"
+#include "model/undo/ObjectMementos.h"
 
 namespace QVDesign
 {

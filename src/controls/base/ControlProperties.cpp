@@ -5,9 +5,9 @@
 #include "controls/base/DSTextBox.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
-#include "model/core/UndoHistory.h"
 
 namespace QVDesign
 {

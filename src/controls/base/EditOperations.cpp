@@ -3,8 +3,8 @@
 
 #include "controls/base/DSControl.h"
 #include "model/core/DesignSite.h"
-#include "model/report/DSReport.h"
 #include "model/core/UndoHistory.h"
+#include "model/report/DSReport.h"
 #include "model/undo/ValueMementos.h"
 #include "support/draw/Geometry.h"
 

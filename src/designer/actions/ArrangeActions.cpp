@@ -1,7 +1,7 @@
 // The actions that align, size, space and order the selected controls.
-#include "designer/actions/Action.h"
 #include "controls/base/DSTextBox.h"
 #include "controls/base/EditOperations.h"
+#include "designer/actions/Action.h"
 #include "model/cells/DSCellRoot.h"
 
 namespace QVDesign

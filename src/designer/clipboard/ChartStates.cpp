@@ -1,6 +1,6 @@
 // Pasting the axes and the series of a chart.
-#include "designer/clipboard/CopyCutPasteStates.h"
 #include "controls/chart/DSChart.h"
+#include "designer/clipboard/CopyCutPasteStates.h"
 #include "model/undo/ObjectMementos.h"
 
 namespace QVCopyCutPaste

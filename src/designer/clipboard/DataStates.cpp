@@ -1,6 +1,6 @@
 // Pasting recordsets, fields and parameters.
-#include "designer/clipboard/CopyCutPasteStates.h"
 #include "controls/chart/DSChart.h"
+#include "designer/clipboard/CopyCutPasteStates.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"

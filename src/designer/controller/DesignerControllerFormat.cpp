@@ -1,8 +1,8 @@
 // The font and the colours of the selection, as the host and the toolbar read and set them.
 #include <cmath>
 
-#include "designer/actions/FormatOperations.h"
 #include "controls/base/DSTextBox.h"
+#include "designer/actions/FormatOperations.h"
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/report/DSReport.h"
@@ -109,7 +109,8 @@ bool CDesignerController::GetSelectionFontStyle(FontStyle style) const
 bool CDesignerController::IsForeColorEnabled() const
 {
     const QVSelectionObjectType kind = m_design.Selection().Kind();
-    return HasSelection() && (kind == qvdssControl || (kind != qvdssFreeGridCell && HoldsOnlyText(m_design.Selection())));
+    return HasSelection() &&
+           (kind == qvdssControl || (kind != qvdssFreeGridCell && HoldsOnlyText(m_design.Selection())));
 }
 
 void CDesignerController::SetSelectionForeColor(COLORREF color)
@@ -136,7 +137,9 @@ void CDesignerController::SetSelectionBackColor(COLORREF color)
 
 int CDesignerController::GetSelectionTextAlign() const
 {
-    return HoldsOnlyText(m_design.Selection()) ? static_cast<int>(TextBoxOf(*m_design.Selection().First()).TextFormat.TextAlign) : -1;
+    return HoldsOnlyText(m_design.Selection())
+               ? static_cast<int>(TextBoxOf(*m_design.Selection().First()).TextFormat.TextAlign)
+               : -1;
 }
 
 int CDesignerController::GetSelectionTextOrientation() const

@@ -3,14 +3,14 @@
 
 #include <new>
 
+#include "controls/graphic/DSSubReport.h"
+#include "data/fetch/AddressLoading.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/quickedit/QuickEditor.h"
 #include "designer/window/DesignerPanes.h"
 #include "designer/window/PreviewViewers.h"
 #include "designer/window/ViewTabBar.h"
-#include "controls/graphic/DSSubReport.h"
-#include "data/fetch/AddressLoading.h"
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "platform/Boundary.h"

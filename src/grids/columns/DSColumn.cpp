@@ -7,8 +7,8 @@
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
-#include "model/report/DSReport.h"
 #include "model/core/UndoHistory.h"
+#include "model/report/DSReport.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign

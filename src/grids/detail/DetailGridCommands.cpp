@@ -6,11 +6,11 @@
 #include "grids/detail/DetailGridMementos.h"
 #include "grids/groups/DSGroup.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
 #include "model/report/DSReport.h"
-#include "model/core/UndoHistory.h"
 #include "platform/ScopeExit.h"
 
 namespace QVDesign
