@@ -42,9 +42,6 @@ struct ObjectRelationGroup
     std::vector<ObjectRelation> Relations;
 };
 
-// Makes the recorded links again. Those that exist, and those whose ends are gone, are skipped.
-void RestoreRelations(CDSReport& report, const std::vector<ObjectRelationGroup>& groups);
-
 // The role of an object that links lead to. Its destruction clears them.
 class CObjectAttacher
 {

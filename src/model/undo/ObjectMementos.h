@@ -8,6 +8,12 @@
 #include "model/properties/RefreshFlags.h"
 #include "model/undo/Memento.h"
 
+namespace QVDesign
+{
+// Makes the recorded links again. Those that exist, and those whose ends are gone, are skipped.
+void RestoreRelations(CDSReport& report, const std::vector<ObjectRelationGroup>& groups);
+}
+
 namespace QVUndoRedo
 {
 // The engine's own format; the designer never looks inside.
