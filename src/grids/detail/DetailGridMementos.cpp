@@ -9,7 +9,7 @@ namespace QVUndoRedo
 {
 void CDetailGridMemento::Undo(UndoContext& context)
 {
-    CDSObject* const current = context.Resolve(m_path);
+    CDSObject* const current = ResolvePath(context, m_path);
     if (!current)
         return;
     const ObjectStateBlob state = m_state;

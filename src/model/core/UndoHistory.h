@@ -23,8 +23,6 @@ public:
     DesignSite& Designer() const { return m_designer; }
     // Always the current tree: a record may replace it.
     CDSReport& Report() const;
-    // Null when the path leads nowhere; the record is then skipped. Defined with the records, which know the report.
-    CDSObject* Resolve(const ObjectPath& path) const;
 
     // The object of the step's first record replaces the selection; those of the following records join it.
     void Select(CDSObject& object) const { object.Select(m_followOn); }

@@ -6,9 +6,9 @@
 
 namespace QVUndoRedo
 {
-CDSObject* UndoContext::Resolve(const ObjectPath& path) const
+CDSObject* ResolvePath(const UndoContext& context, const ObjectPath& path)
 {
-    return Report().ResolveObjectPath(path);
+    return context.Report().ResolveObjectPath(path);
 }
 
 void ShowRestoredValues(CDSObject& object)

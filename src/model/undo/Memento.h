@@ -1,4 +1,4 @@
-// What the records of plain values share.
+// What undo records share, and the base of those that keep one plain value.
 #pragma once
 
 #include "model/core/ChangeJournal.h"
@@ -6,6 +6,9 @@
 
 namespace QVUndoRedo
 {
+// The object at the path in the current tree. Null when the path leads nowhere; the record is then skipped.
+CDSObject* ResolvePath(const UndoContext& context, const ObjectPath& path);
+
 // Repaints an object whose values a record has changed, and tells the observers.
 void ShowRestoredValues(CDSObject& object);
 
@@ -16,7 +19,7 @@ class CValueMemento : public CMemento
 public:
     void Undo(UndoContext& context) final
     {
-        if (auto* object = dynamic_cast<Object*>(context.Resolve(m_path)))
+        if (auto* object = dynamic_cast<Object*>(ResolvePath(context, m_path)))
         {
             // What the swap changes in the object is put back with the record's value when the step fails.
             Value previous = [&] {

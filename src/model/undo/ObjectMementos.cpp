@@ -85,7 +85,7 @@ void CSubtreeMemento::Capture(CDSObject& object)
 
 void CSubtreeMemento::Remove(UndoContext& context)
 {
-    CDSObject* const object = context.Resolve(m_path);
+    CDSObject* const object = ResolvePath(context, m_path);
     if (CDSObject* const target = object ? object->GetDeleteTarget() : nullptr)
     {
         ChangeJournal::Store(m_path, target->GetPath());
@@ -109,24 +109,24 @@ void CSubtreeMemento::Recreate(UndoContext& context)
             RestoreRelations(context.Report(), m_relations);
         }
         // The reload may have rebuilt the tree.
-        context.Resolve(m_path)->ReloadReport();
+        ResolvePath(context, m_path)->ReloadReport();
     }
     catch (...)
     {
         // Whichever tree is in place now holds the object that was made: it goes again, and the design is as it was.
-        if (CDSObject* const object = made ? context.Resolve(m_path) : nullptr)
+        if (CDSObject* const object = made ? ResolvePath(context, m_path) : nullptr)
             RemoveObject(*object);
         throw;
     }
     ChangeJournal::Store(m_state, {});
     ChangeJournal::Store(m_relations, {});
-    if (CDSObject* const reloaded = context.Resolve(m_path))
+    if (CDSObject* const reloaded = ResolvePath(context, m_path))
         context.Select(*reloaded);
 }
 
 void CReplaceObjectMemento::Undo(UndoContext& context)
 {
-    CDSObject* const current = context.Resolve(m_path);
+    CDSObject* const current = ResolvePath(context, m_path);
     if (!current)
         return;
     const ObjectStateBlob state = m_state;
@@ -154,7 +154,7 @@ CObjectPropertyMemento::CObjectPropertyMemento(CDSObject& object, const CPropert
 
 void CObjectPropertyMemento::Undo(UndoContext& context)
 {
-    CDSObject* object = context.Resolve(m_path);
+    CDSObject* object = ResolvePath(context, m_path);
     if (!object)
         return;
 
@@ -180,7 +180,7 @@ void CObjectPropertyMemento::Undo(UndoContext& context)
     ApplyPropertyRefresh(*object);
 
     // The refresh may have rebuilt the tree.
-    object = context.Resolve(m_path);
+    object = ResolvePath(context, m_path);
     if (!object)
         return;
     ShowRestoredValues(*object);
