@@ -131,7 +131,7 @@ void Measure(TestDesigner& designer, const std::string& design, bool crowded, Re
     const CDSSectionBase& band = TestDesigner::BandOf(designer.Find(L"Head"));
     const HWND window = band.BandWindow();
     const RECT visible = VisiblePart(window);
-    Require(!crowded || RectHeight(visible) < RectHeight(designer.Designer().Zoomed(band.Cell().CellRect())),
+    Require(!crowded || RectHeight(visible) < RectHeight(designer.Designer().Settings().Zoomed(band.Cell().CellRect())),
             "the hidden controls lie outside the view");
     const UnitScale& scale = designer.Report().PixelsPerUnit();
     Require(visible.bottom >= RoundToInt(kViewHeight * scale.Y) &&

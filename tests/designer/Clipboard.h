@@ -65,7 +65,7 @@ inline void SelectObjects(const ObjectList& objects)
 inline std::string Copy(const ObjectList& objects)
 {
     SelectObjects(objects);
-    objects.front()->Designer().DoAction(qvdaEditCopy);
+    objects.front()->Designer().RunAction(qvdaEditCopy);
     return ClipboardBytes();
 }
 }

@@ -95,7 +95,7 @@ TEST_F(LayoutSurface, NoGridLineIsLostAtASmallZoom)
     {
         Designer().SetZoom(percent / 100.0);
         const Image band = Screenshot(Grid().ColumnContent());
-        const int columnsEnd = Designer().Zoomed(289);
+        const int columnsEnd = Designer().Settings().Zoomed(289);
         EXPECT_EQ(band.Count(kBlack, {0, 2, columnsEnd + 1, 3}), 4) << percent;
         EXPECT_GE(band.Count(kBlack, {0, band.Height() - 1, columnsEnd, band.Height()}), columnsEnd - 3) << percent;
     }

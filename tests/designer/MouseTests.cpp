@@ -77,7 +77,7 @@ TEST_P(MouseAtZoom, FeedbackShowsTheSnappedPlaceAndLeavesNoTrace)
 
     OnBand().Down(RectCenter(kA));
     OnBand().Move({66, 130});
-    const RECT outline = Designer().Zoomed(Offset(kA, 16, 96));
+    const RECT outline = Designer().Settings().Zoomed(Offset(kA, 16, 96));
     const Image dragging = BandOnScreen();
     dragging.Keep(L"drag-feedback-" + std::to_wstring(Designer().WholeZoomPercent()));
     EXPECT_GT(dragging.Count(kBlack, outline), RectWidth(outline));

@@ -1,9 +1,9 @@
 // Editing texts and data fields in place.
-#include "designer/Editing.h"
-#include "designer/quickedit/QuickEditor.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSStaticBox.h"
+#include "designer/Editing.h"
+#include "designer/quickedit/QuickEditor.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "support/ui/QVComboBox.h"
@@ -49,7 +49,7 @@ TEST_F(QuickEdit, ASecondClickEditsInPlace)
     EXPECT_FALSE(IsQuickEditorOpen());
     OnBand().Click(RectCenter(kA));
     ASSERT_TRUE(IsQuickEditorOpen());
-    EXPECT_EQ(WindowRef(GetFocus()).Bounds(), Designer().Zoomed(kA));
+    EXPECT_EQ(WindowRef(GetFocus()).Bounds(), Designer().Settings().Zoomed(kA));
 
     ExpectOneStep([&] {
         TypeText(L"订单");

@@ -165,7 +165,7 @@ TEST_F(ScreenScale, TheFontSizesListKeepsItsRoomAroundTheRows)
 TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
 {
     const Mouse mouse(Grid().ColumnRuler);
-    const int edge = Designer().Zoomed(Grid().Columns[0].ContentCell->CellRect().right) + 1;
+    const int edge = Designer().Settings().Zoomed(Grid().Columns[0].ContentCell->CellRect().right) + 1;
     const int y = RectHeight(WindowRef(Grid().ColumnRuler).ClientRect()) / 2;
     const Image before = Image::OfWindow(Grid().ColumnRuler);
     mouse.Down({edge, y});

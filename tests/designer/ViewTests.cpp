@@ -59,7 +59,7 @@ TEST_F(Views, BothPreviewsShowTheUnpostedDesignAndAskForDataOnce)
         EXPECT_GT(preview.Count(kRed), 500);
         ClickZoom();
     }
-    EXPECT_EQ(Designer().Zoom(), 1);
+    EXPECT_EQ(Designer().Settings().Zoom, 1);
     EXPECT_EQ(TemplateText(Designer().HostReport()), posted);
     ASSERT_EQ(Events().Count(EventId::RequestData), 1);
 

@@ -38,12 +38,18 @@ public:
     // The object is a band, or a cell or control in one.
     explicit BandMouse(CDSObject& object);
 
-    void Move(POINT point) const { m_mouse.Move(m_designer.Zoomed(point)); }
-    void Down(POINT point, int button = VK_LBUTTON) const { m_mouse.Down(m_designer.Zoomed(point), button); }
-    void Up(POINT point, int button = VK_LBUTTON) const { m_mouse.Up(m_designer.Zoomed(point), button); }
-    void Click(POINT point, int button = VK_LBUTTON) const { m_mouse.Click(m_designer.Zoomed(point), button); }
-    void DoubleClick(POINT point) const { m_mouse.DoubleClick(m_designer.Zoomed(point)); }
-    void Drag(POINT from, POINT to) const { m_mouse.Drag(m_designer.Zoomed(from), m_designer.Zoomed(to)); }
+    void Move(POINT point) const { m_mouse.Move(m_designer.Settings().Zoomed(point)); }
+    void Down(POINT point, int button = VK_LBUTTON) const { m_mouse.Down(m_designer.Settings().Zoomed(point), button); }
+    void Up(POINT point, int button = VK_LBUTTON) const { m_mouse.Up(m_designer.Settings().Zoomed(point), button); }
+    void Click(POINT point, int button = VK_LBUTTON) const
+    {
+        m_mouse.Click(m_designer.Settings().Zoomed(point), button);
+    }
+    void DoubleClick(POINT point) const { m_mouse.DoubleClick(m_designer.Settings().Zoomed(point)); }
+    void Drag(POINT from, POINT to) const
+    {
+        m_mouse.Drag(m_designer.Settings().Zoomed(from), m_designer.Settings().Zoomed(to));
+    }
 
 private:
     const DesignSite& m_designer;
@@ -65,8 +71,9 @@ public:
     CDesignerWnd& Designer() const { return *m_designer; }
     CDSReport& Report() const { return *m_designer->Report(); }
     CDesignerController& Controller() const { return m_designer->Controller(); }
-    CSelectionList& Selection() const { return Controller().Selection(); }
-    CUndoHistory& History() const { return Controller().History(); }
+    CDesignState& Design() const { return m_designer->Design(); }
+    CSelectionList& Selection() const { return Design().Selection(); }
+    CUndoHistory& History() const { return Design().History(); }
     // The host's events since the last load; their ids are in EventId.
     EventRecorder& Events() { return m_events; }
 

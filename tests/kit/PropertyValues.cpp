@@ -18,7 +18,7 @@ namespace
 {
 EnginePicture SomePicture(CDSObject& object)
 {
-    return object.Controller().Serialiser().SystemPicture(-1);
+    return object.Design().Serialiser().SystemPicture(-1);
 }
 
 // For a row that names a picture file: one that gives a picture, for as long as the program runs.

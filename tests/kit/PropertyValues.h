@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "model/core/DSObject.h"
+#include "model/core/UndoHistory.h"
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 
 namespace QVTest
 {

@@ -15,9 +15,9 @@ struct Listener final : CObserverBase
 {
     Listener(CDesignerController& controller, DesignerEventMask events) : Controller(controller)
     {
-        controller.AddObserver(*this, events);
+        controller.Design().AddObserver(*this, events);
     }
-    ~Listener() { Controller.RemoveObserver(*this); }
+    ~Listener() { Controller.Design().RemoveObserver(*this); }
 
     void OnSelectionChanged() override { Heard += 'S'; }
     void OnValuesChanged() override { Heard += 'V'; }
@@ -33,7 +33,7 @@ struct Listener final : CObserverBase
     {
         Heard += 'N';
         if (Evicted)
-            Controller.RemoveObserver(*Evicted);
+            Controller.Design().RemoveObserver(*Evicted);
     }
 
     CDesignerController& Controller;
@@ -53,11 +53,11 @@ TEST_F(Observers, HearOnlyWhatTheyAskedForAndOnlyWhileTheyAreRegistered)
     Listener all(Controller(), kAllEvents);
     const auto heard = [&] { return std::exchange(all.Heard, {}); };
 
-    Controller().NotifyObservers(kEventObjectListChanged | kEventReportReloaded | kEventGeometryChanged);
+    Design().NotifyObservers(kEventObjectListChanged | kEventReportReloaded | kEventGeometryChanged);
     EXPECT_EQ(heard(), "GRL");
     {
-        const SilenceScope silence(Controller());
-        Controller().NotifyObservers(kAllEvents);
+        const SilenceScope silence(Design());
+        Design().NotifyObservers(kAllEvents);
     }
     Selection().SelectReport();
     EXPECT_EQ(heard(), "");
@@ -89,7 +89,7 @@ TEST_F(Observers, EachHearsABroadcastThatOneOfThemFailsIn)
         listeners.emplace_back(Controller(), kAllEvents);
     std::next(listeners.begin(), 2)->Fails = true;
 
-    EXPECT_THROW(Controller().NotifyObservers(kEventGeometryChanged | kEventReportReloaded), std::bad_alloc);
+    EXPECT_THROW(Design().NotifyObservers(kEventGeometryChanged | kEventReportReloaded), std::bad_alloc);
     for (const Listener& listener : listeners)
         EXPECT_EQ(listener.Heard, "GR");
 
@@ -101,7 +101,7 @@ TEST_F(Observers, EachHearsABroadcastThatOneOfThemFailsIn)
                            for (Listener& listener : listeners)
                                listener.Heard.clear();
                        },
-                   .Operation = [&] { return Controller().NotifyObservers(kEventReportReloaded), true; },
+                   .Operation = [&] { return Design().NotifyObservers(kEventReportReloaded), true; },
                    .Check =
                        [&](bool) {
                            for (const Listener& listener : listeners)

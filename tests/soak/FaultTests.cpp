@@ -14,12 +14,12 @@
 #include <sstream>
 
 #include "FaultTrials.h"
-#include "designer/Toolbar.h"
-#include "designer/toolbar/DesignerToolbarWnd.h"
 #include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "data/fetch/ByteTransfer.h"
+#include "designer/Toolbar.h"
+#include "designer/toolbar/DesignerToolbarWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -520,11 +520,11 @@ class ReloadCounter final : public CObserverBase
 public:
     explicit ReloadCounter(CDesignerController& controller) : m_controller(controller)
     {
-        controller.AddObserver(*this, kEventReportReloaded);
+        controller.Design().AddObserver(*this, kEventReportReloaded);
     }
     ReloadCounter(const ReloadCounter&) = delete;
     ReloadCounter& operator=(const ReloadCounter&) = delete;
-    ~ReloadCounter() { m_controller.RemoveObserver(*this); }
+    ~ReloadCounter() { m_controller.Design().RemoveObserver(*this); }
 
     void OnReportReloaded() override
     {

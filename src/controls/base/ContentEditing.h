@@ -3,8 +3,8 @@
 
 #include "controls/base/DSControl.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/undo/ObjectMementos.h"
-#include "model/undo/UndoHistory.h"
 
 namespace QVDesign
 {
@@ -23,7 +23,7 @@ void ChangeContent(CDSObject& control, auto store)
         throw;
     }
     control.Invalidate();
-    control.Controller().NotifyObservers(kEventValuesChanged);
+    control.Design().NotifyObservers(kEventValuesChanged);
 }
 
 // Hands what `runDialog` answers, if anything, to `store`, unless the box was destroyed while the dialog was open.

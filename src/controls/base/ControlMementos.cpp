@@ -24,7 +24,7 @@ CControlDockMemento::CControlDockMemento(CDSControl& control) : CObjectMemento(c
 
 void CControlDockMemento::Undo(UndoContext& context)
 {
-    auto* const control = dynamic_cast<CDSControl*>(context.Resolve(m_path));
+    auto* const control = dynamic_cast<CDSControl*>(ResolvePath(context, m_path));
     if (!control)
         return;
     RestoreObjectState(*control, std::exchange(m_state, SavePropertyState(*control, false)), false);

@@ -5,9 +5,9 @@
 #include "controls/base/DSTextBox.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 
 namespace QVDesign
 {
@@ -70,7 +70,7 @@ void AddAlignColumn(const ControlTable& group, const wchar_t* name, AlignColumnL
         .Store([link](CDSControl& control, const std::wstring& text) {
             (control.*link).Set(text);
             control.ApplyAlignDetailColumn();
-            control.Controller().NotifyObservers(kEventObjectsModified);
+            control.Design().NotifyObservers(kEventObjectsModified);
         });
 }
 

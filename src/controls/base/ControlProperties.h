@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/base/DSControl.h"
+#include "model/data/NamedLinks.h"
 #include "model/properties/SharedProperties.h"
 
 namespace QVDesign

@@ -49,7 +49,7 @@ CDSCellRoot& CDSControl::Cell() const
 
 void CDSControl::EditContentOnDoubleClick()
 {
-    if (!Designer().HasOption(qvdoEnableQuickEdit))
+    if (!Designer().Settings().HasOption(qvdoEnableQuickEdit))
         return;
     const HostEventDeferral deferral(Controller());
     const ObjectRef<CDSControl> self = this;
@@ -90,7 +90,7 @@ void CDSControl::Select(bool extend)
 
 EngineObject CDSControl::GetEngineObject() const
 {
-    return Controller().Serialiser().Scratch(m_controlType);
+    return Design().Serialiser().Scratch(m_controlType);
 }
 
 void CDSControl::ConvertLengths(const UnitChange& change)
@@ -102,7 +102,7 @@ void CDSControl::ConvertLengths(const UnitChange& change)
 void CDSControl::ReloadReport()
 {
     Invalidate();
-    Controller().NotifyObservers(kEventObjectListChanged, &Cell().GetControlListOwner());
+    Design().NotifyObservers(kEventObjectListChanged, &Cell().GetControlListOwner());
 }
 
 ObjectPathElement CDSControl::GetPathElement() const

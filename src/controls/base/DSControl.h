@@ -1,8 +1,8 @@
 // The base of everything that is placed in a cell: boxes, lines, pictures, charts, barcodes and free grids.
 #pragma once
 
+#include "grids/columns/ColumnLinks.h"
 #include "model/core/ChangeJournal.h"
-#include "model/core/NamedLinks.h"
 #include "support/draw/PenRecord.h"
 #include "support/ui/UiGlobals.h"
 

@@ -87,7 +87,7 @@ RECT CDSControl::GetPaintExtent() const
 
 RECT CDSControl::GetZoomedRect() const
 {
-    return Designer().Zoomed(GetBandRect());
+    return Designer().Settings().Zoomed(GetBandRect());
 }
 
 RECT CDSControl::GetBandRect() const
@@ -169,7 +169,7 @@ bool CDSControl::HitTestBody(POINT point) const
 
 bool CDSControl::HitTestZoomedPoint(POINT point) const
 {
-    const POINT inBand = Designer().Unzoomed(point);
+    const POINT inBand = Designer().Settings().Unzoomed(point);
     return HitTestBody({inBand.x - Cell().CellRect().left, inBand.y - Cell().CellRect().top});
 }
 

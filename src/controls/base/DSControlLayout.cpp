@@ -63,7 +63,7 @@ void CDSControl::RelayoutControl()
         const RECT wanted = GetPixelRect();
         Cell().RelayoutControls(0, 0);
         if (GetPixelRect() != wanted)
-            Controller().NotifyObservers(kEventValuesChanged);
+            Design().NotifyObservers(kEventValuesChanged);
     }
 }
 
@@ -110,7 +110,7 @@ void CDSControl::ApplyAlignDetailColumn()
     {
         AlignColumn.Clear();
         AlignColumnEx.Clear();
-        Controller().NotifyObservers(kEventObjectsModified);
+        Design().NotifyObservers(kEventObjectsModified);
         return;
     }
 

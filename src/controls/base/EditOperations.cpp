@@ -3,8 +3,8 @@
 
 #include "controls/base/DSControl.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "model/undo/ValueMementos.h"
 #include "support/draw/Geometry.h"
 
@@ -36,7 +36,7 @@ CDSControl& CreateControlInCell(CDSCellRoot& cell, QVControlType type, bool name
 {
     CDSControl& control = cell.CreateControl(type, named);
     if (cell.FreeCell)
-        cell.Controller().NotifyObservers(kEventObjectListChanged, &cell.GetControlListOwner());
+        cell.Design().NotifyObservers(kEventObjectListChanged, &cell.GetControlListOwner());
     return control;
 }
 

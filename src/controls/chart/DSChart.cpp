@@ -90,7 +90,7 @@ void CDSChart::RemoveSeries(const CDSChartSeries& series)
 void CDSChart::NotifySeriesChanged()
 {
     Invalidate();
-    Controller().NotifyObservers(kEventObjectListChanged, this);
+    Design().NotifyObservers(kEventObjectListChanged, this);
 }
 
 const CChartAxisImpl& CDSChart::GetAxisImpl(ChartAxisId axis) const

@@ -48,7 +48,7 @@ std::wstring CDSChartSeries::GetDisplayName() const
 
 void CDSChartSeries::ReapplyName()
 {
-    Controller().NotifyObservers(kEventObjectRenamed, this);
+    Design().NotifyObservers(kEventObjectRenamed, this);
 }
 
 CDSObject* CDSChartSeries::GetDeleteTarget()

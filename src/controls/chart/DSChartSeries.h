@@ -1,7 +1,7 @@
 // A series of a chart: how it is drawn, and which fields of the chart's recordset give its values.
 #pragma once
 
-#include "model/core/NamedLinks.h"
+#include "model/data/NamedLinks.h"
 #include "support/chart/ChartSeriesImpl.h"
 
 namespace QVDesign

@@ -5,8 +5,8 @@
 
 #include "model/cells/DSCellRoot.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 #include "support/draw/DrawScopes.h"
 #include "support/draw/GdiObjects.h"
@@ -119,7 +119,7 @@ RECT CDSLine::GetSizingRect(int handle) const
 void CDSLine::DrawDragOutline(HDC dc, bool resizing, int handle, const RECT&) const
 {
     const auto pointOf = [&](int end) {
-        return Designer().Zoomed(ToBand(GetDraggedEndPoint(end, !resizing || handle == end), Cell()));
+        return Designer().Settings().Zoomed(ToBand(GetDraggedEndPoint(end, !resizing || handle == end), Cell()));
     };
     const POINT points[] = {pointOf(kStart), pointOf(kEnd)};
     const UniquePen pen = CreateGeometricPen(BorderLineWidth(Pen), Pen.Color, Pen.Style);

@@ -3,6 +3,7 @@
 
 #include "controls/base/DSControl.h"
 #include "engine/contract/EngineReport.h"
+#include "model/data/NamedLinks.h"
 
 namespace QVDesign
 {

@@ -16,7 +16,7 @@ void CDSFieldBox::SetDataField(std::wstring_view name)
     if (name == GetDataField())
         return;
     DataField.Set(name);
-    Controller().NotifyObservers(kEventObjectsModified);
+    Design().NotifyObservers(kEventObjectsModified);
 }
 
 void CDSFieldBox::Exchange(EngineExchange& engine)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/base/DSTextBox.h"
+#include "model/data/NamedLinks.h"
 
 namespace QVDesign
 {

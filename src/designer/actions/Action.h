@@ -16,7 +16,7 @@ struct ActionContext
     explicit ActionContext(CDesignerWnd& designer)
         : Designer(designer),
           Controller(designer.Controller()),
-          Selection(Controller.Selection()),
+          Selection(Controller.Design().Selection()),
           Report(*designer.Report())
     {
     }
@@ -67,7 +67,7 @@ bool Selected(const ActionContext& context)
 template <QVDesignerOption Option>
 bool Allowed(const ActionContext& context)
 {
-    return context.Designer.HasOption(Option);
+    return context.Designer.Settings().HasOption(Option);
 }
 
 inline bool Always(const ActionContext&)
@@ -78,7 +78,7 @@ inline bool Always(const ActionContext&)
 // The user may change more than the layout.
 inline bool Editable(const ActionContext& context)
 {
-    return !context.Designer.OnlyLayout();
+    return !context.Designer.Settings().OnlyLayout;
 }
 
 inline constexpr ActionRule MayDelete = AllOf<Editable, Allowed<qvdoCanDeleteObject>>;

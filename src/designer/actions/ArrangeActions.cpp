@@ -1,7 +1,7 @@
 // The actions that align, size, space and order the selected controls.
-#include "designer/actions/Action.h"
 #include "controls/base/DSTextBox.h"
 #include "controls/base/EditOperations.h"
+#include "designer/actions/Action.h"
 #include "model/cells/DSCellRoot.h"
 
 namespace QVDesign
@@ -32,7 +32,7 @@ void AutoSize(const ActionContext& context)
     const UndoGroup step(box.History());
     box.RecordBounds();
     box.AutoSize();
-    context.Controller.NotifyObservers(kEventValuesChanged);
+    context.Controller.Design().NotifyObservers(kEventValuesChanged);
 }
 
 // Where a rectangle lies along one axis.
@@ -133,7 +133,7 @@ void ChangeSpacing(const ActionContext& context, Axis axis, Spacing spacing)
     const UnitScale& scale = context.Report.PixelsPerUnit();
     const int gridStep = RoundToInt(scale.Of(axis) / context.Report.GridDotsPerUnit(axis));
 
-    const UndoGroup step(context.Controller.History());
+    const UndoGroup step(context.Controller.Design().History());
     for (int i = 1; i <= gaps; ++i)
     {
         CDSControl& control = *controls[i];
@@ -151,7 +151,7 @@ void ChangeSpacing(const ActionContext& context, Axis axis, Spacing spacing)
             control.RelayoutControl();
         }
     }
-    context.Controller.NotifyObservers(kEventValuesChanged);
+    context.Controller.Design().NotifyObservers(kEventValuesChanged);
 }
 
 template <Axis Along, Spacing How>

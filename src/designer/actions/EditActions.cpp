@@ -72,22 +72,22 @@ void RouteSelectAll(const ActionContext& context)
 
 bool CanUndo(const ActionContext& context)
 {
-    return context.Controller.History().CanUndo();
+    return context.Controller.Design().History().CanUndo();
 }
 
 bool CanRedo(const ActionContext& context)
 {
-    return context.Controller.History().CanRedo();
+    return context.Controller.Design().History().CanRedo();
 }
 
 void Undo(const ActionContext& context)
 {
-    context.Controller.History().Undo();
+    context.Controller.Design().History().Undo();
 }
 
 void Redo(const ActionContext& context)
 {
-    context.Controller.History().Redo();
+    context.Controller.Design().History().Redo();
 }
 
 bool IsSelectionDeletable(const ActionContext& context)
@@ -112,7 +112,7 @@ void DeleteSelection(const ActionContext& context)
     const ObjectPathElement place = context.Selection.Primary()->GetPath().back();
     const ObjectRef<CDSObject> parent = context.Selection.Primary()->GetDeleteTarget()->Parent();
 
-    const UndoGroup step(context.Controller.History());
+    const UndoGroup step(context.Controller.Design().History());
     // A deletion is whole or none: one that fails part of the way, or whose new selection cannot be made, is taken
     // back.
     const ScopeFail revert([&step] { step.Revert(); });

@@ -67,6 +67,6 @@ void SetFreeGridTrackSize(CDSFreeGridTrack& track, int pixels)
     const UndoGroup step(track.History());
     track.History().Push<CFreeGridTrackSizeMemento>(track);
     track.SetSizePixels(std::max(std::min(pixels, limit), 0));
-    track.Controller().NotifyObservers(kEventValuesChanged);
+    track.Design().NotifyObservers(kEventValuesChanged);
 }
 }

@@ -1,11 +1,11 @@
 // What the context menu's own commands do.
 #include "designer/actions/MenuCommands.h"
 
-#include "designer/layout/BandContainerWnd.h"
 #include "controls/base/ControlMementos.h"
 #include "controls/base/EditOperations.h"
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
+#include "designer/layout/BandContainerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/columns/DSColumnSection.h"
@@ -25,7 +25,7 @@ bool InPageDesign(const ActionContext& context)
 
 bool ShowsFloatSection(const ActionContext& context)
 {
-    return context.Designer.ViewFloatSection();
+    return context.Designer.Settings().ViewFloatSection;
 }
 
 void ToggleFloatSection(const ActionContext& context)
@@ -51,7 +51,7 @@ void ToggleGridToolbar(const ActionContext& context)
 
 bool FollowsGridWidth(const ActionContext& context)
 {
-    return context.Designer.AsDetailGridWidth();
+    return context.Designer.Settings().AsDetailGridWidth;
 }
 
 void ToggleGridWidth(const ActionContext& context)
@@ -82,7 +82,7 @@ void FillCell(const ActionContext& context)
     control.History().Push<CControlDockMemento>(control);
     control.Dock = QVDockStyle::Fill;
     control.BringToFront();
-    context.Controller.NotifyObservers(kEventValuesChanged);
+    context.Controller.Design().NotifyObservers(kEventValuesChanged);
 }
 
 // The box goes into the selected group band, above or below the column at which the menu was opened.
@@ -97,14 +97,14 @@ void InsertAlignedBox(const ActionContext& context)
         return;
 
     const UndoGroup step(band.History());
-    const int x = context.Designer.Unzoomed(point.x) - band.Cell().CellRect().left;
+    const int x = context.Designer.Settings().Unzoomed(point.x) - band.Cell().CellRect().left;
     CDSControl& box = *CreateControlFromDrag(band.Cell(), RectAt(x, point.y, 0, 0), Type);
     box.AlignColumn.Load(columnCell->Column->Name);
     box.Height.SetPixelsY(band.Height.Pixels, band.Scale());
     box.RelayoutControl();
     if (Type == QVControlType::SummaryBox)
         static_cast<CDSSummaryBox&>(box).SetDataField(columnCell->GetDataField());
-    context.Controller.NotifyObservers(kEventValuesChanged);
+    context.Controller.Design().NotifyObservers(kEventValuesChanged);
 }
 
 bool ChartSelected(const ActionContext& context)

@@ -1,6 +1,6 @@
 // Pasting the axes and the series of a chart.
-#include "designer/clipboard/CopyCutPasteStates.h"
 #include "controls/chart/DSChart.h"
+#include "designer/clipboard/CopyCutPasteStates.h"
 #include "model/undo/ObjectMementos.h"
 
 namespace QVCopyCutPaste
@@ -21,7 +21,7 @@ void CStateCCPChartAxis::BuildPastedObjects(const ScratchList& pasted) const
     Designer().SetDirty(true);
     LoadPasted(axis, pasted.front());
     axis.Invalidate();
-    Controller().NotifyObservers(kEventValuesChanged, &axis);
+    Design().NotifyObservers(kEventValuesChanged, &axis);
 }
 
 bool CStateCCPChartSeries::CanPasteInto() const

@@ -1,9 +1,9 @@
 // Copying controls, and finding each pasted one a place in the cell where it can be seen.
 #include <cstring>
 
+#include "controls/base/DSControl.h"
 #include "designer/clipboard/CopyCutPasteStates.h"
 #include "designer/clipboard/PastedNames.h"
-#include "controls/base/DSControl.h"
 #include "model/bands/DSFloatSection.h"
 #include "model/undo/ObjectMementos.h"
 #include "resources/strings/Messages.h"
@@ -92,7 +92,7 @@ std::vector<std::byte> CStateCCPControl::GetDesignerBlock() const
 
 CDSCellRoot* CStateCCPControl::TargetCell() const
 {
-    if (Designer().ViewFloatSection())
+    if (Designer().Settings().ViewFloatSection)
         return &Report().FloatSection().Cell();
     CDSObject* const first = Selection().First();
     if (first->IsKindOf(ClassId::Section) || first->IsKindOf(ClassId::GroupSection))
@@ -145,7 +145,7 @@ void CStateCCPControl::BuildPastedObjects(const ScratchList& pasted) const
     }
     for (CDSObject* control : controls)
         static_cast<CDSControl*>(control)->OnSiblingsLoaded();
-    Controller().NotifyObservers(kEventObjectListChanged, &cell.GetControlListOwner());
+    Design().NotifyObservers(kEventObjectListChanged, &cell.GetControlListOwner());
     SelectOnly(controls);
 
     if (refused)

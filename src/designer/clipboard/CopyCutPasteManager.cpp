@@ -55,14 +55,14 @@ std::unique_ptr<CCopyCutPasteStateBase> CCopyCutPasteManager::GetState(std::uint
 
 bool CCopyCutPasteManager::CanCopy() const
 {
-    const CSelectionList& selection = m_designer.Controller().Selection();
+    const CSelectionList& selection = m_designer.Design().Selection();
     return selection.Kind() != qvdssFreeGridCell || IsWholeCellRangeSelected(selection);
 }
 
 bool CCopyCutPasteManager::CanCut() const
 {
-    return CanCopy() && m_designer.HasOption(qvdoCanDeleteObject) && !m_designer.OnlyLayout() &&
-           m_designer.Controller().Selection().AllowAll();
+    return CanCopy() && m_designer.Settings().HasOption(qvdoCanDeleteObject) && !m_designer.Settings().OnlyLayout &&
+           m_designer.Design().Selection().AllowAll();
 }
 
 bool CCopyCutPasteManager::CanPaste() const
@@ -73,12 +73,13 @@ bool CCopyCutPasteManager::CanPaste() const
 
 bool CCopyCutPasteManager::CanTake(const CCopyCutPasteStateBase* state) const
 {
-    return state && !m_designer.OnlyLayout() && !m_designer.Controller().Selection().IsEmpty() && state->CanPasteInto();
+    return state && !m_designer.Settings().OnlyLayout && !m_designer.Design().Selection().IsEmpty() &&
+           state->CanPasteInto();
 }
 
 ObjectList CCopyCutPasteManager::CopySelection()
 {
-    const std::uint32_t kind = m_designer.Controller().Selection().Kind();
+    const std::uint32_t kind = m_designer.Design().Selection().Kind();
     const auto state = GetState(kind);
     const ObjectList copied = state && CanCopy() ? state->GetCopiedSelection() : ObjectList();
     if (copied.empty())
@@ -98,7 +99,7 @@ void CCopyCutPasteManager::Cut()
     const ObjectList copied = CanCut() ? CopySelection() : ObjectList();
     if (copied.empty())
         return;
-    if (copied != controller.Selection().Objects())
+    if (copied != controller.Design().Selection().Objects())
         SelectOnly(copied);
     controller.DoAction(qvdaEditDelete);
 }
@@ -111,13 +112,13 @@ void CCopyCutPasteManager::Paste()
     if (!CanTake(state.get()) || !state->ConfirmPaste() || !CanTake(state.get()))
         return;
 
-    const UndoGroup step(m_designer.Controller().History());
+    const UndoGroup step(m_designer.Design().History());
     // Half of a paste would look like a whole one: memory that runs out takes back what has been built, and says so.
     const ScopeFail revert([&step] { step.Revert(); });
     try
     {
         const ScratchList pasted = [&] {
-            const LoadScope load(m_designer.Controller().Serialiser(), block->EngineBlock);
+            const LoadScope load(m_designer.Design().Serialiser(), block->EngineBlock);
             return state->ReadPastedObjects(block->DesignerBlock);
         }();
         state->RecordPasteUndo();

@@ -49,9 +49,10 @@ protected:
     CDesignerWnd& Designer() const { return m_designer; }
     CDSReport& Report() const { return *m_designer.Report(); }
     CDesignerController& Controller() const { return m_designer.Controller(); }
-    CSelectionList& Selection() const { return Controller().Selection(); }
-    CUndoHistory& History() const { return Controller().History(); }
-    const EngineReport& Serialiser() const { return Controller().Serialiser(); }
+    CDesignState& Design() const { return m_designer.Design(); }
+    CSelectionList& Selection() const { return Design().Selection(); }
+    CUndoHistory& History() const { return Design().History(); }
+    const EngineReport& Serialiser() const { return Design().Serialiser(); }
 
     // The first selected object, or the one that it lies in, if that is of class T.
     template <typename T>

@@ -1,6 +1,6 @@
 // Pasting recordsets, fields and parameters.
-#include "designer/clipboard/CopyCutPasteStates.h"
 #include "controls/chart/DSChart.h"
+#include "designer/clipboard/CopyCutPasteStates.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
@@ -46,7 +46,7 @@ void CStateCCPRecordset::BuildPastedObjects(const ScratchList& pasted) const
     recordset.Clear();
     LoadPasted(recordset, pasted.front());
     Report().Invalidate();
-    Controller().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &recordset);
+    Design().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &recordset);
 }
 
 bool CStateCCPField::CanPasteInto() const

@@ -116,7 +116,7 @@ void CStateCCPColumn::BuildPastedObjects(const ScratchList& pasted) const
         columns.push_back(&column);
     }
     grid.SyncColumnsWithTitleTree();
-    Controller().NotifyObservers(kEventObjectListChanged, &grid);
+    Design().NotifyObservers(kEventObjectListChanged, &grid);
 
     const SelectionUpdate update(Selection());
     for (const CDSColumn* column : columns | std::views::reverse)
@@ -134,7 +134,7 @@ void CStateCCPGroup::BuildPastedObjects(const ScratchList& pasted) const
     CDSGroup& group = Report().DetailGrid()->AddGroup();
     BuildAdded(group, pasted.front());
     RenamePastedGroup(group, names);
-    Controller().NotifyObservers(kEventObjectRenamed, &group);
+    Design().NotifyObservers(kEventObjectRenamed, &group);
     FinishPastedBand(group, names);
 }
 
@@ -153,6 +153,6 @@ void CStateCCPCrossTab::BuildPastedObjects(const ScratchList& pasted) const
     CDSCrossTab& crossTab = Report().DetailGrid()->CrossTab();
     Designer().SetDirty(true);
     LoadPasted(crossTab, pasted.front());
-    Controller().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &crossTab);
+    Design().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &crossTab);
 }
 }

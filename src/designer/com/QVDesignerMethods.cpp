@@ -39,7 +39,7 @@ STDMETHODIMP CQVDesigner::CancelInsertControl()
 
 STDMETHODIMP CQVDesigner::DoAction(QVDesignerAction action)
 {
-    return Run([&] { CDesignerWnd::DoAction(action); });
+    return Run([&] { RunAction(action); });
 }
 
 STDMETHODIMP CQVDesigner::IsActionEnabled(QVDesignerAction action, VARIANT_BOOL* enabled)
@@ -70,7 +70,7 @@ STDMETHODIMP CQVDesigner::UpdateUI()
 
 STDMETHODIMP CQVDesigner::GetOptionValue(QVDesignerOption option, VARIANT_BOOL* value)
 {
-    return Answer(value, HasOption(option));
+    return Answer(value, Settings().HasOption(option));
 }
 
 STDMETHODIMP CQVDesigner::SetOptionValue(QVDesignerOption option, VARIANT_BOOL value)
@@ -90,7 +90,7 @@ STDMETHODIMP CQVDesigner::DisableAllOptions()
 
 STDMETHODIMP CQVDesigner::GetPublishedValue(QVPropertyCategory propertyCategory, VARIANT_BOOL* value)
 {
-    return Answer(value, IsPublished(propertyCategory));
+    return Answer(value, Settings().IsPublished(propertyCategory));
 }
 
 STDMETHODIMP CQVDesigner::SetPublishedValue(QVPropertyCategory propertyCategory, VARIANT_BOOL value)
@@ -195,18 +195,18 @@ STDMETHODIMP CQVDesigner::GetObjectTextOrientation(LONG* value)
 
 STDMETHODIMP CQVDesigner::GetObjectCount(LONG* value)
 {
-    return AskDesign(value, [&] { return Controller().Selection().Count(); });
+    return AskDesign(value, [&] { return Design().Selection().Count(); });
 }
 
 STDMETHODIMP CQVDesigner::GetObjectType(QVSelectionObjectType* value)
 {
-    return AskDesign(value, [&] { return Controller().Selection().Kind(); });
+    return AskDesign(value, [&] { return Design().Selection().Kind(); });
 }
 
 STDMETHODIMP CQVDesigner::GetObjectName(LONG index, BSTR* name)
 {
     return AskDesign(name, [&] {
-        const CSelectionList& selection = Controller().Selection();
+        const CSelectionList& selection = Design().Selection();
         return index >= 0 && index < selection.Count() ? selection.Objects()[index]->GetName() : std::wstring();
     });
 }

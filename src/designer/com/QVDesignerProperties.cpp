@@ -72,7 +72,7 @@ STDMETHODIMP CQVDesigner::put_AsFormUI(VARIANT_BOOL value)
 
 STDMETHODIMP CQVDesigner::get_AsDetailGridWidth(VARIANT_BOOL* value)
 {
-    return Answer(value, AsDetailGridWidth());
+    return Answer(value, Settings().AsDetailGridWidth);
 }
 
 STDMETHODIMP CQVDesigner::put_AsDetailGridWidth(VARIANT_BOOL value)
@@ -82,7 +82,7 @@ STDMETHODIMP CQVDesigner::put_AsDetailGridWidth(VARIANT_BOOL value)
 
 STDMETHODIMP CQVDesigner::get_ViewFloatSection(VARIANT_BOOL* value)
 {
-    return Answer(value, ViewFloatSection());
+    return Answer(value, Settings().ViewFloatSection);
 }
 
 STDMETHODIMP CQVDesigner::put_ViewFloatSection(VARIANT_BOOL value)
@@ -143,13 +143,13 @@ STDMETHODIMP CQVDesigner::get_DisplayViewer(IDispatch** value)
 HRESULT CQVDesigner::ChangeOption(DISPID property, QVDesignerOption option, VARIANT_BOOL value) noexcept
 {
     const bool on = value != VARIANT_FALSE;
-    return ChangeProperty(property, on != HasOption(option),
+    return ChangeProperty(property, on != Settings().HasOption(option),
                           [&] { SetOptions(WithBits(Settings().Options, option, on)); });
 }
 
 STDMETHODIMP CQVDesigner::get_ShowExplorer(VARIANT_BOOL* value)
 {
-    return Answer(value, HasOption(qvdoShowExplorer));
+    return Answer(value, Settings().HasOption(qvdoShowExplorer));
 }
 
 STDMETHODIMP CQVDesigner::put_ShowExplorer(VARIANT_BOOL value)
@@ -159,7 +159,7 @@ STDMETHODIMP CQVDesigner::put_ShowExplorer(VARIANT_BOOL value)
 
 STDMETHODIMP CQVDesigner::get_ShowInspector(VARIANT_BOOL* value)
 {
-    return Answer(value, HasOption(qvdoShowInspector));
+    return Answer(value, Settings().HasOption(qvdoShowInspector));
 }
 
 STDMETHODIMP CQVDesigner::put_ShowInspector(VARIANT_BOOL value)
@@ -169,7 +169,7 @@ STDMETHODIMP CQVDesigner::put_ShowInspector(VARIANT_BOOL value)
 
 STDMETHODIMP CQVDesigner::get_ShowToolbar(VARIANT_BOOL* value)
 {
-    return Answer(value, HasOption(qvdoShowToolbar));
+    return Answer(value, Settings().HasOption(qvdoShowToolbar));
 }
 
 STDMETHODIMP CQVDesigner::put_ShowToolbar(VARIANT_BOOL value)
@@ -179,7 +179,7 @@ STDMETHODIMP CQVDesigner::put_ShowToolbar(VARIANT_BOOL value)
 
 STDMETHODIMP CQVDesigner::get_EnableQuickEdit(VARIANT_BOOL* value)
 {
-    return Answer(value, HasOption(qvdoEnableQuickEdit));
+    return Answer(value, Settings().HasOption(qvdoEnableQuickEdit));
 }
 
 STDMETHODIMP CQVDesigner::put_EnableQuickEdit(VARIANT_BOOL value)
@@ -189,19 +189,19 @@ STDMETHODIMP CQVDesigner::put_EnableQuickEdit(VARIANT_BOOL value)
 
 STDMETHODIMP CQVDesigner::get_OnlyLayout(VARIANT_BOOL* value)
 {
-    return Answer(value, OnlyLayout());
+    return Answer(value, Settings().OnlyLayout);
 }
 
 STDMETHODIMP CQVDesigner::put_OnlyLayout(VARIANT_BOOL value)
 {
     const bool on = value != VARIANT_FALSE;
     const auto store = [&] { MutableSettings().OnlyLayout = on; };
-    return ChangeProperty(PropertyId::OnlyLayout, on != OnlyLayout(), store, Redraw::No);
+    return ChangeProperty(PropertyId::OnlyLayout, on != Settings().OnlyLayout, store, Redraw::No);
 }
 
 STDMETHODIMP CQVDesigner::get_AsNativeUI(VARIANT_BOOL* value)
 {
-    return Answer(value, AsNativeUI());
+    return Answer(value, Settings().AsNativeUI);
 }
 
 STDMETHODIMP CQVDesigner::put_AsNativeUI(VARIANT_BOOL value)
@@ -211,7 +211,7 @@ STDMETHODIMP CQVDesigner::put_AsNativeUI(VARIANT_BOOL value)
         MutableSettings().AsNativeUI = on;
         CDesignerWnd::UpdateUI();
     };
-    return ChangeProperty(PropertyId::AsNativeUI, on != AsNativeUI(), store, Redraw::No);
+    return ChangeProperty(PropertyId::AsNativeUI, on != Settings().AsNativeUI, store, Redraw::No);
 }
 
 STDMETHODIMP CQVDesigner::get_Options(ULONG* value)
@@ -275,6 +275,6 @@ STDMETHODIMP CQVDesigner::put_ZoomPercent(double value)
     const double factor = value / kPercent;
     if (!std::isfinite(factor) || factor <= 0)
         return E_INVALIDARG;
-    return ChangeProperty(PropertyId::ZoomPercent, factor != Zoom(), [&] { SetZoom(factor); });
+    return ChangeProperty(PropertyId::ZoomPercent, factor != Settings().Zoom, [&] { SetZoom(factor); });
 }
 }

@@ -1,5 +1,5 @@
-// The hub of one designer: its selection, its undo history, the broadcasts to its panes, and the way in for input
-// and actions.
+// The hub of one designer: it keeps the design's state, raises the host's events, and is the way in for input and
+// actions.
 #pragma once
 
 #include <memory>
@@ -8,9 +8,7 @@
 #include "designer/states/DragFeedback.h"
 #include "engine/contract/EngineReport.h"
 #include "model/core/DesignSite.h"
-#include "model/core/Observer.h"
-#include "model/core/SelectionList.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/DesignState.h"
 #include "platform/ScopeExit.h"
 
 namespace QVDesign
@@ -38,7 +36,7 @@ enum class FontStyle
     Strikethrough,
 };
 
-class CDesignerController final : public DesignControl
+class CDesignerController final : public DesignControl, private HistoryListener, private SelectionListener
 {
 public:
     explicit CDesignerController(CDesignerWnd& owner);
@@ -47,24 +45,15 @@ public:
     ~CDesignerController();
 
     CDesignerWnd& Owner() const { return m_owner; }
-    CSelectionList& Selection() final { return m_selection; }
-    const CSelectionList& Selection() const { return m_selection; }
-    CUndoHistory& History() final { return m_history; }
-    const CUndoHistory& History() const { return m_history; }
+    // The selection, the undo history, the serialiser and the observers.
+    CDesignState& Design() { return m_design; }
+    const CDesignState& Design() const { return m_design; }
     CCopyCutPasteManager& Clipboard() const { return *m_clipboard; }
-    // An engine report of the controller's own, through which objects are serialised for undo and the clipboard.
-    const EngineReport& Serialiser() final;
 
     // Lets go of every object, just before the design tree is destroyed.
     void ForgetTree();
     // Starts over on a new tree, with its report selected.
     void Reset();
-
-    void AddObserver(CObserverBase& observer, DesignerEventMask events = kAllEvents) final;
-    void RemoveObserver(CObserverBase& observer) final;
-    void NotifyObservers(DesignerEventMask events, CDSObject* subject = nullptr) final;
-    // The object that the running broadcast is about, if any.
-    CDSObject* EventSubject() const final { return m_eventSubject; }
 
     // The host's DataChange, and its InspectorChange with the toolbars' states. Both wait for the end of the
     // outermost HostEventDeferral.
@@ -72,11 +61,9 @@ public:
     void RaiseStateChanged() final;
     void BeginDeferHostEvents() final;
     void EndDeferHostEvents() noexcept final;
-    void BeginSilence() final { ++m_silenceDepth; }
-    void EndSilence() noexcept final { --m_silenceDepth; }
 
     // Does nothing unless the action is enabled and the host, which is asked first, agrees.
-    void DoAction(QVDesignerAction action) final;
+    void DoAction(QVDesignerAction action);
     bool IsActionEnabled(QVDesignerAction action) const final;
 
     // The format of the selection. Each setter is one undo step, and does nothing where it does not apply.
@@ -126,30 +113,23 @@ public:
     // Calls off a running drag.
     void SetCurrentState(InterfaceLayoutState& state);
     // Makes the state of that kind current; the free-grid state then edits the grid.
-    void UseLayoutState(LayoutStateKind kind, CDSFreeGrid* grid) final;
+    void UseLayoutState(LayoutStateKind kind, CDSObject* grid) final;
     // The free grid that is selected alone or whose parts are selected; null unless the free-grid state is current.
     CDSFreeGrid* EditedFreeGrid() const final;
 
 private:
-    // Each registration has a number of its own, greater than those before it.
-    using RegistrationNumber = unsigned long long;
-    struct ObserverRegistration
-    {
-        CObserverBase* Observer;
-        DesignerEventMask Events;
-        RegistrationNumber Number;
-    };
+    // A new step marks the design changed; a replayed one marks the preview out of date. Both are a DataChange.
+    void OnStepAdded() noexcept final;
+    void OnStepReplaying() final;
+    CDSObject* ReportObject() const final;
 
-    bool IsRegistered(RegistrationNumber number) const;
     // False while there is no tree, or while it is being replaced.
     bool HasSelection() const;
     void UpdateMenuStates(HMENU menu) const;
     void InsertControlAtMenuPoint(QVControlType type);
 
     CDesignerWnd& m_owner;
-    CUndoHistory m_history;
-    CSelectionList m_selection;
-    EngineReport m_serialiser;
+    CDesignState m_design;
     std::unique_ptr<CCopyCutPasteManager> m_clipboard;
 
     std::unique_ptr<LayoutStates> m_states;
@@ -161,11 +141,6 @@ private:
     DragFeedback m_feedback;
     POINT m_menuPoint{};
 
-    std::vector<ObserverRegistration> m_observers; // In the order of their numbers.
-    RegistrationNumber m_lastRegistration = 0;
-    CDSObject* m_eventSubject = nullptr;
-    int m_silenceDepth = 0;
-
     int m_deferralDepth = 0;
     int m_pendingDataChanges = 0;
     bool m_stateChangePending = false;
@@ -176,10 +151,11 @@ private:
 template <typename T>
 void ChangeSelected(CDesignerController& controller, auto change)
 {
-    const UndoGroup step(controller.History());
+    CDesignState& design = controller.Design();
+    const UndoGroup step(design.History());
     const ScopeFail revert([&step] { step.Revert(); });
-    for (T* object : controller.Selection().As<T>())
+    for (T* object : design.Selection().As<T>())
         change(*object);
-    controller.NotifyObservers(kEventValuesChanged);
+    design.NotifyObservers(kEventValuesChanged);
 }
 }

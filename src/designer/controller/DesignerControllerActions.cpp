@@ -26,7 +26,7 @@ bool IsRoutedToEditors(QVDesignerAction action)
 
 bool CDesignerController::HasSelection() const
 {
-    return m_owner.Report() && !m_selection.IsEmpty();
+    return m_owner.Report() && !m_design.Selection().IsEmpty();
 }
 
 bool CDesignerController::IsActionEnabled(QVDesignerAction action) const

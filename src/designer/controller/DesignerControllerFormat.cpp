@@ -1,8 +1,8 @@
 // The font and the colours of the selection, as the host and the toolbar read and set them.
 #include <cmath>
 
-#include "designer/actions/FormatOperations.h"
 #include "controls/base/DSTextBox.h"
+#include "designer/actions/FormatOperations.h"
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/report/DSReport.h"
@@ -75,7 +75,7 @@ void ChangeBackColor(CDSObject& object, COLORREF color)
 
 std::wstring CDesignerController::GetSelectionFontName() const
 {
-    return GetCommonFont(m_selection, [](const auto& a, const auto& b) { return a.Name == b.Name; }).Name;
+    return GetCommonFont(m_design.Selection(), [](const auto& a, const auto& b) { return a.Name == b.Name; }).Name;
 }
 
 void CDesignerController::SetSelectionFontName(const std::wstring& name)
@@ -87,7 +87,7 @@ void CDesignerController::SetSelectionFontName(const std::wstring& name)
 double CDesignerController::GetSelectionFontSize() const
 {
     const auto same = [](const auto& a, const auto& b) { return EqualToHundredths(a.Points, b.Points); };
-    return GetCommonFont(m_selection, same).Points;
+    return GetCommonFont(m_design.Selection(), same).Points;
 }
 
 void CDesignerController::SetSelectionFontSize(double points)
@@ -102,14 +102,15 @@ void CDesignerController::SetSelectionFontSize(double points)
 
 bool CDesignerController::GetSelectionFontStyle(FontStyle style) const
 {
-    const CDSObject* const first = m_selection.First();
+    const CDSObject* const first = m_design.Selection().First();
     return first && first->HasFont() && HasFontStyle(DescribeFont(*first->GetFont()), style);
 }
 
 bool CDesignerController::IsForeColorEnabled() const
 {
-    const QVSelectionObjectType kind = m_selection.Kind();
-    return HasSelection() && (kind == qvdssControl || (kind != qvdssFreeGridCell && HoldsOnlyText(m_selection)));
+    const QVSelectionObjectType kind = m_design.Selection().Kind();
+    return HasSelection() &&
+           (kind == qvdssControl || (kind != qvdssFreeGridCell && HoldsOnlyText(m_design.Selection())));
 }
 
 void CDesignerController::SetSelectionForeColor(COLORREF color)
@@ -117,14 +118,14 @@ void CDesignerController::SetSelectionForeColor(COLORREF color)
     if (!IsForeColorEnabled())
         return;
     ChangeSelected<CDSObject>(*this, [&](CDSObject& object) {
-        CDSControl& control = m_selection.HoldsCells() ? TextBoxOf(object) : static_cast<CDSControl&>(object);
+        CDSControl& control = m_design.Selection().HoldsCells() ? TextBoxOf(object) : static_cast<CDSControl&>(object);
         ChangeColor(object, control.ForeColor, color);
     });
 }
 
 bool CDesignerController::IsBackColorEnabled() const
 {
-    const QVSelectionObjectType kind = m_selection.Kind();
+    const QVSelectionObjectType kind = m_design.Selection().Kind();
     return HasSelection() && kind < qvdssRecordset && kind != qvdssColumn && kind != qvdssGroup;
 }
 
@@ -136,13 +137,15 @@ void CDesignerController::SetSelectionBackColor(COLORREF color)
 
 int CDesignerController::GetSelectionTextAlign() const
 {
-    return HoldsOnlyText(m_selection) ? static_cast<int>(TextBoxOf(*m_selection.First()).TextFormat.TextAlign) : -1;
+    return HoldsOnlyText(m_design.Selection())
+               ? static_cast<int>(TextBoxOf(*m_design.Selection().First()).TextFormat.TextAlign)
+               : -1;
 }
 
 int CDesignerController::GetSelectionTextOrientation() const
 {
-    if (!HoldsOnlyMemoBoxes(m_selection))
+    if (!HoldsOnlyMemoBoxes(m_design.Selection()))
         return -1;
-    return static_cast<int>(TextBoxOf(*m_selection.First()).TextFormat.TextOrientation);
+    return static_cast<int>(TextBoxOf(*m_design.Selection().First()).TextFormat.TextOrientation);
 }
 }

@@ -3,6 +3,7 @@
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/states/LayoutStates.h"
 #include "designer/window/DesignerWnd.h"
+#include "grids/free/DSFreeGrid.h"
 #include "model/bands/DSSectionBase.h"
 
 namespace QVDesign
@@ -29,13 +30,13 @@ void CDesignerController::SetCurrentState(InterfaceLayoutState& state)
     std::exchange(m_currentState, &state)->OnLeave();
 }
 
-void CDesignerController::UseLayoutState(LayoutStateKind kind, CDSFreeGrid* grid)
+void CDesignerController::UseLayoutState(LayoutStateKind kind, CDSObject* grid)
 {
     switch (kind)
     {
     case LayoutStateKind::FreeGrid:
         SetCurrentState(m_states->FreeGrid);
-        m_states->FreeGrid.SetGrid(grid);
+        m_states->FreeGrid.SetGrid(static_cast<CDSFreeGrid*>(grid));
         break;
     case LayoutStateKind::Selected: SetCurrentState(m_states->Selected); break;
     case LayoutStateKind::Usual: SetCurrentState(m_states->Usual); break;
@@ -61,7 +62,7 @@ void CDesignerController::PrepareInsertControl(QVControlType type)
 void CDesignerController::CancelInsertControl()
 {
     if (IsInsertingControl())
-        m_selection.UpdateLayoutState();
+        m_design.Selection().UpdateLayoutState();
 }
 
 bool CDesignerController::IsInsertingControl() const
@@ -97,7 +98,7 @@ void CDesignerController::OnButtonUp(UINT, POINT)
 
 void CDesignerController::OnDoubleClick(UINT, POINT)
 {
-    if (!m_owner.OnlyLayout() && m_selection.IsSingle())
+    if (!m_owner.Settings().OnlyLayout && m_design.Selection().IsSingle())
         m_currentState->OnDoubleClick();
 }
 
@@ -163,7 +164,7 @@ void CDesignerController::ReleaseMouse()
 
 POINT CDesignerController::GetDragOffset() const
 {
-    return m_owner.Unzoomed({m_currentPoint.x - m_downPoint.x, m_currentPoint.y - m_downPoint.y});
+    return m_owner.Settings().Unzoomed({m_currentPoint.x - m_downPoint.x, m_currentPoint.y - m_downPoint.y});
 }
 
 bool CDesignerController::OnKeyDown(UINT flags, UINT virtualKey)
@@ -175,7 +176,7 @@ bool CDesignerController::OnKeyDown(UINT flags, UINT virtualKey)
 
     if (virtualKey == VK_ESCAPE)
     {
-        if (CDSObject* const parent = m_selection.First()->Parent())
+        if (CDSObject* const parent = m_design.Selection().First()->Parent())
             parent->Select();
         return true;
     }

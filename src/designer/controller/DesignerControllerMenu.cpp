@@ -1,8 +1,8 @@
 // Showing the context menu and running what is chosen from it.
+#include "controls/base/EditOperations.h"
 #include "designer/actions/MenuCommands.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/states/LayoutState.h"
-#include "controls/base/EditOperations.h"
 #include "model/bands/DSSectionBase.h"
 #include "platform/Handles.h"
 #include "support/ui/PopupPosition.h"
@@ -23,7 +23,7 @@ CDSCellRoot* GetSelectedCell(const CSelectionList& selection)
 
 void CDesignerController::OnContextMenu(POINT screenPoint, HWND source)
 {
-    if (!m_owner.HasOption(qvdoCanPopupMenu) || !HasSelection())
+    if (!m_owner.Settings().HasOption(qvdoCanPopupMenu) || !HasSelection())
         return;
     const DesignerLock lock(m_owner);
     ReleaseMouse();
@@ -75,7 +75,7 @@ void CDesignerController::OnMenuCommand(UINT commandId)
 
 void CDesignerController::InsertControlAtMenuPoint(QVControlType type)
 {
-    CDSCellRoot* const cell = GetSelectedCell(m_selection);
+    CDSCellRoot* const cell = GetSelectedCell(m_design.Selection());
     if (!cell || !cell->CanHoldControlType(type))
     {
         PrepareInsertControl(type);

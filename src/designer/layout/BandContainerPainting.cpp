@@ -28,7 +28,7 @@ RECT GetPrintableRect(const CDSReport& report)
 void DrawWatermark(HDC dc, const CDSReport& report)
 {
     constexpr int kExtent = 1000;
-    const int zoomed = std::max(report.Designer().Zoomed(kExtent), 1);
+    const int zoomed = std::max(report.Designer().Settings().Zoomed(kExtent), 1);
     const SaveDCScope state(dc);
     SetMapMode(dc, MM_ANISOTROPIC);
     SetWindowExtEx(dc, kExtent, kExtent, nullptr);
@@ -92,7 +92,7 @@ void CBandContainerWnd::PaintPageLines(HDC dc) const
     const SaveDCScope state(dc);
     SetBkMode(dc, TRANSPARENT);
     const auto [width, height] = RectSize(ClientRect());
-    if (m_designer.HasOption(qvdoShowMarginLine))
+    if (m_designer.Settings().HasOption(qvdoShowMarginLine))
     {
         const UniquePen pen(CreatePen(PS_DASHDOT, 1, kMarginLineColor));
         const SelectScope selection(dc, pen.get());
@@ -102,7 +102,7 @@ void CBandContainerWnd::PaintPageLines(HDC dc) const
         for (const int x : {line(MarginLinePart::Left) - 1, line(MarginLinePart::Right)})
             DrawLine(dc, {x, 0}, {x, height});
     }
-    if (m_designer.HasOption(qvdoShowSectionLine) && !m_designer.ViewFloatSection())
+    if (m_designer.Settings().HasOption(qvdoShowSectionLine) && !m_designer.Settings().ViewFloatSection)
     {
         const UniquePen pen(CreatePen(PS_DOT, 1, kSectionLineColor));
         const SelectScope selection(dc, pen.get());

@@ -178,8 +178,9 @@ void CBandContainerWnd::ShowPlacement()
     report->FloatSection().PlaceBandWindow(0);
 
     CDSDetailGrid* const grid = report->DetailGrid();
-    const bool showsGridTools = grid && !m_designer.IsPageDesign() && !m_designer.ViewFloatSection();
-    m_toolbar->Place(m_placement.GridToolbar, showsGridTools && m_designer.HasOption(qvdoShowDetailGridToolbar));
+    const bool showsGridTools = grid && !m_designer.IsPageDesign() && !m_designer.Settings().ViewFloatSection;
+    m_toolbar->Place(m_placement.GridToolbar,
+                     showsGridTools && m_designer.Settings().HasOption(qvdoShowDetailGridToolbar));
     if (grid && !showsGridTools)
         grid->ColumnRuler.Show(false);
 
@@ -227,7 +228,7 @@ bool CBandContainerWnd::DropExplorerItem(CDSObject& item, POINT screenPoint, boo
         return false;
 
     const HostEventDeferral deferral(m_designer.Controller());
-    if (m_designer.ViewFloatSection())
+    if (m_designer.Settings().ViewFloatSection)
         return report->FloatSection().DropItem(item, point, testOnly);
     if (std::ranges::any_of(Sections(), [&](CDSSectionBase* band) { return band->DropItem(item, point, testOnly); }))
         return true;

@@ -52,9 +52,10 @@ int CountBlankRows(const CDSDetailGrid& grid)
 void PlaceGridTools(CDSDetailGrid& grid, int top, BandPlacement& placement)
 {
     const DesignSite& designer = grid.Designer();
-    const int left = designer.Zoomed(grid.Report().Page.LeftMargin.Pixels) + GetBorderInsets(grid.Border).left;
+    const int left =
+        designer.Settings().Zoomed(grid.Report().Page.LeftMargin.Pixels) + GetBorderInsets(grid.Border).left;
     placement.GridToolbar = {left, top};
-    const bool hasToolbar = designer.HasOption(qvdoShowDetailGridToolbar);
+    const bool hasToolbar = designer.Settings().HasOption(qvdoShowDetailGridToolbar);
     grid.PlaceBandWindow(hasToolbar ? top + designer.BandContainer().ToolbarStripHeight() : top);
 }
 
@@ -115,7 +116,7 @@ BandPlacement PlaceBandsInStack(const CDSReport& report)
             placement.GridBottom = y;
     }
     placement.GridToolbar = {ScaleToScreen(kToolbarLeft), placement.GridTop};
-    placement.Size = {report.Designer().Zoomed(report.DesignWidth()), y + BottomRimHeight()};
+    placement.Size = {report.Designer().Settings().Zoomed(report.DesignWidth()), y + BottomRimHeight()};
     return placement;
 }
 
@@ -123,10 +124,10 @@ BandPlacement PlaceBandsOnPage(const CDSReport& report)
 {
     const DesignSite& designer = report.Designer();
     const PageSettings& page = report.Page;
-    BandPlacement placement{
-        {designer.Zoomed(page.PageWidth().Pixels), designer.Zoomed(page.PageLength().Pixels) / report.PageDivideCount}};
+    BandPlacement placement{{designer.Settings().Zoomed(page.PageWidth().Pixels),
+                             designer.Settings().Zoomed(page.PageLength().Pixels) / report.PageDivideCount}};
 
-    int y = designer.Zoomed(page.TopMargin.Pixels);
+    int y = designer.Settings().Zoomed(page.TopMargin.Pixels);
     if (report.PageHeader())
         PlaceAbove(*report.PageHeader(), y);
     for (CDSReportHeader* header : report.ReportHeaders)
@@ -137,7 +138,7 @@ BandPlacement PlaceBandsOnPage(const CDSReport& report)
         y = PlaceGridOnPage(*grid, y, placement);
     placement.GridBottom = y;
 
-    const int bottomMargin = designer.Zoomed(report.DividedPageLength() - page.BottomMargin.Pixels);
+    const int bottomMargin = designer.Settings().Zoomed(report.DividedPageLength() - page.BottomMargin.Pixels);
     if (report.PageFooter())
         report.PageFooter()->PlaceBandWindow(bottomMargin);
     if (!grid || FillsWithBlankRows(*grid))

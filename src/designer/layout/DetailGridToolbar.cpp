@@ -139,7 +139,7 @@ void DetailGridToolbar::OnCommand(int command)
     if (entry != std::end(kEntries) && entry->Action)
     {
         const DesignerLock lock(m_designer);
-        m_designer.DoAction(*entry->Action);
+        m_designer.RunAction(*entry->Action);
     }
 }
 

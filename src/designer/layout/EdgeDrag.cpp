@@ -43,10 +43,10 @@ int MarginLinePosition(const CDSReport& report, MarginLinePart part)
     const RECT paper = designer.BandContainer().ContainerWindow().ClientRect();
     switch (part)
     {
-    case MarginLinePart::Left: return designer.Zoomed(report.Page.LeftMargin.Pixels);
-    case MarginLinePart::Right: return paper.right - designer.Zoomed(report.Page.RightMargin.Pixels);
-    case MarginLinePart::Top: return designer.Zoomed(report.Page.TopMargin.Pixels);
-    default: return paper.bottom - designer.Zoomed(report.Page.BottomMargin.Pixels);
+    case MarginLinePart::Left: return designer.Settings().Zoomed(report.Page.LeftMargin.Pixels);
+    case MarginLinePart::Right: return paper.right - designer.Settings().Zoomed(report.Page.RightMargin.Pixels);
+    case MarginLinePart::Top: return designer.Settings().Zoomed(report.Page.TopMargin.Pixels);
+    default: return paper.bottom - designer.Settings().Zoomed(report.Page.BottomMargin.Pixels);
     }
 }
 
@@ -57,7 +57,7 @@ EdgeDrag::EdgeDrag(CDesignerWnd& designer, CLayoutPanelWnd& panel, CBandContaine
 
 CDSSectionBase* EdgeDrag::HitTestBandSplitter(POINT point) const
 {
-    if (!m_designer.HasOption(qvdoCanResizeSection) || m_designer.ViewFloatSection())
+    if (!m_designer.Settings().HasOption(qvdoCanResizeSection) || m_designer.Settings().ViewFloatSection)
         return nullptr;
     for (CDSSectionBase* band : m_container.Sections())
     {
@@ -70,7 +70,7 @@ CDSSectionBase* EdgeDrag::HitTestBandSplitter(POINT point) const
 MarginLinePart EdgeDrag::HitTestMarginLine(POINT point) const
 {
     using enum MarginLinePart;
-    if (!m_designer.HasOption(qvdoCanChangeMargin) || !m_designer.IsPageDesign() || !m_designer.Report())
+    if (!m_designer.Settings().HasOption(qvdoCanChangeMargin) || !m_designer.IsPageDesign() || !m_designer.Report())
         return None;
     for (const MarginLinePart part : {Left, Right, Top, Bottom})
     {
@@ -254,12 +254,12 @@ void EdgeDrag::End()
 void EdgeDrag::EndBandResize(CDSSectionBase& band, int line)
 {
     const RECT bounds = band.BandWindow().Bounds();
-    const int height = m_designer.Unzoomed(band.ResizesFromTop() ? bounds.bottom - line : line - bounds.top);
+    const int height = m_designer.Settings().Unzoomed(band.ResizesFromTop() ? bounds.bottom - line : line - bounds.top);
 
     const UndoGroup step(band.History());
     band.History().Push<CSectionHeightMemento>(band);
     band.SetHeightPixels(band.Report().SnapToGrid(height, Axis::Y));
-    band.Controller().NotifyObservers(kEventValuesChanged);
+    band.Design().NotifyObservers(kEventValuesChanged);
 }
 
 void EdgeDrag::EndMarginDrag(MarginLinePart part, int line)
@@ -270,7 +270,7 @@ void EdgeDrag::EndMarginDrag(MarginLinePart part, int line)
         return;
 
     PageSettings page = report.Page;
-    const int position = m_designer.Unzoomed(line);
+    const int position = m_designer.Settings().Unzoomed(line);
     const auto set = [&](GeometryPair& margin, int pixels) {
         margin.SetPixels(std::max(pixels, 0), report.Scale(), DragAxis(part));
     };

@@ -31,7 +31,7 @@ void CLayoutFrameWnd::RecalcLayout()
 {
     if (!m_panel.Exists())
         return;
-    const bool rulers = m_designer.HasOption(qvdoShowRuler);
+    const bool rulers = m_designer.Settings().HasOption(qvdoShowRuler);
     const RECT client = ClientRect();
     const int inset = rulers ? RulerThickness() : 0;
     m_horzRuler.SetBounds({0, 0, client.right, RulerThickness()});
@@ -61,7 +61,7 @@ void CLayoutFrameWnd::OnContextMenu()
 {
     const DesignerLock lock(m_designer);
     m_designer.RaiseLayoutPanelContextMenu();
-    if (POINT cursor{}; Exists() && !m_designer.OnlyLayout() && GetCursorPos(&cursor))
+    if (POINT cursor{}; Exists() && !m_designer.Settings().OnlyLayout && GetCursorPos(&cursor))
         m_designer.Controller().OnContextMenu(cursor, Handle());
 }
 }

@@ -81,7 +81,7 @@ void CLayoutPanelWnd::MoveContainer()
 {
     const POINT position = ScrollPosition();
     SetWindowPos(m_container, nullptr, -position.x, -position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    m_designer.Controller().NotifyObservers(kEventGeometryChanged);
+    m_designer.Design().NotifyObservers(kEventGeometryChanged);
 }
 
 void CLayoutPanelWnd::ScrollContent(int, int)

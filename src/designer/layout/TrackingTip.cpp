@@ -1,9 +1,9 @@
 // The tooltip that lies over a control whose text does not fit, and shows all of it.
 #include "designer/layout/TrackingTip.h"
 
+#include "controls/base/DSControl.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
-#include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
 #include "support/ui/UiGlobals.h"
 
@@ -27,13 +27,13 @@ void TrackingTip::Create(HWND owner)
               .lpszText = LPSTR_TEXTCALLBACKW};
     m_tooltip.Send(TTM_ADDTOOLW, 0, &m_tool);
     m_tooltip.Send(TTM_SETMAXTIPWIDTH, 0, ScaleToScreen(kMaxWidth));
-    m_designer.Controller().AddObserver(*this, kEventObjectListChanged);
+    m_designer.Design().AddObserver(*this, kEventObjectListChanged);
 }
 
 // A popup belongs to the host's top-level window, and would outlive the layout.
 void TrackingTip::Destroy()
 {
-    m_designer.Controller().RemoveObserver(*this);
+    m_designer.Design().RemoveObserver(*this);
     SetControl(nullptr);
     if (m_tooltip.Exists())
         DestroyWindow(m_tooltip);
@@ -58,7 +58,7 @@ void TrackingTip::Show()
         return;
     const CDSCellRoot& cell = m_control->Cell();
     const POINT corner{cell.CellRect().left + m_control->Left.Pixels, cell.CellRect().top + m_control->Top.Pixels};
-    const POINT position = cell.GetOwnerSection().BandWindow().ToScreen(cell.Designer().Zoomed(corner));
+    const POINT position = cell.GetOwnerSection().BandWindow().ToScreen(cell.Designer().Settings().Zoomed(corner));
     m_tooltip.Send(TTM_TRACKPOSITION, 0, MAKELPARAM(position.x, position.y));
     m_tooltip.Send(TTM_TRACKACTIVATE, TRUE, &m_tool);
     m_shown = true;

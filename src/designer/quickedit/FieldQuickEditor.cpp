@@ -1,7 +1,7 @@
 // The window of the field quick editors.
 #include "designer/quickedit/FieldQuickEditor.h"
 
-#include "model/core/NamedLinks.h"
+#include "model/data/NamedLinks.h"
 #include "support/draw/Geometry.h"
 #include "support/ui/UiGlobals.h"
 

@@ -1,10 +1,10 @@
 // Which object gets which quick editor, and where each finds and stores its value.
-#include "designer/quickedit/FieldQuickEditor.h"
-#include "designer/quickedit/TextQuickEditor.h"
-#include "designer/window/DesignerWnd.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSStaticBox.h"
+#include "designer/quickedit/FieldQuickEditor.h"
+#include "designer/quickedit/TextQuickEditor.h"
+#include "designer/window/DesignerWnd.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "grids/free/DSFreeGridCell.h"
@@ -82,6 +82,6 @@ void CreateQuickEditor(CDSObject& object)
     if (const auto* const control = dynamic_cast<CDSControl*>(&object))
         StartEditor(object, control->Cell(), control->GetZoomedRect());
     else if (const auto* const cell = dynamic_cast<CDSCellRoot*>(&object); cell && !cell->FreeCell)
-        StartEditor(object, *cell, object.Designer().Zoomed(cell->CellRect()));
+        StartEditor(object, *cell, object.Designer().Settings().Zoomed(cell->CellRect()));
 }
 }

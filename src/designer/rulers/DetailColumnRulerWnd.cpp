@@ -28,7 +28,7 @@ constexpr int kEdgeLineWidth = 2;
 // The part of the ruler that the column's scale takes, moved by so many pixels at 100 %.
 RECT ScaleRect(const CDSColumn& column, int shift = 0)
 {
-    const RECT cell = column.Designer().Zoomed(Offset(column.ContentCell->CellRect(), shift, 0));
+    const RECT cell = column.Designer().Settings().Zoomed(Offset(column.ContentCell->CellRect(), shift, 0));
     return {cell.left, RulerScaleStart(), cell.right, RulerScaleEnd()};
 }
 
@@ -122,8 +122,8 @@ RECT CDetailColumnRulerWnd::ColumnFrame(const CDSColumn& column) const
 {
     const RECT& cell = column.ContentCell->CellRect();
     const int inset = ScaleToScreen(kFrameInset);
-    return {Designer().Zoomed(cell.left), inset, Designer().Zoomed(cell.right + m_grid.GetColumnLineWidth()),
-            RulerThickness() - inset};
+    return {Designer().Settings().Zoomed(cell.left), inset,
+            Designer().Settings().Zoomed(cell.right + m_grid.GetColumnLineWidth()), RulerThickness() - inset};
 }
 
 void CDetailColumnRulerWnd::InvalidateColumn(const CDSColumn& column) const
@@ -238,7 +238,7 @@ void CDetailColumnRulerWnd::DrawDragFeedback() const
     const auto [x, y] = *m_feedback;
     if (m_drag->Mode == ColumnRulerDragMode::Move)
     {
-        const int width = Designer().Zoomed(column.Width.Pixels);
+        const int width = Designer().Settings().Zoomed(column.Width.Pixels);
         FeedbackPen(Handle(), 1)
             .Frame(RectAt(x - m_drag->Grab.x, y - m_drag->Grab.y, width, RulerScaleEnd() - RulerScaleStart()));
         return;
@@ -258,9 +258,9 @@ void CDetailColumnRulerWnd::EndDrag()
 
     const int top = end->y - drag.Grab.y;
     if (drag.Mode == ColumnRulerDragMode::Width)
-        ResizeColumnTo(*drag.Column, Designer().Unzoomed(end->x));
+        ResizeColumnTo(*drag.Column, Designer().Settings().Unzoomed(end->x));
     else if (moved && top > -RulerScaleStart() && top < RulerScaleEnd())
-        MoveColumnTo(*drag.Column, Designer().Unzoomed(end->x - drag.Grab.x));
+        MoveColumnTo(*drag.Column, Designer().Settings().Unzoomed(end->x - drag.Grab.x));
 }
 
 void CDetailColumnRulerWnd::CancelDrag()

@@ -26,9 +26,9 @@ RulerTickScale PageScale(const CDSReport& report, Axis axis, int scrolled)
 {
     const PageSettings& page = report.Page;
     const bool across = axis == Axis::X;
-    const double zoom = report.Designer().Zoom();
+    const double zoom = report.Designer().Settings().Zoom;
     RulerTickScale scale;
-    scale.Build(report.Designer().Unzoomed(scrolled) / report.Scale().Of(axis),
+    scale.Build(report.Designer().Settings().Unzoomed(scrolled) / report.Scale().Of(axis),
                 across ? page.PageWidth().Units : page.PageLength().Units / report.PageDivideCount,
                 (across ? page.LeftMargin : page.TopMargin).Pixels * zoom - scrolled,
                 (across ? page.RightMargin : page.BottomMargin).Pixels * zoom, report);
@@ -46,7 +46,7 @@ void CHorzRulerWnd::RecalcScale()
         return;
     }
     const PageSettings& page = report.Page;
-    m_scale.Build(Designer().Unzoomed(scrolled) / report.Scale().X + page.LeftMargin.Units,
+    m_scale.Build(Designer().Settings().Unzoomed(scrolled) / report.Scale().X + page.LeftMargin.Units,
                   page.PageWidth().Units - page.RightMargin.Units, 0, 0, report);
 }
 
@@ -62,7 +62,7 @@ void CHorzRulerWnd::OnMouseDown(UINT, int x, int y)
     if (!Contains(CornerBox(), {x, y}) || !Designer().Report())
         return;
     const HostEventDeferral deferral(Designer().Controller());
-    Designer().Controller().Selection().SelectReport();
+    Designer().Design().Selection().SelectReport();
 }
 
 void CHorzRulerWnd::DrawTrackMarks(const RECT& screenRect) const
@@ -120,7 +120,7 @@ void ShowExtentOnRuler(const CDSCellRoot& cell, int x)
     if (x < 0)
         return;
     const int origin = cell.GetOwnerSection().BandWindow().ScreenRect().left;
-    const int left = cell.Designer().Zoomed(cell.CellRect().left);
+    const int left = cell.Designer().Settings().Zoomed(cell.CellRect().left);
     DesignerWindowOf(cell).LayoutFrame().HorzRuler().DrawTrackMarks({origin + left, 0, origin + x, 0});
 }
 }

@@ -24,12 +24,12 @@ CRulerBaseWnd::~CRulerBaseWnd()
 
 void CRulerBaseWnd::OnCreate()
 {
-    m_designer.Controller().AddObserver(*this);
+    m_designer.Design().AddObserver(*this);
 }
 
 void CRulerBaseWnd::OnDestroy()
 {
-    m_designer.Controller().RemoveObserver(*this);
+    m_designer.Design().RemoveObserver(*this);
 }
 
 MessageResult CRulerBaseWnd::OnMessage(const Message& message)

@@ -1,8 +1,8 @@
 // The items of the context menu: those of each state, and those that all have in common.
+#include "controls/base/DSControl.h"
 #include "designer/actions/MenuCommands.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/states/LayoutStates.h"
-#include "controls/base/DSControl.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "inspector/panes/ExplorerWnd.h"
 #include "model/cells/DSCellRoot.h"
@@ -222,7 +222,7 @@ void BuildLayoutContextMenu(const CDesignerWnd& designer, HMENU menu)
     if (designer.IsPageDesign())
     {
         AppendMenuItems(menu, {{kMenuShowFloatSection, IDS_MENU_SHOW_FLOAT_SECTION}});
-        if (designer.HasOption(qvdoShowDetailGridToolbar) && !designer.ViewFloatSection())
+        if (designer.Settings().HasOption(qvdoShowDetailGridToolbar) && !designer.Settings().ViewFloatSection)
             AppendMenuItems(menu, {{kMenuShowDetailGridToolbar, IDS_MENU_SHOW_DETAIL_GRID_TOOLBAR}});
         AppendMenuItems(menu, {kSeparator});
     }
@@ -236,7 +236,7 @@ void BuildLayoutContextMenu(const CDesignerWnd& designer, HMENU menu)
     AppendMenuItems(menu, {{qvdaReportParameterCollection, IDS_MENU_PARAMETERS},
                            {qvdaReportPaperSetting, IDS_MENU_PAPER_SETTINGS}});
 
-    if (!designer.HasOption(qvdoAutoExpandReportTree) && designer.Explorer())
+    if (!designer.Settings().HasOption(qvdoAutoExpandReportTree) && designer.Explorer())
         AppendMenuItems(menu, {{kMenuExpandReportTree, IDS_MENU_EXPAND_REPORT_TREE}});
     if (!designer.IsPageDesign() && designer.Report()->DetailGrid())
         AppendMenuItems(menu, {{kMenuAsDetailGridWidth, IDS_MENU_AS_DETAIL_GRID_WIDTH}});

@@ -1,11 +1,11 @@
 // The mouse and the keys inside a free grid.
 #include "designer/states/FreeGridState.h"
 
+#include "controls/base/EditOperations.h"
 #include "designer/actions/FreeGridOperations.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/states/LayoutStates.h"
 #include "designer/window/DesignerWnd.h"
-#include "controls/base/EditOperations.h"
 #include "support/ui/QVWindowBase.h"
 
 namespace QVDesign
@@ -21,8 +21,9 @@ int Along(Axis axis, POINT point)
 RECT GetZoomedStrip(const CDSFreeGridTrack& track, int start, int size)
 {
     const RECT strip = track.GetStripRect();
-    return track.Designer().Zoomed(track.Direction == Axis::X ? RECT{start, strip.top, start + size, strip.bottom}
-                                                              : RECT{strip.left, start, strip.right, start + size});
+    return track.Designer().Settings().Zoomed(track.Direction == Axis::X
+                                                  ? RECT{start, strip.top, start + size, strip.bottom}
+                                                  : RECT{strip.left, start, strip.right, start + size});
 }
 }
 
@@ -50,7 +51,7 @@ bool CFreeGridState::IsOnGrid(const CDSCellRoot& cell, POINT point) const
 
 bool CFreeGridState::IsOnSelectedPart(POINT point) const
 {
-    const POINT inBand = m_designer.Unzoomed(point);
+    const POINT inBand = m_designer.Settings().Unzoomed(point);
     if (Selection().Kind() == qvdssFreeGridCell)
     {
         const CDSFreeGridCell* const cell = m_grid->CellAtPoint(inBand);
@@ -103,8 +104,9 @@ RECT CFreeGridState::GetDraggedGridRect() const
 int CFreeGridState::GetDraggedSize() const
 {
     const CDSFreeGridTrack& track = DraggedTrack();
-    const int zoomedSize = Along(track.Direction, Controller().CurrentPoint()) - m_designer.Zoomed(track.Start);
-    return m_designer.Unzoomed(std::max(zoomedSize, 0));
+    const int zoomedSize =
+        Along(track.Direction, Controller().CurrentPoint()) - m_designer.Settings().Zoomed(track.Start);
+    return m_designer.Settings().Unzoomed(std::max(zoomedSize, 0));
 }
 
 int CFreeGridState::GetDraggedStart() const
@@ -169,7 +171,7 @@ void CFreeGridState::EndDrag(CDSCellRoot&)
     {
     case FreeGridHitPart::MoveHandle:
         SetControlRectWithUndo(*m_grid, GetDraggedGridRect());
-        Controller().NotifyObservers(kEventValuesChanged);
+        Controller().Design().NotifyObservers(kEventValuesChanged);
         break;
     case FreeGridHitPart::ColumnLine:
     case FreeGridHitPart::RowLine: SetFreeGridTrackSize(DraggedTrack(), GetDraggedSize()); break;
@@ -183,7 +185,7 @@ void CFreeGridState::EndDrag(CDSCellRoot&)
 void CFreeGridState::SelectDraggedRange() const
 {
     auto& from = static_cast<CDSFreeGridCell&>(*m_dragged);
-    const CDSFreeGridCell* const to = m_grid->CellAtPoint(m_designer.Unzoomed(Controller().CurrentPoint()));
+    const CDSFreeGridCell* const to = m_grid->CellAtPoint(m_designer.Settings().Unzoomed(Controller().CurrentPoint()));
     if (!to || to == &from)
     {
         SelectInRubberBand(from);

@@ -1,10 +1,10 @@
 // What the states share: coordinates, the rubber band and the way into a quick editor.
 #include "designer/states/LayoutState.h"
 
+#include "controls/base/DSControl.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/quickedit/QuickEditor.h"
 #include "designer/window/DesignerWnd.h"
-#include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
 
 namespace QVDesign
@@ -16,7 +16,7 @@ CDesignerController& CLayoutStateBase::Controller() const
 
 CSelectionList& CLayoutStateBase::Selection() const
 {
-    return Controller().Selection();
+    return m_designer.Design().Selection();
 }
 
 void CLayoutStateBase::OnButtonUp()
@@ -27,7 +27,8 @@ void CLayoutStateBase::OnButtonUp()
 
 void CLayoutStateBase::StartQuickEdit() const
 {
-    if (m_designer.HasOption(qvdoEnableQuickEdit) && !m_designer.OnlyLayout() && Selection().IsSingle())
+    if (m_designer.Settings().HasOption(qvdoEnableQuickEdit) && !m_designer.Settings().OnlyLayout &&
+        Selection().IsSingle())
         CreateQuickEditor(*Selection().First());
 }
 
@@ -83,13 +84,13 @@ HWND GetBandWindow(const CDSCellRoot& cell)
 
 POINT WindowToCell(const CDSCellRoot& cell, POINT point)
 {
-    const POINT inBand = cell.Designer().Unzoomed(point);
+    const POINT inBand = cell.Designer().Settings().Unzoomed(point);
     return {inBand.x - cell.CellRect().left, inBand.y - cell.CellRect().top};
 }
 
 RECT CellToWindow(const CDSCellRoot& cell, const RECT& rect)
 {
-    return cell.Designer().Zoomed(Offset(rect, cell.CellRect().left, cell.CellRect().top));
+    return cell.Designer().Settings().Zoomed(Offset(rect, cell.CellRect().left, cell.CellRect().top));
 }
 
 void ShowStockCursor(const wchar_t* shape)

@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "designer/controller/DesignerController.h"
-#include "designer/window/DesignerWnd.h"
 #include "controls/base/EditOperations.h"
 #include "controls/graphic/DSLine.h"
+#include "designer/controller/DesignerController.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/report/DSReport.h"
 #include "support/draw/Geometry.h"
@@ -48,7 +48,7 @@ RECT GetRectAfterArrowKey(const CDSControl& control, UINT flags, POINT step)
 
 std::vector<CDSControl*> CSelectedState::SelectedControlsNear(const CDSCellRoot& cell, POINT point) const
 {
-    const POINT inBand = m_designer.Unzoomed(point);
+    const POINT inBand = m_designer.Settings().Unzoomed(point);
     std::vector<CDSControl*> controls = Selection().As<CDSControl>();
     std::erase_if(controls, [&](const CDSControl* control) {
         const CDSCellRoot& own = control->Cell();

@@ -291,7 +291,7 @@ void CDesignerToolbarWnd::OnCommand(int command)
     else if (command == IDS_TIP_SAVE)
         SaveTemplate();
     else if (const auto* const action = std::get_if<QVDesignerAction>(&entry->Effect))
-        m_owner.DoAction(*action);
+        m_owner.RunAction(*action);
     else if (const auto* const type = std::get_if<QVControlType>(&entry->Effect))
         m_owner.Controller().PrepareInsertControl(*type);
 }

@@ -81,11 +81,11 @@ void DesignerPanes::Renew()
 
 void DesignerPanes::Arrange()
 {
-    if (!m_designer.HasOption(qvdoShowToolbar))
+    if (!m_designer.Settings().HasOption(qvdoShowToolbar))
         Retire(std::move(m_toolbar));
-    if (!m_designer.HasOption(qvdoShowExplorer))
+    if (!m_designer.Settings().HasOption(qvdoShowExplorer))
         Retire(std::move(m_explorer));
-    if (!m_designer.HasOption(qvdoShowInspector))
+    if (!m_designer.Settings().HasOption(qvdoShowInspector))
         RemoveInspector();
     CreatePanes();
     ArrangeSplitters();
@@ -96,20 +96,20 @@ void DesignerPanes::CreatePanes()
 {
     if (!m_frame->Handle())
         m_frame->Create(m_designer);
-    if (m_designer.HasOption(qvdoShowToolbar) && !m_toolbar)
+    if (m_designer.Settings().HasOption(qvdoShowToolbar) && !m_toolbar)
     {
         m_toolbar = std::make_unique<CDesignerToolbarWnd>(m_designer);
         m_toolbar->Create(m_designer);
     }
-    if (m_designer.HasOption(qvdoShowExplorer) && !m_explorer)
+    if (m_designer.Settings().HasOption(qvdoShowExplorer) && !m_explorer)
     {
         m_explorer = std::make_unique<CExplorerWnd>(m_designer);
         m_explorer->Create(m_designer);
     }
-    if (m_designer.HasOption(qvdoShowInspector) && !m_inspector)
+    if (m_designer.Settings().HasOption(qvdoShowInspector) && !m_inspector)
     {
         m_inspector = std::make_unique<CPropertyInspector>(m_designer);
-        m_inspector->SetPaneOptions(m_designer.HasOption(qvdoShowInspectorObjectPicker), true, true);
+        m_inspector->SetPaneOptions(m_designer.Settings().HasOption(qvdoShowInspectorObjectPicker), true, true);
         m_inspector->Create(m_designer, false);
     }
 }

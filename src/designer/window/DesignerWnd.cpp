@@ -1,6 +1,7 @@
 // The designer window's life, its messages and its settings.
 #include "designer/window/DesignerWnd.h"
 
+#include "controls/graphic/DSSubReport.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/layout/LayoutFrameWnd.h"
@@ -9,7 +10,6 @@
 #include "designer/window/DesignerPanes.h"
 #include "designer/window/PreviewViewers.h"
 #include "designer/window/ViewTabBar.h"
-#include "controls/graphic/DSSubReport.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/report/DSReport.h"
@@ -39,7 +39,7 @@ CDesignerWnd::CDesignerWnd()
       m_viewers(std::make_unique<PreviewViewers>())
 {
     // A designer is of no use without the engine, so its absence fails the creation of the control.
-    m_controller->Serialiser();
+    m_controller->Design().Serialiser();
 }
 
 CDesignerWnd::~CDesignerWnd() = default;
@@ -222,6 +222,11 @@ bool CDesignerWnd::CommitPendingEdit()
     return m_panes->CommitPendingEdit();
 }
 
+CDesignState& CDesignerWnd::Design() const
+{
+    return m_controller->Design();
+}
+
 void CDesignerWnd::RunAction(QVDesignerAction action)
 {
     const DesignerLock lock(*this);
@@ -231,10 +236,10 @@ void CDesignerWnd::RunAction(QVDesignerAction action)
 
 bool CDesignerWnd::IsInsertControlEnabled() const
 {
-    if (OnlyLayout() || !m_report)
+    if (Settings().OnlyLayout || !m_report)
         return false;
     return !m_report->ReportHeaders.IsEmpty() || !m_report->ReportFooters.IsEmpty() || m_report->PageHeader() ||
-           m_report->PageFooter() || m_report->DetailGrid() || ViewFloatSection();
+           m_report->PageFooter() || m_report->DetailGrid() || Settings().ViewFloatSection;
 }
 
 void CDesignerWnd::UpdateLayout()
@@ -250,7 +255,7 @@ void CDesignerWnd::UpdateUI()
     if (!m_report)
         return;
     const HostEventDeferral deferral(*m_controller);
-    m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded);
+    m_controller->Design().NotifyObservers(kEventGeometryChanged | kEventReportReloaded);
     BandContainer().InvalidateAll();
 }
 
@@ -294,7 +299,7 @@ void CDesignerWnd::ApplyOptionsLayout()
     const HostEventDeferral deferral(*m_controller);
     m_panes->Arrange();
     if (m_report && (Explorer() || Inspector()))
-        m_controller->NotifyObservers(kEventSelectionChanged | kEventReportReloaded);
+        m_controller->Design().NotifyObservers(kEventSelectionChanged | kEventReportReloaded);
     m_userMode = IsUserMode();
     ShowPanes();
     PlacePanes();

@@ -36,6 +36,7 @@ class ObjectRef;
 class CDesignerWnd : public Window, public DesignSite
 {
 public:
+    CDesignState& Design() const final;
     CDesignerController& Controller() const final { return *m_controller; }
     // The design tree; null before the window exists.
     CDSReport* Report() const final { return m_report.get(); }
@@ -79,8 +80,8 @@ public:
 
     // The design has changed since the last Post. True also marks the preview as out of date.
     bool IsDirty() const { return m_dirty; }
-    void SetDirty(bool dirty) final;
-    void MarkPreviewStale() final { m_previewStale = true; }
+    void SetDirty(bool dirty);
+    void MarkPreviewStale() { m_previewStale = true; }
     bool IsBlank() const;
 
     // Writes the design into the host's report, if it is dirty, and clears the undo history.
@@ -103,7 +104,7 @@ public:
     // Stores a value that is still open in the inspector. False when it was refused.
     bool CommitPendingEdit() final;
 
-    // DoAction. Does nothing in a preview.
+    // Does nothing in a preview.
     void RunAction(QVDesignerAction action) final;
     bool IsInsertControlEnabled() const;
 

@@ -3,14 +3,14 @@
 
 #include <new>
 
+#include "controls/graphic/DSSubReport.h"
+#include "data/fetch/AddressLoading.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/quickedit/QuickEditor.h"
 #include "designer/window/DesignerPanes.h"
 #include "designer/window/PreviewViewers.h"
 #include "designer/window/ViewTabBar.h"
-#include "controls/graphic/DSSubReport.h"
-#include "data/fetch/AddressLoading.h"
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "platform/Boundary.h"
@@ -119,7 +119,7 @@ void CDesignerWnd::ResetToReport()
     ApplyInterfaceSettings(m_hostReport.Settings());
     UpdateLanguage();
     AttachReport(m_hostReport);
-    m_controller->History().ClearHistory();
+    m_controller->Design().History().ClearHistory();
     m_workingCopy = {};
     m_subReports.clear();
     m_dirty = false;
@@ -143,7 +143,7 @@ void CDesignerWnd::UpdateLanguage()
 
 void CDesignerWnd::DropDesignTree()
 {
-    const SilenceScope silence(*m_controller);
+    const SilenceScope silence(m_controller->Design());
     m_controller->ForgetTree();
     BandContainer().DestroyBandWindows();
     m_report.reset();
@@ -155,7 +155,7 @@ void CDesignerWnd::AttachReport(const EngineReport& report)
         return;
     const HostEventDeferral deferral(*m_controller);
     {
-        const SilenceScope silence(*m_controller);
+        const SilenceScope silence(m_controller->Design());
         const EngineReport source = report; // The argument may belong to the tree that is about to go.
         // The new tree is built beside the old one. Whatever a template holds, the designer stays usable with as much
         // of it as could be built; but memory that runs out leaves the design as it was, and says so.
@@ -187,7 +187,7 @@ void CDesignerWnd::AttachReport(const EngineReport& report)
     // The tree is in place; what follows only brings the views up to date, and a failure there is kept like one of
     // the layout's.
     const std::exception_ptr viewFailure =
-        FailureOf([&] { m_controller->NotifyObservers(kEventGeometryChanged | kEventReportReloaded); });
+        FailureOf([&] { m_controller->Design().NotifyObservers(kEventGeometryChanged | kEventReportReloaded); });
     if (!m_attachFailure)
         m_attachFailure = viewFailure;
 }
@@ -198,7 +198,7 @@ void CDesignerWnd::ReloadReportKeepSelection()
         return;
     const HostEventDeferral deferral(*m_controller);
     std::vector<ObjectPath> selected;
-    for (const CDSObject* object : m_controller->Selection().Objects())
+    for (const CDSObject* object : m_controller->Design().Selection().Objects())
         selected.push_back(object->GetPath());
 
     const EngineReport copy(m_report->GetEngineObject());
@@ -208,7 +208,7 @@ void CDesignerWnd::ReloadReportKeepSelection()
     }
     AttachReport(copy);
 
-    const SelectionUpdate update(m_controller->Selection());
+    const SelectionUpdate update(m_controller->Design().Selection());
     bool extend = false;
     for (const ObjectPath& path : selected)
     {
@@ -232,7 +232,7 @@ const EngineReport& CDesignerWnd::CurrentReport() const
 void CDesignerWnd::SaveDesign(const EngineReport& target)
 {
     m_report->SaveToEngine(target, true);
-    m_controller->History().ClearHistory();
+    m_controller->Design().History().ClearHistory();
     m_panes->RefreshToolbar();
 }
 
@@ -254,7 +254,7 @@ void CDesignerWnd::Post()
         m_report->SaveToEngine(CurrentReport(), true);
         m_hostReport.CopyFrom(m_workingCopy);
     }
-    m_controller->History().ClearHistory();
+    m_controller->Design().History().ClearHistory();
     m_panes->RefreshToolbar();
     m_dirty = false;
 }

@@ -148,7 +148,7 @@ double CDesignerWnd::ZoomPercent() const
 {
     // 1.15 times 100 is a hair below 115.
     constexpr double kPrecision = 1e9;
-    const double percent = Zoom() * kPercent;
+    const double percent = Settings().Zoom * kPercent;
     const double rounded = std::round(percent * kPrecision) / kPrecision;
     return rounded > 0 && std::isfinite(rounded) ? rounded : percent;
 }
@@ -166,7 +166,7 @@ void CDesignerWnd::SetZoom(double factor)
     UpdateLayout();
     m_tabBar->Invalidate();
     BandContainer().InvalidateAll();
-    m_controller->NotifyObservers(kEventGeometryChanged);
+    m_controller->Design().NotifyObservers(kEventGeometryChanged);
 }
 
 void CDesignerWnd::ShowZoomDialog()

@@ -235,7 +235,7 @@ void ViewTabBar::Click(ViewTabButton button, POINT point)
 {
     const RECT arrow = ZoomArrowRect();
     if (button == ViewTabButton::PageSetup)
-        m_designer.DoAction(qvdaReportPaperSetting);
+        m_designer.RunAction(qvdaReportPaperSetting);
     else if (button == ViewTabButton::ExitSubReport)
         m_designer.LeaveSubReportDesign();
     else if (Contains(arrow, point))

@@ -73,7 +73,7 @@ void CColumnBandWnd::OnMouseMove(UINT flags, int x, int y)
         CBandWnd::OnMouseMove(flags, x, y);
         return;
     }
-    x = std::max(x, m_columnBand.Designer().Zoomed(LeftEdgeOf(*column)));
+    x = std::max(x, m_columnBand.Designer().Settings().Zoomed(LeftEdgeOf(*column)));
     if (x == m_dragX)
         return;
     DrawDragFeedback();
@@ -91,7 +91,7 @@ void CColumnBandWnd::OnMouseUp(UINT flags, int x, int y)
     }
     StopDrag();
     ReleaseCapture();
-    const int right = column->Report().SnapToGrid(column->Designer().Unzoomed(m_dragX), Axis::X);
+    const int right = column->Report().SnapToGrid(column->Designer().Settings().Unzoomed(m_dragX), Axis::X);
     SetColumnWidth(*column, right - LeftEdgeOf(*column));
 }
 
@@ -103,7 +103,7 @@ CDSColumn* CColumnBandWnd::DraggedColumn() const
 void CColumnBandWnd::DrawDragFeedback() const
 {
     constexpr int kLineWidth = 2;
-    const RECT cell = m_columnBand.Designer().Zoomed(m_dragCell->CellRect());
+    const RECT cell = m_columnBand.Designer().Settings().Zoomed(m_dragCell->CellRect());
     FeedbackPen(Handle(), ScaleToScreen(kLineWidth)).Line({m_dragX, cell.top}, {m_dragX, cell.bottom});
     m_columnBand.Designer().ShowExtentOnRuler(*m_dragCell, m_dragX);
 }

@@ -7,8 +7,8 @@
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
@@ -61,8 +61,8 @@ bool CDSColumn::IsNameUnique(std::wstring_view name) const
 void CDSColumn::Rename(const std::wstring& name)
 {
     CDSObject::Rename(name);
-    Controller().NotifyObservers(kEventObjectRenamed, ContentCell);
-    Controller().NotifyObservers(kEventObjectRenamed, TitleCell);
+    Design().NotifyObservers(kEventObjectRenamed, ContentCell);
+    Design().NotifyObservers(kEventObjectRenamed, TitleCell);
 }
 
 void CDSColumn::DeleteWithUndo()

@@ -10,9 +10,9 @@
 #include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/data/DSField.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
@@ -233,7 +233,7 @@ void CDSColumnTitleCell::SetVisible(bool visible)
 void CDSColumnTitleCell::OpenTextDialog()
 {
     DesignSite& designer = Designer();
-    if (FreeCell || !designer.HasOption(qvdoEnableQuickEdit))
+    if (FreeCell || !designer.Settings().HasOption(qvdoEnableQuickEdit))
         return;
 
     const HostEventDeferral deferral(Controller());

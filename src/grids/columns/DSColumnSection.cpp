@@ -47,7 +47,7 @@ CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT point) const
 {
     constexpr int kReach = 3;
     const int reach = ScaleToScreen(kReach);
-    const POINT unzoomed = Designer().Unzoomed(point);
+    const POINT unzoomed = Designer().Settings().Unzoomed(point);
     for (CDSCellRoot* cell : Cells | std::views::reverse)
     {
         // An empty group title cell has no width and lies on the edge of the column before it, which it leaves alone.

@@ -1,7 +1,8 @@
 // The settings by which the engine turns a detail grid into a cross tab. The designer only keeps and edits them.
 #pragma once
 
-#include "model/core/NamedLinks.h"
+#include "grids/columns/ColumnLinks.h"
+#include "model/data/NamedLinks.h"
 
 namespace QVDesign
 {

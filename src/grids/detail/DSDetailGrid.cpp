@@ -134,7 +134,7 @@ CDSColumnTitleCell& CDSDetailGrid::AddGroupTitleCell()
     cell.AssignName(name);
     MakePlain(cell);
     cell.SetText(name);
-    Controller().NotifyObservers(kEventObjectListChanged, m_columnTitle.get());
+    Design().NotifyObservers(kEventObjectListChanged, m_columnTitle.get());
     return cell;
 }
 
@@ -143,7 +143,7 @@ void CDSDetailGrid::RemoveTitleCell(CDSColumnTitleCell& cell, bool relayout)
     const HostEventDeferral deferral(Controller());
     Deselect(cell);
     m_columnTitle->RemoveCell(cell);
-    Controller().NotifyObservers(kEventObjectListChanged, m_columnTitle.get());
+    Design().NotifyObservers(kEventObjectListChanged, m_columnTitle.get());
     if (relayout)
         SyncColumnsWithTitleTree();
 }
@@ -175,9 +175,9 @@ void CDSDetailGrid::SyncColumnsWithTitleTree()
 
 void CDSDetailGrid::NotifyColumnsChanged()
 {
-    Controller().NotifyObservers(kEventObjectListChanged, &ColumnsNode);
-    Controller().NotifyObservers(kEventObjectListChanged, m_columnTitle.get());
-    Controller().NotifyObservers(kEventObjectListChanged, m_columnContent.get());
+    Design().NotifyObservers(kEventObjectListChanged, &ColumnsNode);
+    Design().NotifyObservers(kEventObjectListChanged, m_columnTitle.get());
+    Design().NotifyObservers(kEventObjectListChanged, m_columnContent.get());
 }
 
 CDSGroup& CDSDetailGrid::AddGroup()

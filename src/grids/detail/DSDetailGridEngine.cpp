@@ -99,7 +99,7 @@ void CDSDetailGrid::LoadFromEngine(const EngineObject& engine, bool withChildren
     if (withChildren)
         LoadChildren(engine);
     else if (IsCrossTab != wasCrossTab)
-        Controller().NotifyObservers(kEventObjectListChanged, this);
+        Design().NotifyObservers(kEventObjectListChanged, this);
 }
 
 // Every column stands in its place, with both its cells, before the first control loads and aligns itself to one.

@@ -64,7 +64,7 @@ void CDSDetailGrid::RecalcGridLayout()
 void CDSDetailGrid::RefreshLayout()
 {
     RecalcGridLayout();
-    if (Designer().AsDetailGridWidth())
+    if (Designer().Settings().AsDetailGridWidth)
         Designer().UpdateLayout();
 }
 
@@ -100,7 +100,7 @@ void CDSDetailGrid::PaintBesideBandWindows(HDC dc) const
 
 bool CDSDetailGrid::IsColumnRulerShown() const
 {
-    return Designer().HasOption(qvdoShowDetailGridColumnRuler) && (Expanded || Designer().IsPageDesign());
+    return Designer().Settings().HasOption(qvdoShowDetailGridColumnRuler) && (Expanded || Designer().IsPageDesign());
 }
 
 int CDSDetailGrid::GetCaptionHeight() const
@@ -116,9 +116,9 @@ int CDSDetailGrid::GetBandHeight() const
 void CDSDetailGrid::PlaceBandWindow(int top)
 {
     const DesignSite& designer = Designer();
-    const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
+    const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     m_bandTop = top;
-    SetWindowPos(ColumnRuler, nullptr, left, top + GetCaptionHeight(), designer.Zoomed(GetPageColumnWidth()),
+    SetWindowPos(ColumnRuler, nullptr, left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetPageColumnWidth()),
                  RulerThickness(),
                  SWP_NOZORDER | SWP_NOACTIVATE | (IsColumnRulerShown() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }

@@ -6,11 +6,11 @@
 #include "grids/detail/DetailGridMementos.h"
 #include "grids/groups/DSGroup.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 
 namespace QVDesign
@@ -38,7 +38,7 @@ void ChangeCell(CDSCellBase& cell, auto change)
     PushPropertyMementoFlags(cell, kRefreshRepaint);
     change();
     cell.Invalidate();
-    cell.Controller().NotifyObservers(kEventValuesChanged);
+    cell.Design().NotifyObservers(kEventValuesChanged);
 }
 }
 
@@ -92,7 +92,7 @@ void SetColumnWidth(CDSColumn& column, int pixels)
     const UndoGroup step(column.History());
     column.History().Push<CColumnWidthMemento>(column);
     column.SetWidth(width);
-    column.Controller().NotifyObservers(kEventValuesChanged);
+    column.Design().NotifyObservers(kEventValuesChanged);
 }
 
 void SetTitleCellText(CDSColumnTitleCell& cell, const std::wstring& text)

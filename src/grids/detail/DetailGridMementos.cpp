@@ -9,7 +9,7 @@ namespace QVUndoRedo
 {
 void CDetailGridMemento::Undo(UndoContext& context)
 {
-    CDSObject* const current = context.Resolve(m_path);
+    CDSObject* const current = ResolvePath(context, m_path);
     if (!current)
         return;
     const ObjectStateBlob state = m_state;
@@ -23,20 +23,20 @@ void CDetailGridMemento::Undo(UndoContext& context)
     ChangeJournal::OnPutBack([&designer, &container, shown] {
         container.PutBandsBack(std::move(*shown));
         designer.UpdateLayout();
-        designer.Controller().NotifyObservers(kEventReportReloaded);
+        designer.Design().NotifyObservers(kEventReportReloaded);
     });
     *shown = container.SetBandsAside();
 
     CDSReport& report = context.Report();
     CDSDetailGrid& grid = report.ReplaceDetailGrid();
     {
-        const SilenceScope silence(designer.Controller());
+        const SilenceScope silence(designer.Design());
         RestoreObjectState(grid, state, true);
         RestoreRelations(report, relations);
     }
     container.BuildBandList();
     designer.UpdateLayout();
-    designer.Controller().NotifyObservers(kEventReportReloaded);
+    designer.Design().NotifyObservers(kEventReportReloaded);
     context.Select(grid);
 }
 

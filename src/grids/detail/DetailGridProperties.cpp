@@ -59,7 +59,7 @@ void AddBehaviour(const PropertyTable<Grid>& table)
         .In(qvpcAction).Default(false);
     table.Boolean(L"IsCrossTab", &Grid::IsCrossTab, IDS_IS_CROSS_TAB, IDS_IS_CROSS_TAB_HELP)
         .In(qvpcAction).Default(false)
-        .Then([](Grid& grid) { grid.Controller().NotifyObservers(kEventObjectListChanged, &grid); });
+        .Then([](Grid& grid) { grid.Design().NotifyObservers(kEventObjectListChanged, &grid); });
     table.Integer(L"FixCols", &Grid::FixCols, IDS_FIX_COLS, IDS_FIX_COLS_HELP)
         .In(qvpcAction).Range(0, kMaxFixCols).Default(0);
     table.Boolean(L"CenterView", &Grid::CenterView, IDS_CENTER_VIEW, IDS_CENTER_VIEW_HELP)

@@ -1,7 +1,8 @@
 // The row of a link to several fields or columns of the detail grid.
 #pragma once
 
-#include "model/core/NamedLinks.h"
+#include "grids/columns/ColumnLinks.h"
+#include "model/data/NamedLinks.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"
 

@@ -61,7 +61,7 @@ class CColumnTitleLayoutDlg final : public CQVDialog, public CObserverBase
 public:
     explicit CColumnTitleLayoutDlg(CDSDetailGrid& grid)
         : CQVDialog(IDD_TITLE_LAYOUT, IDS_TITLE_LAYOUT_CAPTION),
-          m_controller(grid.Controller()),
+          m_design(grid.Design()),
           m_grid(&grid),
           m_inspector(grid.Designer())
     {
@@ -70,7 +70,7 @@ public:
 private:
     void OnInitDialog() override;
     void OnOk() override;
-    void OnDestroy() override { m_controller.RemoveObserver(*this); }
+    void OnDestroy() override { m_design.RemoveObserver(*this); }
     MessageResult OnMessage(const Message& message) override;
     void OnObjectRenamed() override { m_tree.RefreshLabels(); }
     void OnReportReloaded() override;
@@ -86,7 +86,7 @@ private:
     TitleCell* DeleteSelected() const;
     TitleCell* MoveSelected(PlaceFn findPlace) const;
 
-    DesignControl& m_controller;
+    CDesignState& m_design;
     const ObjectRef<CDSDetailGrid> m_grid;
     TitleTreeView m_tree;
     CPropertyInspector m_inspector;
@@ -114,7 +114,7 @@ void CColumnTitleLayoutDlg::OnInitDialog()
     BindTree();
     BindCommands();
     ShowTree(nullptr);
-    m_controller.AddObserver(*this, kEventObjectRenamed | kEventReportReloaded);
+    m_design.AddObserver(*this, kEventObjectRenamed | kEventReportReloaded);
 }
 
 // The inspector takes the place, the id and the tab position of the template's placeholder.
@@ -183,7 +183,7 @@ MessageResult CColumnTitleLayoutDlg::OnMessage(const Message& message)
     if (message.Id == WM_NOTIFY && message.As<NMHDR>().idFrom == IDC_TITLE_TREE &&
         message.As<NMHDR>().code == TVN_SELCHANGINGW && !m_tree.IsFilling())
     {
-        const HostEventDeferral deferral(m_controller);
+        const HostEventDeferral deferral(m_design.Host());
         if (!m_inspector.CommitPendingEdit())
             return TRUE;
     }
@@ -213,7 +213,7 @@ void CColumnTitleLayoutDlg::ShowAddMenu() const
 // `change` answers the cell that is to be selected afterwards.
 void CColumnTitleLayoutDlg::Run(const std::function<TitleCell*()>& change)
 {
-    const HostEventDeferral deferral(m_controller);
+    const HostEventDeferral deferral(m_design.Host());
     if (!m_inspector.CommitPendingEdit() || !m_grid)
         return;
     TitleCell* const selected = change();
@@ -236,7 +236,7 @@ void CColumnTitleLayoutDlg::ShowTree(TitleCell* selected)
 
 void CColumnTitleLayoutDlg::FollowTreeSelection()
 {
-    const HostEventDeferral deferral(m_controller);
+    const HostEventDeferral deferral(m_design.Host());
     m_inspector.CommitPendingEdit();
     TitleCell* const cell = m_tree.SelectedCell();
     if (cell)

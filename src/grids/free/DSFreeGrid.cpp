@@ -4,7 +4,7 @@
 #include "grids/free/FreeGridMementos.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
@@ -175,7 +175,7 @@ void CDSFreeGrid::InsertBlankTracks(Axis direction, int index, int count)
 void CDSFreeGrid::OnStructureChanged()
 {
     RecalcLayout();
-    Controller().NotifyObservers(kEventObjectListChanged, this);
+    Design().NotifyObservers(kEventObjectListChanged, this);
 }
 
 void CDSFreeGrid::RecordBackColor()

@@ -59,7 +59,7 @@ void CDSFreeGridCell::SetCellText(const std::wstring& text)
 
 void CDSFreeGridCell::OpenTextDialog()
 {
-    if (FreeCell || !Designer().HasOption(qvdoEnableQuickEdit))
+    if (FreeCell || !Designer().Settings().HasOption(qvdoEnableQuickEdit))
         return;
     const HostEventDeferral deferral(Controller());
     EditContentInDialog(*this, [this] { return EditMemoTextInDialog(*this, GetCellText()); }, SetFreeGridCellText);

@@ -33,7 +33,7 @@ RECT CDSFreeGrid::GetMoveHandleRect() const
 
 bool CDSFreeGrid::ContainsZoomedPoint(POINT point) const
 {
-    const POINT inBand = Designer().Unzoomed(point);
+    const POINT inBand = Designer().Settings().Unzoomed(point);
     return Contains(GetMoveHandleRect(), inBand) || Contains(GetBandRect(), inBand);
 }
 
@@ -57,7 +57,7 @@ CDSFreeGridCell* CDSFreeGrid::CellAtPoint(POINT point)
 
 CDSCellRoot* CDSFreeGrid::GetCellAtPoint(POINT point)
 {
-    return CellAtPoint(Designer().Unzoomed(point));
+    return CellAtPoint(Designer().Settings().Unzoomed(point));
 }
 
 // A line counts only where it is drawn, which is not inside a spanning cell.
@@ -94,7 +94,7 @@ FreeGridHit CDSFreeGrid::HitTestGridLine(POINT point)
 
 FreeGridHit CDSFreeGrid::HitTestFreeGrid(POINT zoomedPoint)
 {
-    const POINT point = Designer().Unzoomed(zoomedPoint);
+    const POINT point = Designer().Settings().Unzoomed(zoomedPoint);
     if (IsEditedInFreeGridState() && Contains(GetMoveHandleRect(), point))
         return {FreeGridHitPart::MoveHandle, this};
     if (!Contains(GetBandRect(), point))

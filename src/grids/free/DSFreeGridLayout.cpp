@@ -71,7 +71,7 @@ void CDSFreeGrid::RecalcGridLayout()
         }
     }
     for (CDSFreeGridCell* cell : cut)
-        Controller().NotifyObservers(kEventValuesChanged, cell);
+        Design().NotifyObservers(kEventValuesChanged, cell);
 }
 
 // The border takes the place of the line after the last track.

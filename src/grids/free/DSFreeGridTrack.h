@@ -1,7 +1,7 @@
 // The columns and rows of a free grid. A track is either: what they share is written once, along an axis.
 #pragma once
 
-#include "model/core/NamedLinks.h"
+#include "grids/columns/ColumnLinks.h"
 
 namespace QVDesign
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "grids/groups/DSGroupSection.h"
+#include "model/data/NamedLinks.h"
 
 namespace QVDesign
 {

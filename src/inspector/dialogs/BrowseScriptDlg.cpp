@@ -4,9 +4,9 @@
 #include "inspector/dialogs/ScriptListing.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"
-#include "model/undo/UndoHistory.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Dialogs.h"
 #include "support/ui/ComboDropDown.h"
@@ -25,7 +25,7 @@ void StoreScript(CDSObject& owner, const ScriptEvent& event, const std::wstring&
     const UndoGroup step(owner.History());
     PushPropertyMementoFlags(owner, kRefreshRepaint);
     event.ScriptOf(owner) = script;
-    owner.Controller().NotifyObservers(kEventValuesChanged);
+    owner.Design().NotifyObservers(kEventValuesChanged);
     owner.Select();
 }
 

@@ -2,9 +2,9 @@
 #include "inspector/dialogs/PictureFiles.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"
-#include "model/undo/UndoHistory.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/Dialogs.h"
@@ -160,6 +160,6 @@ void EditImageListInDialog(CDSImageList& images)
     PushPropertyMementoFlags(images, kRefreshRepaint);
     images.Images = std::move(dialog.Pictures);
     images.Invalidate();
-    images.Controller().NotifyObservers(kEventValuesChanged);
+    images.Design().NotifyObservers(kEventValuesChanged);
 }
 }

@@ -63,7 +63,7 @@ public:
           m_stored(report.Page),
           m_unit(report.Unit),
           m_scale(report.PixelsPerUnit()),
-          m_canChangeMargins(report.Owner().HasOption(qvdoCanChangeMargin))
+          m_canChangeMargins(report.Owner().Settings().HasOption(qvdoCanChangeMargin))
     {
     }
 

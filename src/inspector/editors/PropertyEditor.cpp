@@ -69,7 +69,7 @@ void PropertyEditor::Close()
 
 bool PropertyEditor::AsNativeUI() const
 {
-    return m_designer->AsNativeUI();
+    return m_designer->Settings().AsNativeUI;
 }
 
 void PropertyEditor::ShowValueInEditor()
@@ -157,7 +157,7 @@ bool PropertyEditor::Apply(const ObjectRefs& objects, const Assignment& assign)
 {
     std::optional<std::wstring> refusal;
     {
-        const ScopeExit reload([this] { m_designer->Controller().NotifyObservers(kEventValuesChanged); });
+        const ScopeExit reload([this] { m_designer->Design().NotifyObservers(kEventValuesChanged); });
         try
         {
             ApplyPropertyToObjects(m_property, objects, assign);

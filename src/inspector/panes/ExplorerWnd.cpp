@@ -47,12 +47,12 @@ void CExplorerWnd::OnCreate()
 {
     m_tree->Create(Handle());
     m_treeInput.Attach(*m_tree, [this](const Message& message) { return OnTreeMessage(message); });
-    m_designer.Controller().AddObserver(*this);
+    m_designer.Design().AddObserver(*this);
 }
 
 void CExplorerWnd::OnDestroy()
 {
-    m_designer.Controller().RemoveObserver(*this);
+    m_designer.Design().RemoveObserver(*this);
     EndDrag();
     m_treeInput.Detach();
     m_updateScheduled = false;
@@ -82,14 +82,14 @@ MessageResult CExplorerWnd::OnMessage(const Message& message)
 
 void CExplorerWnd::OnSelectionChanged()
 {
-    m_selectionStale = m_designer.HasOption(qvdoAutoExpandReportTree) && !m_selectingFromTree;
+    m_selectionStale = m_designer.Settings().HasOption(qvdoAutoExpandReportTree) && !m_selectingFromTree;
     if (m_selectionStale)
         ScheduleUpdate();
 }
 
 void CExplorerWnd::OnObjectsModified()
 {
-    if (const CDSObject* const subject = m_designer.Controller().EventSubject())
+    if (const CDSObject* const subject = m_designer.Design().EventSubject())
         m_tree->RefreshItem(*subject);
 }
 
@@ -108,7 +108,7 @@ void CExplorerWnd::OnReportReloaded()
 
 void CExplorerWnd::OnObjectListChanged()
 {
-    CDSObject* const subject = m_designer.Controller().EventSubject();
+    CDSObject* const subject = m_designer.Design().EventSubject();
     if (m_treeStale || m_updating || !m_tree->FindItem(subject))
         return;
     EndDrag();
@@ -141,7 +141,7 @@ void CExplorerWnd::Update()
         }
     }
     if (std::exchange(m_selectionStale, false) && !m_dragging)
-        SelectItemOf(m_designer.Controller().Selection().First());
+        SelectItemOf(m_designer.Design().Selection().First());
 }
 
 void CExplorerWnd::SelectItemOf(const CDSObject* object) const
@@ -227,7 +227,7 @@ MessageResult CExplorerWnd::OnTreeInput(const Message& message)
     const WindowRef window = *this;
     if (message.Id == WM_KEYDOWN && message.WParam == VK_DELETE)
     {
-        designer.DoAction(qvdaEditDelete);
+        designer.RunAction(qvdaEditDelete);
         return 0;
     }
 
@@ -263,7 +263,7 @@ void CExplorerWnd::OnRightClick(POINT point)
     SelectObjectOfSelectedItem();
     MessageBeep(MB_OK);
     designer.RaiseExplorerContextMenu();
-    if (window.Exists() && !designer.OnlyLayout() && !m_dragging)
+    if (window.Exists() && !designer.Settings().OnlyLayout && !m_dragging)
         designer.Controller().OnContextMenu(window.ToScreen(window.CursorPosition()), window);
 }
 
@@ -284,7 +284,7 @@ void CExplorerWnd::ShowHoverCursor(POINT point) const
 void CExplorerWnd::BeginDrag(HTREEITEM item)
 {
     CDSObject* const object = m_tree->ObjectOf(item);
-    if (m_designer.OnlyLayout() || m_dragging || !CanBeDragged(object))
+    if (m_designer.Settings().OnlyLayout || m_dragging || !CanBeDragged(object))
         return;
     SetCapture(*m_tree);
     m_dragging = true;

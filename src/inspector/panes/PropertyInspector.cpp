@@ -94,12 +94,12 @@ void CPropertyInspector::OnCreate()
         m_descriptionTip.Create(Handle());
     }
     if (m_observes)
-        m_designer.Controller().AddObserver(*this);
+        m_designer.Design().AddObserver(*this);
 }
 
 void CPropertyInspector::OnDestroy()
 {
-    m_designer.Controller().RemoveObserver(*this);
+    m_designer.Design().RemoveObserver(*this);
     m_grid->Destroy();
     m_descriptionTip.Destroy();
     m_updateScheduled = false;
@@ -220,7 +220,7 @@ void CPropertyInspector::OnContextMenu()
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     designer.RaiseInspectorContextMenu();
-    if (window.Exists() && !designer.OnlyLayout())
+    if (window.Exists() && !designer.Settings().OnlyLayout)
         designer.Controller().OnContextMenu(window.ToScreen(window.CursorPosition()), window);
 }
 
@@ -244,7 +244,8 @@ void CPropertyInspector::UpdateDescription(const CPropertyBase* property)
     std::wstring text;
     if (property && property->DescriptionId != 0)
     {
-        title = m_designer.AsNativeUI() ? property->GetDisplayName() + L'(' + property->Name + L')' : property->Name;
+        title = m_designer.Settings().AsNativeUI ? property->GetDisplayName() + L'(' + property->Name + L')'
+                                                 : property->Name;
         text = LoadResString(property->DescriptionId);
     }
     m_descriptionTip.Hide();
@@ -317,6 +318,6 @@ void CPropertyInspector::Update()
     m_updateScheduled = false;
     m_grid->Update();
     if (m_picker)
-        m_picker->Update(m_designer.Report(), m_designer.Controller().Selection().Objects());
+        m_picker->Update(m_designer.Report(), m_designer.Design().Selection().Objects());
 }
 }

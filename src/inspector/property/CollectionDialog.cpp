@@ -5,9 +5,9 @@
 #include "inspector/panes/PropertyInspector.h"
 #include "inspector/property/PropertyGrid.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/properties/PropertyKinds.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/dialogs/Inspector.h"
 #include "resources/strings/Common.h"
@@ -61,7 +61,7 @@ private:
 
         FillList();
         SelectItems({0});
-        m_designer.Controller().AddObserver(*this, kEventObjectRenamed | kEventReportReloaded);
+        m_designer.Design().AddObserver(*this, kEventObjectRenamed | kEventReportReloaded);
     }
 
     // The list takes the room of the buttons that the collection does not offer.
@@ -101,7 +101,7 @@ private:
             End(result);
     }
 
-    void OnDestroy() override { m_designer.Controller().RemoveObserver(*this); }
+    void OnDestroy() override { m_designer.Design().RemoveObserver(*this); }
 
     // An edit is stored when the user turns to another window. The system would also give the focus back to an
     // editor that is gone by then.
@@ -212,7 +212,7 @@ private:
             SelectItems({index});
         });
         const ScopedValue changing(m_changing, true);
-        const UndoGroup step(m_designer.Controller().History());
+        const UndoGroup step(m_designer.Design().History());
         index = change();
     }
 
@@ -257,7 +257,7 @@ private:
 
     void OnObjectRenamed() override
     {
-        const CDSObject* const subject = m_designer.Controller().EventSubject();
+        const CDSObject* const subject = m_designer.Design().EventSubject();
         const auto found = std::ranges::find(m_items, subject, &ObjectRef<CDSObject>::Get);
         if (!subject || found == m_items.end())
             return;

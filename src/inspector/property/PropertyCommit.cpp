@@ -2,7 +2,7 @@
 #include "inspector/property/PropertyCommit.h"
 
 #include "model/core/DesignSite.h"
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/dialogs/Inspector.h"
 #include "resources/strings/Inspector.h"

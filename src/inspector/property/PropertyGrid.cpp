@@ -68,7 +68,7 @@ void CPropertyGrid::SetObjects(const ObjectList& objects)
 
 void CPropertyGrid::FollowSelection()
 {
-    const CSelectionList& selection = m_designer.Controller().Selection();
+    const CSelectionList& selection = m_designer.Design().Selection();
     // A host that hides a property and passes through another class expects new rows, painted in between or not.
     if (selection.IsSingle() && m_listedClass != selection.First()->GetClassId())
         m_rowsStale = true;
@@ -100,7 +100,7 @@ void CPropertyGrid::Update()
     if (IsApplyingProperty() || (!m_valuesStale && s_lastLoader == this))
         return;
     if (m_objectsStale)
-        SetObjects(m_designer.Controller().Selection().Objects());
+        SetObjects(m_designer.Design().Selection().Objects());
 
     const bool changed = std::exchange(m_valuesStale, false);
     const ObjectList objects = LiveObjects(m_objects);
@@ -179,7 +179,7 @@ bool CPropertyGrid::SelectRow(int row)
 
 void CPropertyGrid::OpenEditorForCurrentRow()
 {
-    if (m_editor || m_closingEditor || m_designer.OnlyLayout() || IsApplyingProperty())
+    if (m_editor || m_closingEditor || m_designer.Settings().OnlyLayout || IsApplyingProperty())
         return;
     Update();
     const PropertyGridRow* const row = m_rows.At(m_currentRow);

@@ -63,7 +63,7 @@ void CPropertyGrid::DrawCategoryRow(HDC dc, int row) const
     bar.left = GutterWidth();
     FillHorzBarBackground(dc, bar);
 
-    const std::wstring text = m_rows[row].GetName(m_designer.AsNativeUI());
+    const std::wstring text = m_rows[row].GetName(m_designer.Settings().AsNativeUI);
     const SelectScope font(dc, m_boldFont.get());
     DrawCellText(dc, bar, text, COLOR_WINDOWTEXT);
     if (row == m_currentRow && HasFocus())
@@ -87,7 +87,7 @@ void CPropertyGrid::DrawPropertyRow(HDC dc, int row) const
         FillRect(dc, &nameCell, GetSysColorBrush(highlighted ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
     const int plainColor = property.GetVisibility() == PropertyVisibility::Editable ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT;
     const SelectScope nameFont(dc, GetInterfaceFont());
-    DrawCellText(dc, nameCell, property.GetName(m_designer.AsNativeUI()),
+    DrawCellText(dc, nameCell, property.GetName(m_designer.Settings().AsNativeUI),
                  highlighted ? COLOR_HIGHLIGHTTEXT : plainColor);
 
     if (const HFONT font = ValueFont(property); font && !(m_editor && row == m_currentRow))
@@ -104,7 +104,7 @@ void CPropertyGrid::DrawValue(HDC dc, const CPropertyBase& property, const RECT&
         DrawColorItem(dc, Inflated(cell, 0, -kSwatchInset), color->Value, {});
         return;
     }
-    std::wstring text = property.GetValueText(m_designer.AsNativeUI());
+    std::wstring text = property.GetValueText(m_designer.Settings().AsNativeUI);
     if (text.size() > kMaxDrawnLength && !dynamic_cast<const CNormalGroupProperty*>(&property))
         text.resize(kMaxDrawnLength);
     DrawCellText(dc, cell, text, COLOR_WINDOWTEXT);
@@ -133,7 +133,7 @@ void CPropertyGrid::TrackCutText(POINT point)
     const bool onName = part == PropertyGridHitPart::NameCell;
     if (property && part != PropertyGridHitPart::ExpandBox)
     {
-        const bool nativeUI = m_designer.AsNativeUI();
+        const bool nativeUI = m_designer.Settings().AsNativeUI;
         const RECT cell = onName ? NameRect(row) : ValueRect(row);
         if (const HFONT font = onName ? GetInterfaceFont() : ValueFont(*property))
         {

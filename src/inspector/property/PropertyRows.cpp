@@ -103,12 +103,13 @@ void PropertyRows::Load(const ObjectList& objects) const
 bool PropertyRows::IsPropertyListed(const CPropertyBase& property) const
 {
     const auto mayBeSelected = [this](DSClassId excluded) { return IsKindOfClassId(excluded, m_classId); };
-    return m_designer.IsPublished(property.Category) && std::ranges::none_of(property.ExcludedClasses, mayBeSelected);
+    return m_designer.Settings().IsPublished(property.Category) &&
+           std::ranges::none_of(property.ExcludedClasses, mayBeSelected);
 }
 
 void PropertyRows::SortProperties()
 {
-    const bool nativeUI = m_designer.AsNativeUI();
+    const bool nativeUI = m_designer.Settings().AsNativeUI;
     std::ranges::stable_sort(m_listed, LessNoCase(),
                              [nativeUI](const CPropertyBase* property) { return property->GetName(nativeUI); });
     if (m_sortMode == PropertySortMode::ByCategory)

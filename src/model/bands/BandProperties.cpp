@@ -15,7 +15,7 @@ void BuildSectionBasePropertyTable()
     const PropertyTable<Band> table(ClassId::SectionBase);
     table.Float(L"Height", Member(&Band::Height, &GeometryPair::Units), IDS_HEIGHT, IDS_HEIGHT_HELP)
         .In(qvpcLayout).Refresh(kRefreshRelayout)
-        .Visible(ReadOnlyIf<Band>([](Band& band) { return !band.Designer().HasOption(qvdoCanResizeSection); }))
+        .Visible(ReadOnlyIf<Band>([](Band& band) { return !band.Designer().Settings().HasOption(qvdoCanResizeSection); }))
         .Check(&Band::ValidateHeight)
         .Record([](Band& band) { band.History().Push<CSectionHeightMemento>(band); })
         .Store(&Band::SetHeightUnits);

@@ -71,7 +71,7 @@ void CBandWnd::PaintBackground(HDC dc, const RECT& area) const
 void CBandWnd::PaintZoomed(HDC dc) const
 {
     constexpr int kFullSize = 100;
-    const int zoomPercent = std::max(RoundToInt(m_band.Designer().Zoom() * kFullSize), 1);
+    const int zoomPercent = std::max(RoundToInt(m_band.Designer().Settings().Zoom * kFullSize), 1);
 
     const SaveDCScope state(dc);
     SetBkMode(dc, TRANSPARENT);
@@ -85,7 +85,7 @@ void CBandWnd::PaintZoomed(HDC dc) const
 void CBandWnd::DrawPrintableEdge(HDC dc) const
 {
     constexpr COLORREF kEdgeColor = RGB(172, 169, 168);
-    const int x = m_band.Designer().Zoomed(m_band.Report().Page.PrintableWidth());
+    const int x = m_band.Designer().Settings().Zoomed(m_band.Report().Page.PrintableWidth());
     const UniquePen pen(CreatePen(PS_DOT, 1, kEdgeColor));
     const SelectScope selection(dc, pen.get());
     SetBkMode(dc, TRANSPARENT);
@@ -160,7 +160,7 @@ void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
     if (control && control->IsTextClipped())
     {
         container.SetTipObject(*control);
-        const auto hoverTime = static_cast<DWORD>(m_band.Controller().Serialiser().Settings().HoverTime);
+        const auto hoverTime = static_cast<DWORD>(m_band.Design().Serialiser().Settings().HoverTime);
         TRACKMOUSEEVENT tracking{sizeof tracking, TME_HOVER | TME_LEAVE, Handle(), hoverTime};
         TrackMouseEvent(&tracking);
     }

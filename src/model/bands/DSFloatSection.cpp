@@ -45,7 +45,7 @@ ObjectType CDSFloatSection::GetType() const
 
 void CDSFloatSection::PlaceBandWindow(int)
 {
-    const bool shown = Designer().ViewFloatSection() && IsContentVisible();
+    const bool shown = Designer().Settings().ViewFloatSection && IsContentVisible();
     const RECT area = Designer().BandContainer().ContainerWindow().ClientRect();
     // The page can change while the window keeps its size.
     UpdateCellRect(true);

@@ -28,7 +28,7 @@ CDSSectionBase::~CDSSectionBase()
 
 CDSCellRoot* CDSSectionBase::CellFromPoint(POINT point) const
 {
-    const POINT unzoomed = Designer().Unzoomed(point);
+    const POINT unzoomed = Designer().Settings().Unzoomed(point);
     const auto found =
         std::ranges::find_if(Cells, [&](CDSCellRoot* cell) { return Contains(cell->CellRect(), unzoomed); });
     return found == Cells.end() ? nullptr : *found;
@@ -84,7 +84,7 @@ bool CDSSectionBase::DropItem(CDSObject& item, POINT point, bool testOnly)
         return false;
     const POINT local = BandWindow().ToClient(Designer().BandContainer().ContainerWindow().ToScreen(point));
     CDSCellRoot* const cell = Contains(BandWindow().ClientRect(), local) ? CellFromPoint(local) : nullptr;
-    return cell && cell->DropItem(item, Designer().Unzoomed(local), testOnly);
+    return cell && cell->DropItem(item, Designer().Settings().Unzoomed(local), testOnly);
 }
 
 void CDSSectionBase::SetHeight(const GeometryPair& height)
@@ -153,7 +153,7 @@ int CDSSectionBase::GetBandTop() const
 
 int CDSSectionBase::GetBandHeight() const
 {
-    return GetCaptionHeight() + (IsContentVisible() ? Designer().Zoomed(Height.Pixels) : 0);
+    return GetCaptionHeight() + (IsContentVisible() ? Designer().Settings().Zoomed(Height.Pixels) : 0);
 }
 
 int CDSSectionBase::GetWindowWidth() const
@@ -164,13 +164,13 @@ int CDSSectionBase::GetWindowWidth() const
 void CDSSectionBase::PlaceBandWindow(int top)
 {
     const DesignSite& designer = Designer();
-    const int left = designer.IsPageDesign() ? designer.Zoomed(Report().Page.LeftMargin.Pixels) : 0;
-    const bool shown = IsContentVisible() && !designer.ViewFloatSection();
+    const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
+    const bool shown = IsContentVisible() && !designer.Settings().ViewFloatSection;
     UpdateCellRectIfLaidOut(true);
-    MoveBandWindow(
-        nullptr,
-        RectAt(left, top + GetCaptionHeight(), designer.Zoomed(GetWindowWidth()), designer.Zoomed(Height.Pixels)),
-        SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    MoveBandWindow(nullptr,
+                   RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetWindowWidth()),
+                          designer.Settings().Zoomed(Height.Pixels)),
+                   SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void CDSSectionBase::MoveBandWindow(HWND insertAfter, const RECT& bounds, UINT flags)

@@ -5,8 +5,8 @@
 #include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/core/WholeStateScope.h"
-#include "model/undo/UndoHistory.h"
 #include "model/undo/ValueMementos.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
@@ -67,7 +67,7 @@ void CDSCellBase::ApplyFreeCellMode()
         EnsureCellTextBox();
         RelayoutControls(0, 0);
     }
-    Controller().NotifyObservers(kEventObjectListChanged, this);
+    Design().NotifyObservers(kEventObjectListChanged, this);
 }
 
 bool CDSCellBase::ConvertToFreeCell()

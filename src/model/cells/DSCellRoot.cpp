@@ -44,7 +44,7 @@ void CDSCellRoot::RemoveControl(CDSControl& control)
     control.Invalidate();
     const ChangeJournal::ObjectScope journal(*this);
     if (ChangeJournal::Take(Controls, control) && FreeCell)
-        Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
+        Design().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
 }
 
 void CDSCellRoot::MoveControl(const CDSControl& control, int index)
@@ -53,7 +53,7 @@ void CDSCellRoot::MoveControl(const CDSControl& control, int index)
         return;
     const ChangeJournal::ObjectScope journal(*this);
     ChangeJournal::Move(Controls, control, index);
-    Controller().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
+    Design().NotifyObservers(kEventObjectListChanged, &GetControlListOwner());
     InvalidateCell();
 }
 
@@ -76,7 +76,7 @@ CDSControl* CDSCellRoot::HitTestControls(POINT point, const CDSControl* excluded
 
 CDSControl* CDSCellRoot::ControlFromPoint(POINT point, const CDSControl* excluded) const
 {
-    const POINT inBand = Designer().Unzoomed(point);
+    const POINT inBand = Designer().Settings().Unzoomed(point);
     return HitTestControls({inBand.x - m_rect.left, inBand.y - m_rect.top}, excluded);
 }
 

@@ -20,7 +20,7 @@ std::vector<int> GridLines(const CDSReport& report, Axis axis, int origin, int l
     const double perUnit = std::min(report.GridDotsPerUnit(axis), CDSReport::kMaxGridDotsPerUnit);
     const double scale = report.PixelsPerUnit().Of(axis);
     const int count = TruncateToInt(length / scale * perUnit);
-    const int step = TruncateToInt(kMinDotDistance / (scale / perUnit * report.Designer().Zoom())) + 1;
+    const int step = TruncateToInt(kMinDotDistance / (scale / perUnit * report.Designer().Settings().Zoom)) + 1;
     const int first = std::max(TruncateToInt((from - origin) / scale * perUnit) / step, 1) * step;
 
     std::vector<int> positions;
@@ -94,7 +94,7 @@ void CDSCellRoot::InvalidateCell() const
 void CDSCellRoot::InvalidateCellRect(const RECT& rect) const
 {
     // At a zoom, a line on the edge may have been rounded outwards.
-    const RECT zoomed = Designer().Zoomed(Offset(rect, m_rect.left, m_rect.top));
+    const RECT zoomed = Designer().Settings().Zoomed(Offset(rect, m_rect.left, m_rect.top));
     GetOwnerSection().BandWindow().Invalidate(Inflated(zoomed, 1, 1), false);
 }
 }

@@ -6,8 +6,8 @@
 #include "model/core/EngineExchange.h"
 #include "model/core/ObjectLinks.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "model/undo/ValueMementos.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
@@ -40,14 +40,19 @@ DesignControl& CDSObject::Controller() const
     return Designer().Controller();
 }
 
+CDesignState& CDSObject::Design() const
+{
+    return Designer().Design();
+}
+
 CSelectionList& CDSObject::Selection() const
 {
-    return Controller().Selection();
+    return Design().Selection();
 }
 
 CUndoHistory& CDSObject::History() const
 {
-    return Controller().History();
+    return Design().History();
 }
 
 const UnitScale& CDSObject::Scale() const
@@ -67,7 +72,7 @@ std::wstring CDSObject::GetLocalTypeName() const
 
 std::wstring CDSObject::GetTypeDisplayName() const
 {
-    return Designer().AsNativeUI() ? GetLocalTypeName() : GetTypeName();
+    return Designer().Settings().AsNativeUI ? GetLocalTypeName() : GetTypeName();
 }
 
 std::wstring CDSObject::GetDisplayName() const
@@ -107,7 +112,7 @@ bool CDSObject::IsNameUnique(std::wstring_view name) const
 void CDSObject::Rename(const std::wstring& name)
 {
     Name = name;
-    Controller().NotifyObservers(kEventObjectRenamed, this);
+    Design().NotifyObservers(kEventObjectRenamed, this);
 }
 
 void CDSObject::AssignName(const std::wstring& name)
@@ -155,7 +160,7 @@ EngineObject CDSObject::GetEngineObject() const
 
 EngineObject CDSObject::Scratch(ObjectKind kind) const
 {
-    return Controller().Serialiser().Scratch(kind);
+    return Design().Serialiser().Scratch(kind);
 }
 
 void CDSObject::AttachEngineObject(const EngineObject& engine, bool withChildren)
@@ -185,7 +190,7 @@ void CDSObject::Exchange(EngineExchange& engine)
 
 void CDSObject::NotifyChanged()
 {
-    Controller().NotifyObservers(kEventObjectsModified, this);
+    Design().NotifyObservers(kEventObjectsModified, this);
 }
 
 void CDSObject::ReloadReport()

@@ -35,6 +35,7 @@ class CUndoHistory;
 
 namespace QVDesign
 {
+class CDesignState;
 class DesignControl;
 class DesignSite;
 class CDSObject;
@@ -87,6 +88,7 @@ public:
     CDSReport& Report() const { return m_report; }
     DesignSite& Designer() const;
     DesignControl& Controller() const;
+    CDesignState& Design() const;
     CSelectionList& Selection() const;
     CUndoHistory& History() const;
     const UnitScale& Scale() const;

@@ -1,6 +1,9 @@
-// The one way from the design back up to the designer that shows and edits it. The designer window, its controller
-// and its band container implement the three parts; a design object reaches them through Designer() and
-// Controller(). A new need of the design is a new member here, never an include of the control layer.
+// The one way from the design back up to the designer that shows and edits it. The design keeps its own state
+// (CDesignState) and reads the host's switches and the zoom as a value (DesignerSettings); what else it asks of the
+// designer is split by role. DesignControl raises the host's events and takes the input of a gesture; DesignSurface
+// keeps the bands' windows and their placement; DesignSite carries the commands that the design gives its window,
+// what the host provides, and the way to the other two. A design object reaches them through Designer(),
+// Controller() and Design(). A new need of the design is a new member here, never an include of the window layer.
 #pragma once
 
 #include <memory>
@@ -8,15 +11,10 @@
 
 #include "engine/contract/EnginePicture.h"
 #include "engine/contract/EngineReport.h"
+#include "model/core/DesignState.h"
 #include "model/core/DesignerSettings.h"
-#include "model/core/Observer.h"
 #include "platform/window/Window.h"
 #include "support/draw/Geometry.h"
-
-namespace QVUndoRedo
-{
-class CUndoHistory;
-}
 
 namespace QVDesign
 {
@@ -28,15 +26,6 @@ class CDSFreeGrid;
 class CDSObject;
 class CDSReport;
 class CDSSubReport;
-class CSelectionList;
-
-// The interaction states between which the selection chooses.
-enum class LayoutStateKind
-{
-    Usual,
-    Selected,
-    FreeGrid,
-};
 
 // The bands that the container has set aside with their windows, until they are put back or dropped.
 class BandsSetAside
@@ -45,40 +34,14 @@ public:
     virtual ~BandsSetAside() = default;
 };
 
-// The controller's part: the design's state that it keeps, its broadcasts, and the way in for input and actions.
-class DesignControl
+// The controller's part: the host's events, held back by HostEventDeferral, the state of a gesture, and the way in
+// for input.
+class DesignControl : public HostEvents
 {
 public:
-    // The selection, the undo history and the serialiser are one each for the designer, and outlive every tree.
-    virtual CSelectionList& Selection() = 0;
-    virtual CUndoHistory& History() = 0;
-    // Mementos and clipboard blocks serialise objects into this engine report of the controller's own.
-    virtual const EngineReport& Serialiser() = 0;
-
-    // The panes and some dialogs follow the design; objects announce what changed.
-    virtual void AddObserver(CObserverBase& observer, DesignerEventMask events = kAllEvents) = 0;
-    virtual void RemoveObserver(CObserverBase& observer) = 0;
-    virtual void NotifyObservers(DesignerEventMask events, CDSObject* subject = nullptr) = 0;
-    // The object that the running broadcast is about, if any.
-    virtual CDSObject* EventSubject() const = 0;
-
-    // The host's DataChange and InspectorChange. Both wait for the end of the outermost HostEventDeferral, since a
-    // handler can destroy any object of the tree.
-    virtual void RaiseDataChange() = 0;
-    virtual void RaiseStateChanged() = 0;
-    virtual void BeginDeferHostEvents() = 0;
-    virtual void EndDeferHostEvents() noexcept = 0;
-    // For SilenceScope: no broadcast goes out while part of the tree is only half built.
-    virtual void BeginSilence() = 0;
-    virtual void EndSilence() noexcept = 0;
-
-    // The inspector's buttons run actions as the host would, and grey out while they are disabled.
-    virtual void DoAction(QVDesignerAction action) = 0;
+    // The inspector's buttons grey out while their actions are disabled.
     virtual bool IsActionEnabled(QVDesignerAction action) const = 0;
 
-    // The selection picks the interaction state that suits it; an armed insertion survives some changes of it.
-    virtual bool IsInsertingControl() const = 0;
-    virtual void UseLayoutState(LayoutStateKind kind, CDSFreeGrid* grid) = 0;
     // Free-grid hit tests apply only to the grid that is being edited.
     virtual CDSFreeGrid* EditedFreeGrid() const = 0;
     // The panes open the designer's context menu.
@@ -148,47 +111,27 @@ protected:
     ~DesignSurface() = default;
 };
 
-// The designer window's part, and the way to the other two.
+// The designer window's part: the commands that the design gives its window, what the host provides, and the way to
+// the design's state and to the other two parts.
 class DesignSite
 {
 public:
-    // The selection, undo and broadcasts belong to the controller; the band windows live in the container.
+    // The selection, the undo history and the broadcasts belong to the design's own state, which the controller
+    // keeps; the band windows live in the container.
+    virtual CDesignState& Design() const = 0;
     virtual DesignControl& Controller() const = 0;
     virtual DesignSurface& BandContainer() const = 0;
     // Panes, dialogs and mementos find the current tree again, since a reload replaces it. Null before the window
     // exists.
     virtual CDSReport* Report() const = 0;
 
-    // What the host switched changes how the design draws and which rows it offers.
+    // What the host switched changes how the design draws, how far it is zoomed and which rows it offers.
     virtual const DesignerSettings& Settings() const = 0;
-    // Type and property names in the local language.
-    bool AsNativeUI() const { return Settings().AsNativeUI; }
-    // A wider detail grid widens the design.
-    bool AsDetailGridWidth() const { return Settings().AsDetailGridWidth; }
-    // The panes and the report leave out the data objects.
-    bool OnlyLayout() const { return Settings().OnlyLayout; }
-    bool ViewFloatSection() const { return Settings().ViewFloatSection; }
-    // Options switch off deletion, menus, the grid's toolbar and ruler, the design grid and more.
-    bool HasOption(QVDesignerOption option) const { return (Settings().Options & option) != 0; }
-    // The inspector lists only the published categories.
-    bool IsPublished(QVPropertyCategory category) const { return (Settings().Published & category) != 0; }
     // The host's colours of the dot grid and of the cells' edges.
     virtual COLORREF DesignGridColor() const = 0;
     virtual COLORREF DesignEdgeColor() const = 0;
     // Page design puts the bands on the paper and hides their captions. Before start-up, the mode asked for counts.
     virtual bool IsPageDesign() const = 0;
-
-    // The design is in pixels at 100 %; the band windows show it zoomed. 1 is 100 %. Zoomed and Unzoomed convert
-    // from and to pixels at 100 %, rounding half up.
-    double Zoom() const { return Settings().Zoom; }
-    int Zoomed(int pixels) const { return RoundToInt(pixels * Zoom()); }
-    POINT Zoomed(POINT point) const { return {Zoomed(point.x), Zoomed(point.y)}; }
-    RECT Zoomed(const RECT& rect) const
-    {
-        return {Zoomed(rect.left), Zoomed(rect.top), Zoomed(rect.right), Zoomed(rect.bottom)};
-    }
-    int Unzoomed(int pixels) const { return RoundToInt(pixels / Zoom()); }
-    POINT Unzoomed(POINT point) const { return {Unzoomed(point.x), Unzoomed(point.y)}; }
 
     // The window owns the placement of everything: a height, the columns or the page changed.
     virtual void UpdateLayout() = 0;
@@ -206,16 +149,12 @@ public:
     virtual void InvalidateColumnRuler(const CDSColumn& column) const = 0;
     virtual void ShowExtentOnRuler(const CDSCellRoot& cell, int x) const = 0;
 
-    // The undo history marks the design changed, which also marks the preview out of date; an undone step rebuilds
-    // the preview even when the design ends up clean.
-    virtual void SetDirty(bool dirty) = 0;
-    virtual void MarkPreviewStale() = 0;
     // Whole-report undo replaces the tree by one built from a saved report.
     virtual void AttachReport(const EngineReport& report) = 0;
     // Saves, rebuilds and selects again by path.
     virtual void ReloadReportKeepSelection() = 0;
-    // Runs an action as a host would: under a lock, and only in a design view.
-    void DoAction(QVDesignerAction action) { RunAction(action); }
+    // Runs an action as a host would: under a lock, only in a design view, and only when it is enabled and the host,
+    // which is asked first, agrees.
     virtual void RunAction(QVDesignerAction action) = 0;
 
     // A double click opens a sub-report once the message has been handled; OpenForDesign replaces the tree with the
@@ -260,39 +199,5 @@ public:
 
 private:
     DesignSite& m_designer;
-};
-
-// Holds back the host's events while an operation is using objects of the tree, which a handler could destroy.
-// It keeps the control alive as a DesignerLock does.
-class [[nodiscard]] HostEventDeferral
-{
-public:
-    explicit HostEventDeferral(DesignControl& controller) : m_controller(controller)
-    {
-        controller.BeginDeferHostEvents();
-    }
-    HostEventDeferral(const HostEventDeferral&) = delete;
-    HostEventDeferral& operator=(const HostEventDeferral&) = delete;
-    ~HostEventDeferral() { m_controller.EndDeferHostEvents(); }
-
-private:
-    DesignControl& m_controller;
-};
-
-// Drops all broadcasts while part of the tree is only half built. Whoever opens it broadcasts afterwards.
-class [[nodiscard]] SilenceScope
-{
-public:
-    explicit SilenceScope(DesignControl& controller) : m_deferral(controller), m_controller(controller)
-    {
-        controller.BeginSilence();
-    }
-    SilenceScope(const SilenceScope&) = delete;
-    SilenceScope& operator=(const SilenceScope&) = delete;
-    ~SilenceScope() { m_controller.EndSilence(); }
-
-private:
-    HostEventDeferral m_deferral;
-    DesignControl& m_controller;
 };
 }

@@ -4,32 +4,10 @@
 #include <algorithm>
 
 #include "model/core/ChangeJournal.h"
-#include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
-void RestoreRelations(CDSReport& report, const std::vector<ObjectRelationGroup>& groups)
-{
-    std::vector<std::pair<CObjectAttacher*, const ObjectRelation*>> pending;
-    for (const ObjectRelationGroup& group : groups)
-    {
-        if (auto* attacher = dynamic_cast<CObjectAttacher*>(report.ResolveObjectPath(group.Target)))
-        {
-            for (const ObjectRelation& relation : group.Relations)
-                pending.emplace_back(attacher, &relation);
-        }
-    }
-
-    // A list that lost several targets gets them back front to back, so that each recorded position is right.
-    std::ranges::stable_sort(pending, {}, [](const auto& item) { return item.second->Position; });
-    for (const auto& [attacher, relation] : pending)
-    {
-        if (auto* referrer = dynamic_cast<CObjectAttachee*>(report.ResolveObjectPath(relation->Referrer)))
-            referrer->ReattachTo(*attacher, *relation);
-    }
-}
-
 CObjectAttacher::~CObjectAttacher()
 {
     for (CLinkBase* link : m_backLinks)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/core/DSObject.h"
+#include "model/core/EngineExchange.h"
 
 namespace QVDesign
 {
@@ -40,9 +41,6 @@ struct ObjectRelationGroup
     ObjectPath Target;
     std::vector<ObjectRelation> Relations;
 };
-
-// Makes the recorded links again. Those that exist, and those whose ends are gone, are skipped.
-void RestoreRelations(CDSReport& report, const std::vector<ObjectRelationGroup>& groups);
 
 // The role of an object that links lead to. Its destruction clears them.
 class CObjectAttacher
@@ -165,4 +163,13 @@ public:
     // The target's name; empty without one.
     std::wstring Text() const { return JoinNames(); }
 };
+
+// A link's line in an Exchange list. `scope` is the recordset of a field link that has one.
+template <typename Link>
+void ExchangeLink(EngineExchange& engine, const wchar_t* name, Link& link, auto... scope)
+{
+    const std::wstring text = engine.ValueOf(name, link.Text());
+    if (engine.IsLoading())
+        link.Load(text, scope...);
+}
 }

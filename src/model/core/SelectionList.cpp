@@ -1,8 +1,7 @@
 // Adding to and removing from the selection.
 #include "model/core/SelectionList.h"
 
-#include "grids/free/DSFreeGrid.h"
-#include "model/report/DSReport.h"
+#include "model/core/DesignState.h"
 
 namespace QVDesign
 {
@@ -73,7 +72,7 @@ void CSelectionList::AfterRemoval()
 
 void CSelectionList::SelectReport()
 {
-    CDSReport* const report = m_owner.Report();
+    CDSObject* const report = m_listener.ReportObject();
     if (report && !(IsSingle() && First() == report))
         Add(*report, false, qvdssReport);
 }
@@ -116,20 +115,19 @@ void CSelectionList::SetKind(QVSelectionObjectType kind)
 {
     // An armed insertion outlives a change within one kind of selection, unless that kind is controls.
     const bool changed = std::exchange(m_kind, kind) != kind;
-    if (changed || kind == qvdssControl || !m_owner.Controller().IsInsertingControl())
+    if (changed || kind == qvdssControl || !m_listener.IsInsertingControl())
         UpdateLayoutState();
 }
 
 void CSelectionList::UpdateLayoutState()
 {
-    DesignControl& controller = m_owner.Controller();
     CDSObject* const grid = HoldsFreeGridParts() && !IsEmpty() ? First()->Parent() : Single();
     if (grid && grid->IsKindOf(ClassId::FreeGrid))
-        controller.UseLayoutState(LayoutStateKind::FreeGrid, static_cast<CDSFreeGrid*>(grid));
+        m_listener.UseLayoutState(LayoutStateKind::FreeGrid, grid);
     else if (m_kind == qvdssControl && !IsEmpty())
-        controller.UseLayoutState(LayoutStateKind::Selected, nullptr);
+        m_listener.UseLayoutState(LayoutStateKind::Selected, nullptr);
     else
-        controller.UseLayoutState(LayoutStateKind::Usual, nullptr);
+        m_listener.UseLayoutState(LayoutStateKind::Usual, nullptr);
 }
 
 void CSelectionList::Notify()
@@ -137,7 +135,7 @@ void CSelectionList::Notify()
     m_notificationPending = m_updateDepth > 0;
     if (m_notificationPending)
         return;
-    m_owner.Controller().NotifyObservers(kEventSelectionChanged);
-    m_owner.Controller().RaiseStateChanged();
+    m_design.NotifyObservers(kEventSelectionChanged);
+    m_design.Host().RaiseStateChanged();
 }
 }

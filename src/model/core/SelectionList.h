@@ -2,17 +2,44 @@
 #pragma once
 
 #include "model/core/DSObject.h"
-#include "model/core/DesignSite.h"
 #include "resources/qvdes6.h"
 
 namespace QVDesign
 {
+class CDesignState;
+
+// The interaction states between which the selection chooses.
+enum class LayoutStateKind
+{
+    Usual,
+    Selected,
+    FreeGrid,
+};
+
+// What the selection asks of the designer that keeps it.
+class SelectionListener
+{
+public:
+    // The report at the root of the tree, which is selected when nothing else is. Null while there is no tree.
+    virtual CDSObject* ReportObject() const = 0;
+    // An armed insertion survives some changes of the selection.
+    virtual bool IsInsertingControl() const = 0;
+    // The selection picks the interaction state that suits it. `grid` is the free grid that the free-grid state edits.
+    virtual void UseLayoutState(LayoutStateKind kind, CDSObject* grid) = 0;
+
+protected:
+    SelectionListener() = default;
+    SelectionListener(const SelectionListener&) = default;
+    SelectionListener& operator=(const SelectionListener&) = default;
+    ~SelectionListener() = default;
+};
+
 // Keeps each object's select state in step and tells the observers of every change. While there is a design tree
 // it is not empty for longer than a change takes: with nothing else selected, the report is.
 class CSelectionList
 {
 public:
-    explicit CSelectionList(DesignSite& owner) : m_owner(owner) {}
+    CSelectionList(CDesignState& design, SelectionListener& listener) : m_design(design), m_listener(listener) {}
 
     QVSelectionObjectType Kind() const { return m_kind; }
     const ObjectList& Objects() const { return m_objects; }
@@ -65,7 +92,8 @@ private:
     void AfterRemoval();
     void Notify();
 
-    DesignSite& m_owner;
+    CDesignState& m_design;
+    SelectionListener& m_listener;
     QVSelectionObjectType m_kind = qvdssReport;
     ObjectList m_objects;
     int m_updateDepth = 0;

@@ -63,7 +63,7 @@ void CDSRecordset::DeleteField(const CDSField& field)
 
 void CDSRecordset::NotifyFieldsChanged()
 {
-    Controller().NotifyObservers(kEventObjectListChanged, this);
+    Design().NotifyObservers(kEventObjectListChanged, this);
 }
 
 void CDSRecordset::Clear()

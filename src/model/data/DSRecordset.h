@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "model/core/NamedLinks.h"
 #include "model/core/OwnedList.h"
+#include "model/data/NamedLinks.h"
 
 namespace QVDesign
 {

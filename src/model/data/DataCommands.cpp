@@ -10,6 +10,7 @@
 #include "inspector/property/CollectionDialog.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
@@ -18,7 +19,6 @@
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
 #include "model/report/UniqueNames.h"
-#include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 
@@ -99,7 +99,7 @@ void EditQuery(Owner& owner, std::wstring inheritedConnection)
     const ObjectRef<Owner> alive = &owner;
     const QueryOwnerInfo info{
         .FullName = owner.GetFullName(),
-        .ShowConnection = owner.Designer().HasOption(qvdoShowDBConnectionString),
+        .ShowConnection = owner.Designer().Settings().HasOption(qvdoShowDBConnectionString),
         .InheritedConnection = std::move(inheritedConnection),
         .LookupFor = [alive](const std::wstring& text) { return alive ? LookupFor(*alive, text) : nullptr; },
     };
@@ -113,7 +113,7 @@ void EditQuery(Owner& owner, std::wstring inheritedConnection)
     PushPropertyMementoFlags(owner, kRefreshRepaint);
     owner.ConnectionString = dialog.ConnectionString();
     owner.QuerySQL = dialog.QuerySQL();
-    owner.Controller().NotifyObservers(kEventValuesChanged, &owner);
+    owner.Design().NotifyObservers(kEventValuesChanged, &owner);
 }
 }
 
@@ -204,7 +204,7 @@ void CDSReport::GenerateParametersFromQuery()
             column.Type == QVFieldType::Currency ? QVDataType::Float : static_cast<QVDataType>(column.Type);
         History().Push<CAddObjectMemento>(parameter);
     }
-    Controller().NotifyObservers(kEventObjectListChanged, this);
+    Design().NotifyObservers(kEventObjectListChanged, this);
 }
 
 void CDSRecordset::EditQuerySettings()

@@ -30,7 +30,7 @@ bool CannotSetUpQuery(CDSRecordset& recordset)
 
 bool HidesConnection(CDSRecordset& recordset)
 {
-    return CannotSetUpQuery(recordset) || !recordset.Designer().HasOption(qvdoShowDBConnectionString);
+    return CannotSetUpQuery(recordset) || !recordset.Designer().Settings().HasOption(qvdoShowDBConnectionString);
 }
 
 // The dialog records and stores both texts itself.

@@ -48,7 +48,7 @@ bool CDSReport::IsEmpty() const
 
 bool CDSReport::AreLayoutCommandsEnabled() const
 {
-    return !m_owner.OnlyLayout() && (!BandsInOrder().empty() || m_owner.ViewFloatSection());
+    return !m_owner.Settings().OnlyLayout && (!BandsInOrder().empty() || m_owner.Settings().ViewFloatSection);
 }
 
 CDSDetailGrid& CDSReport::CreateDetailGrid()
@@ -118,7 +118,7 @@ CDSParameter& CDSReport::AddParameter()
     CDSParameter& parameter = Parameters.Add(std::move(added));
     // A parameter that the views could not be told of is taken out again.
     const ScopeFail untold([&] { Parameters.Remove(parameter); });
-    Controller().NotifyObservers(kEventObjectListChanged, &ParametersNode);
+    Design().NotifyObservers(kEventObjectListChanged, &ParametersNode);
     return parameter;
 }
 
@@ -135,7 +135,7 @@ void CDSReport::MoveReportFooter(const CDSReportFooter& footer, int index)
 void CDSReport::MoveParameter(const CDSParameter& parameter, int index)
 {
     Parameters.Move(parameter, index);
-    Controller().NotifyObservers(kEventObjectListChanged, &ParametersNode);
+    Design().NotifyObservers(kEventObjectListChanged, &ParametersNode);
 }
 
 void CDSReport::DeleteDetailGrid()
@@ -167,7 +167,7 @@ void CDSReport::DeleteParameter(const CDSParameter& parameter)
 {
     Parameters.Remove(parameter);
     Invalidate();
-    Controller().NotifyObservers(kEventObjectListChanged, &ParametersNode);
+    Design().NotifyObservers(kEventObjectListChanged, &ParametersNode);
 }
 
 void CDSReport::ClearBandWindows()
@@ -180,7 +180,7 @@ void CDSReport::RebuildBandWindows()
 {
     m_owner.BandContainer().BuildBandList();
     m_owner.UpdateLayout();
-    Controller().NotifyObservers(kEventReportReloaded);
+    Design().NotifyObservers(kEventReportReloaded);
 }
 
 CDSObject* CDSReport::ResolveObjectPath(const ObjectPath& path)
@@ -315,7 +315,7 @@ void CDSReport::RecalcLayout()
 void CDSReport::Relayout(const CPropertyBase*)
 {
     Invalidate();
-    Controller().NotifyObservers(kEventGeometryChanged);
+    Design().NotifyObservers(kEventGeometryChanged);
 }
 
 std::wstring CDSReport::GetInheritedConnectionString() const

@@ -39,8 +39,8 @@ void CDSReport::SetUnit(QVUnit unit)
             object.RecalcLayout();
     });
     Invalidate();
-    Controller().NotifyObservers(kEventGeometryChanged);
-    Controller().NotifyObservers(kEventObjectsModified);
+    Design().NotifyObservers(kEventGeometryChanged);
+    Design().NotifyObservers(kEventObjectsModified);
 }
 
 void CDSReport::ConvertLengths(const UnitChange& change)
@@ -53,7 +53,7 @@ void CDSReport::ConvertLengths(const UnitChange& change)
 void CDSReport::UpdateDesignWidth()
 {
     const int printable = std::max(Page.PrintableWidth(), 0);
-    m_widenedByDetailGrid = m_detailGrid && m_owner.AsDetailGridWidth() && !m_owner.IsPageDesign() &&
+    m_widenedByDetailGrid = m_detailGrid && m_owner.Settings().AsDetailGridWidth && !m_owner.IsPageDesign() &&
                             m_detailGrid->PageColumnCount == 1 && m_detailGrid->GetTotalWidth() >= printable;
     m_designWidth = m_widenedByDetailGrid ? m_detailGrid->GetTotalWidth() : printable;
 }

@@ -1,12 +1,12 @@
 // The property table of the report.
 #include "model/core/DesignSite.h"
+#include "model/core/UndoHistory.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DataCommands.h"
 #include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "resources/strings/Messages.h"
 
 namespace QVDesign
@@ -158,11 +158,11 @@ void AddDataRows(const Table& table)
 {
     const auto cannotSetUp = [](CDSReport& report) { return !report.Controller().IsActionEnabled(qvdaSetupParamDBQuery); };
     const auto connectionHidden = [=](CDSReport& report) {
-        return cannotSetUp(report) || !report.Owner().HasOption(qvdoShowDBConnectionString);
+        return cannotSetUp(report) || !report.Owner().Settings().HasOption(qvdoShowDBConnectionString);
     };
     // The action records and stores both texts itself.
     const auto setUp = [](CDSReport& report, const std::wstring&) {
-        report.Controller().DoAction(qvdaSetupParamDBQuery);
+        report.Designer().RunAction(qvdaSetupParamDBQuery);
         return std::nullopt;
     };
     table.CommandString(L"ConnectionString", &CDSReport::ConnectionString, IDS_CONNECTION_STRING, IDS_CONNECTION_STRING_HELP)

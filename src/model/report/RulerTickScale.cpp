@@ -33,7 +33,7 @@ void RulerTickScale::Build(double rangeStart, double rangeEnd, double startInset
                            const CDSObject& owner)
 {
     const int finest = owner.Report().RulerSubdivisions();
-    const double unitLength = owner.Scale().X * owner.Designer().Zoom();
+    const double unitLength = owner.Scale().X * owner.Designer().Settings().Zoom;
     m_subdivisions = ChooseSubdivisions(TruncateToInt(unitLength / finest), finest);
     m_length = RoundToInt((rangeEnd - rangeStart) * unitLength);
     m_labelHalfWidth = TruncateToInt(owner.Scale().X) / m_subdivisions;

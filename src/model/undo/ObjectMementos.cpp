@@ -1,15 +1,41 @@
 // Saving objects through the engine's serialiser, and bringing them back.
 #include "model/undo/ObjectMementos.h"
 
+#include <algorithm>
+
 #include "model/core/ChangeJournal.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
+#include "model/core/UndoHistory.h"
 #include "model/core/WholeStateScope.h"
 #include "model/properties/PropertyBase.h"
 #include "model/report/DSReport.h"
-#include "model/undo/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "platform/com/HResult.h"
+
+namespace QVDesign
+{
+void RestoreRelations(CDSReport& report, const std::vector<ObjectRelationGroup>& groups)
+{
+    std::vector<std::pair<CObjectAttacher*, const ObjectRelation*>> pending;
+    for (const ObjectRelationGroup& group : groups)
+    {
+        if (auto* attacher = dynamic_cast<CObjectAttacher*>(report.ResolveObjectPath(group.Target)))
+        {
+            for (const ObjectRelation& relation : group.Relations)
+                pending.emplace_back(attacher, &relation);
+        }
+    }
+
+    // A list that lost several targets gets them back front to back, so that each recorded position is right.
+    std::ranges::stable_sort(pending, {}, [](const auto& item) { return item.second->Position; });
+    for (const auto& [attacher, relation] : pending)
+    {
+        if (auto* referrer = dynamic_cast<CObjectAttachee*>(report.ResolveObjectPath(relation->Referrer)))
+            referrer->ReattachTo(*attacher, *relation);
+    }
+}
+}
 
 namespace QVUndoRedo
 {
@@ -19,7 +45,7 @@ namespace
 EngineObject ReadState(const CDSObject& object, const ObjectStateBlob& state)
 {
     EngineObject engine = object.GetEngineObject();
-    const LoadScope load(object.Controller().Serialiser(), state);
+    const LoadScope load(object.Design().Serialiser(), state);
     engine.Deserialize();
     return engine;
 }
@@ -27,7 +53,7 @@ EngineObject ReadState(const CDSObject& object, const ObjectStateBlob& state)
 
 ObjectStateBlob SavePropertyState(CDSObject& object, bool withChildren)
 {
-    const EngineReport& serialiser = object.Controller().Serialiser();
+    const EngineReport& serialiser = object.Design().Serialiser();
     const EngineObject engine = object.GetEngineObject();
     const WholeStateScope wholeState;
     object.SaveToEngine(engine, withChildren);
@@ -59,7 +85,7 @@ void CSubtreeMemento::Capture(CDSObject& object)
 
 void CSubtreeMemento::Remove(UndoContext& context)
 {
-    CDSObject* const object = context.Resolve(m_path);
+    CDSObject* const object = ResolvePath(context, m_path);
     if (CDSObject* const target = object ? object->GetDeleteTarget() : nullptr)
     {
         ChangeJournal::Store(m_path, target->GetPath());
@@ -74,7 +100,7 @@ void CSubtreeMemento::Recreate(UndoContext& context)
     try
     {
         {
-            const SilenceScope silence(context.Designer().Controller());
+            const SilenceScope silence(context.Designer().Design());
             CDSObject* const object = context.Report().CreateObjectAtPath(m_path);
             if (!object)
                 return;
@@ -83,24 +109,24 @@ void CSubtreeMemento::Recreate(UndoContext& context)
             RestoreRelations(context.Report(), m_relations);
         }
         // The reload may have rebuilt the tree.
-        context.Resolve(m_path)->ReloadReport();
+        ResolvePath(context, m_path)->ReloadReport();
     }
     catch (...)
     {
         // Whichever tree is in place now holds the object that was made: it goes again, and the design is as it was.
-        if (CDSObject* const object = made ? context.Resolve(m_path) : nullptr)
+        if (CDSObject* const object = made ? ResolvePath(context, m_path) : nullptr)
             RemoveObject(*object);
         throw;
     }
     ChangeJournal::Store(m_state, {});
     ChangeJournal::Store(m_relations, {});
-    if (CDSObject* const reloaded = context.Resolve(m_path))
+    if (CDSObject* const reloaded = ResolvePath(context, m_path))
         context.Select(*reloaded);
 }
 
 void CReplaceObjectMemento::Undo(UndoContext& context)
 {
-    CDSObject* const current = context.Resolve(m_path);
+    CDSObject* const current = ResolvePath(context, m_path);
     if (!current)
         return;
     const ObjectStateBlob state = m_state;
@@ -110,7 +136,7 @@ void CReplaceObjectMemento::Undo(UndoContext& context)
 
     CDSObject* object = nullptr;
     {
-        const SilenceScope silence(context.Designer().Controller());
+        const SilenceScope silence(context.Designer().Design());
         object = context.Report().CreateObjectAtPath(m_path);
         RestoreObjectState(*object, state, true);
         RestoreRelations(context.Report(), relations);
@@ -128,7 +154,7 @@ CObjectPropertyMemento::CObjectPropertyMemento(CDSObject& object, const CPropert
 
 void CObjectPropertyMemento::Undo(UndoContext& context)
 {
-    CDSObject* object = context.Resolve(m_path);
+    CDSObject* object = ResolvePath(context, m_path);
     if (!object)
         return;
 
@@ -150,11 +176,11 @@ void CObjectPropertyMemento::Undo(UndoContext& context)
             throw;
     }
     if (m_withChildren)
-        object->Controller().NotifyObservers(kEventObjectListChanged, object);
+        object->Design().NotifyObservers(kEventObjectListChanged, object);
     ApplyPropertyRefresh(*object);
 
     // The refresh may have rebuilt the tree.
-    object = context.Resolve(m_path);
+    object = ResolvePath(context, m_path);
     if (!object)
         return;
     ShowRestoredValues(*object);

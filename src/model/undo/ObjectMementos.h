@@ -6,7 +6,13 @@
 
 #include "model/core/ObjectLinks.h"
 #include "model/properties/RefreshFlags.h"
-#include "model/undo/UndoHistory.h"
+#include "model/undo/Memento.h"
+
+namespace QVDesign
+{
+// Makes the recorded links again. Those that exist, and those whose ends are gone, are skipped.
+void RestoreRelations(CDSReport& report, const std::vector<ObjectRelationGroup>& groups);
+}
 
 namespace QVUndoRedo
 {

@@ -69,7 +69,7 @@ std::vector<GeometryPair> CSectionHeightMemento::Swap(CDSSectionBase& band, cons
 
 void CObjectOrderMemento::Undo(UndoContext& context)
 {
-    CDSObject* const object = context.Resolve(m_path);
+    CDSObject* const object = ResolvePath(context, m_path);
     if (!object)
         return;
     const int index = m_index;
@@ -81,7 +81,7 @@ void CObjectOrderMemento::Undo(UndoContext& context)
 
 void CFreeCellMemento::Undo(UndoContext& context)
 {
-    auto* const cell = dynamic_cast<CDSCellBase*>(context.Resolve(m_path));
+    auto* const cell = dynamic_cast<CDSCellBase*>(ResolvePath(context, m_path));
     if (!cell)
         return;
     const ObjectStateBlob state = m_state;
@@ -90,13 +90,13 @@ void CFreeCellMemento::Undo(UndoContext& context)
 
     cell->Selection().RemoveDescendantsOf(*cell);
     {
-        const SilenceScope silence(cell->Controller());
+        const SilenceScope silence(cell->Design());
         cell->DeleteAllControls();
         RestoreObjectState(*cell, state, true);
         RestoreRelations(context.Report(), relations);
         cell->RelayoutControls(0, 0);
     }
-    cell->Controller().NotifyObservers(kEventObjectListChanged, cell);
+    cell->Design().NotifyObservers(kEventObjectListChanged, cell);
     context.Select(*cell);
 }
 }

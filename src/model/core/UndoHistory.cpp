@@ -1,5 +1,7 @@
 // Recording, trimming and replaying undo steps.
-#include "model/undo/UndoHistory.h"
+#include "model/core/UndoHistory.h"
+
+#include <ranges>
 
 #include "model/core/ChangeJournal.h"
 #include "model/core/DesignSite.h"
@@ -7,7 +9,44 @@
 
 namespace QVUndoRedo
 {
-CUndoHistory::CUndoHistory(DesignSite& owner) : m_owner(owner)
+CDSReport& UndoContext::Report() const
+{
+    return *m_designer.Report();
+}
+
+void UndoContext::SelectIfUnselected(CDSObject& object) const
+{
+    if (!object.IsSelected())
+        Select(object);
+}
+
+size_t CMacroMemento::GetSize() const
+{
+    size_t size = 0;
+    for (const auto& child : m_children)
+        size += child->GetSize();
+    return size;
+}
+
+void CMacroMemento::Undo(UndoContext& context)
+{
+    for (const auto& child : m_children | std::views::reverse)
+    {
+        child->Undo(context);
+        context.EndRecord();
+    }
+}
+
+void CMacroMemento::Redo(UndoContext& context)
+{
+    for (const auto& child : m_children)
+    {
+        child->Redo(context);
+        context.EndRecord();
+    }
+}
+
+CUndoHistory::CUndoHistory(CDesignState& design, HistoryListener& listener) : m_design(design), m_listener(listener)
 {
     m_entries.reserve(kMaxEntries + 1);
 }
@@ -26,7 +65,7 @@ void CUndoHistory::PushMemento(std::unique_ptr<CMemento> memento)
 
 void CUndoHistory::Undo()
 {
-    const HostEventDeferral deferral(m_owner.Controller());
+    const HostEventDeferral deferral(m_design.Host());
     if (!CanUndo() || m_replaying)
         return;
     // A step that fails stays the next one to undo.
@@ -37,7 +76,7 @@ void CUndoHistory::Undo()
 
 void CUndoHistory::Redo()
 {
-    const HostEventDeferral deferral(m_owner.Controller());
+    const HostEventDeferral deferral(m_design.Host());
     if (!CanRedo() || m_replaying)
         return;
     // A step that fails left the design where it was, so it stays the next one to redo.
@@ -48,11 +87,10 @@ void CUndoHistory::Redo()
 void CUndoHistory::Replay(size_t index, void (CMemento::*direction)(UndoContext&))
 {
     const ScopedValue replaying(m_replaying, true);
-    m_owner.MarkPreviewStale();
-    m_owner.Controller().RaiseDataChange();
+    m_listener.OnStepReplaying();
 
     const std::shared_ptr<CMemento> memento = m_entries[index].Memento;
-    UndoContext context(m_owner);
+    UndoContext context(m_design.Site());
     // A step is all or nothing: what it changed before it failed goes back, in the design and in its records.
     ChangeJournal journal;
     try
@@ -73,7 +111,7 @@ void CUndoHistory::ShowValuesAgain() noexcept
 {
     try
     {
-        m_owner.Controller().NotifyObservers(kEventValuesChanged);
+        m_design.NotifyObservers(kEventValuesChanged);
     }
     catch (...)
     {
@@ -90,7 +128,7 @@ void CUndoHistory::ClearHistory()
 
 void CUndoHistory::BeginMacro()
 {
-    m_owner.Controller().BeginDeferHostEvents();
+    m_design.Host().BeginDeferHostEvents();
     ++m_macroDepth;
 }
 
@@ -111,7 +149,7 @@ void CUndoHistory::EndMacro() noexcept
             AppendToHistory(std::move(shell));
         }
     }
-    m_owner.Controller().EndDeferHostEvents();
+    m_design.Host().EndDeferHostEvents();
 }
 
 void CUndoHistory::AppendToHistory(std::shared_ptr<CMemento> memento) noexcept
@@ -125,8 +163,7 @@ void CUndoHistory::AppendToHistory(std::shared_ptr<CMemento> memento) noexcept
     TrimHistory();
     m_done = m_entries.size();
 
-    m_owner.SetDirty(true);
-    m_owner.Controller().RaiseDataChange();
+    m_listener.OnStepAdded();
 }
 
 void CUndoHistory::TrimHistory()
@@ -151,7 +188,7 @@ void UndoGroup::Discard() const
 void UndoGroup::Revert() const
 {
     const ScopedValue replaying(m_history.m_replaying, true);
-    UndoContext context(m_history.m_owner);
+    UndoContext context(m_history.m_design.Site());
     for (; m_history.m_macro.size() > m_start; m_history.m_macro.pop_back())
     {
         m_history.m_macro.back()->Undo(context);

@@ -1,13 +1,97 @@
-// The undo and redo steps of one designer, and the scope that makes one gesture one step.
+// The undo and redo steps of one design, the records that they are made of, and the scope that makes one gesture
+// one step.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "model/undo/Memento.h"
+#include "model/core/DSObject.h"
+
+namespace QVDesign
+{
+class CDesignState;
+}
 
 namespace QVUndoRedo
 {
+// What the records of one undo or redo step share while it runs.
+class UndoContext
+{
+public:
+    explicit UndoContext(DesignSite& designer) : m_designer(designer) {}
+
+    DesignSite& Designer() const { return m_designer; }
+    // Always the current tree: a record may replace it.
+    CDSReport& Report() const;
+
+    // The object of the step's first record replaces the selection; those of the following records join it.
+    void Select(CDSObject& object) const { object.Select(m_followOn); }
+    void SelectIfUnselected(CDSObject& object) const;
+    void EndRecord() { m_followOn = true; }
+
+private:
+    DesignSite& m_designer;
+    bool m_followOn = false;
+};
+
+// An undo record. It finds its object by path, because undo and redo may have rebuilt the objects in between.
+class CMemento
+{
+public:
+    CMemento(const CMemento&) = delete;
+    CMemento& operator=(const CMemento&) = delete;
+    virtual ~CMemento() = default;
+
+    // What the record counts against the history's size limit.
+    virtual size_t GetSize() const { return kPlainSize; }
+    virtual void Undo(UndoContext& context) = 0;
+    // Most records swap their state with the object's, so that undoing the undo is the redo.
+    virtual void Redo(UndoContext& context) { Undo(context); }
+
+protected:
+    CMemento() = default;
+    explicit CMemento(const CDSObject& object) : m_path(object.GetPath()) {}
+
+    ObjectPath m_path;
+
+private:
+    static constexpr size_t kPlainSize = 8;
+};
+
+// The records of one gesture.
+class CMacroMemento final : public CMemento
+{
+public:
+    using Records = std::vector<std::shared_ptr<CMemento>>;
+
+    CMacroMemento() = default;
+    // Needs no memory, so that a gesture can end when there is none left.
+    void TakeRecords(Records&& children) noexcept { m_children = std::move(children); }
+
+    size_t GetSize() const override;
+    void Undo(UndoContext& context) override;
+    void Redo(UndoContext& context) override;
+
+private:
+    Records m_children;
+};
+
+// What the history tells the designer that keeps it.
+class HistoryListener
+{
+public:
+    // A new step makes the design changed. Needs no memory: a group ends in a destructor.
+    virtual void OnStepAdded() noexcept = 0;
+    // A step is about to be undone or redone, which puts the preview out of date even when the design ends up clean.
+    virtual void OnStepReplaying() = 0;
+
+protected:
+    HistoryListener() = default;
+    HistoryListener(const HistoryListener&) = default;
+    HistoryListener& operator=(const HistoryListener&) = default;
+    ~HistoryListener() = default;
+};
+
 class CUndoHistory
 {
 public:
@@ -16,7 +100,7 @@ public:
     static constexpr size_t kMaxSize = 0x200000;
     static constexpr size_t kMinEntries = 5;
 
-    explicit CUndoHistory(DesignSite& owner);
+    CUndoHistory(CDesignState& design, HistoryListener& listener);
 
     // Adds a record to the open UndoGroup; without one the record is a step of its own.
     void PushMemento(std::unique_ptr<CMemento> memento);
@@ -51,7 +135,8 @@ private:
     // After a step that failed, the panes show the values that were put back.
     void ShowValuesAgain() noexcept;
 
-    DesignSite& m_owner;
+    CDesignState& m_design;
+    HistoryListener& m_listener;
     std::vector<Entry> m_entries; // With room for one more than it keeps.
     size_t m_done = 0;            // The entries from here on are the redo steps.
     size_t m_totalSize = 0;
