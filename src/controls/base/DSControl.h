@@ -109,10 +109,12 @@ public:
     virtual int GetHandleCount() const { return kHandleCount; }
     // In cell coordinates.
     virtual RECT GetHandleRect(int handle) const;
-    // What the pixel rectangle would be if the drag of that handle ended now.
-    virtual RECT GetSizingRect(int handle) const;
-    // The feedback of a drag. `rect` is in window coordinates, and the device context inverts what it draws.
-    virtual void DrawDragOutline(HDC dc, bool resizing, int handle, const RECT& rect) const;
+    // What the pixel rectangle would be if the drag of that handle ended now, the mouse having moved by `offset`
+    // in pixels at 100 %.
+    virtual RECT GetSizingRect(int handle, POINT offset) const;
+    // The feedback of a drag by `offset`. `rect` is in window coordinates, and the device context inverts what it
+    // draws.
+    virtual void DrawDragOutline(HDC dc, bool resizing, int handle, POINT offset, const RECT& rect) const;
     virtual void SetSizingCursor(int handle) const;
 
     // `point` is in cell coordinates.

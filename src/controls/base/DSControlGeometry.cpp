@@ -129,17 +129,16 @@ RECT CDSControl::GetHandleRect(int handle) const
                   HandleSize());
 }
 
-RECT CDSControl::GetSizingRect(int handle) const
+RECT CDSControl::GetSizingRect(int handle, POINT offset) const
 {
     RECT rect = GetPixelRect();
-    const POINT offset = Controller().GetDragOffset();
     const HandleEdgeMove& move = EdgeMoveOf(handle);
     MoveEdge(move.X, rect.left, rect.right, offset.x);
     MoveEdge(move.Y, rect.top, rect.bottom, offset.y);
     return rect;
 }
 
-void CDSControl::DrawDragOutline(HDC dc, bool, int, const RECT& rect) const
+void CDSControl::DrawDragOutline(HDC dc, bool, int, POINT, const RECT& rect) const
 {
     const POINT corners[] = {{rect.left, rect.top},
                              {rect.right, rect.top},

@@ -1,10 +1,11 @@
 // What the states share: coordinates, the rubber band and the way into a quick editor.
 #include "designer/states/LayoutState.h"
 
+#include "controls/base/DSControl.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/quickedit/QuickEditor.h"
 #include "designer/window/DesignerWnd.h"
-#include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
 
 namespace QVDesign
@@ -78,7 +79,7 @@ POINT GetArrowDirection(UINT key)
 
 HWND GetBandWindow(const CDSCellRoot& cell)
 {
-    return cell.GetOwnerSection().BandWindow();
+    return BandWindowOf(cell.GetOwnerSection());
 }
 
 POINT WindowToCell(const CDSCellRoot& cell, POINT point)

@@ -3,10 +3,10 @@
 
 #include <map>
 
-#include "designer/controller/DesignerController.h"
-#include "designer/window/DesignerWnd.h"
 #include "controls/base/EditOperations.h"
 #include "controls/graphic/DSLine.h"
+#include "designer/controller/DesignerController.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/report/DSReport.h"
 #include "support/draw/Geometry.h"
@@ -120,7 +120,8 @@ RECT CSelectedState::GetDraggedRect(const CDSControl& control) const
 {
     const RECT rect = control.GetPixelRect();
     const POINT offset = Controller().GetDragOffset();
-    const RECT dragged = m_mode == DragMode::Move ? Offset(rect, offset.x, offset.y) : control.GetSizingRect(m_handle);
+    const RECT dragged =
+        m_mode == DragMode::Move ? Offset(rect, offset.x, offset.y) : control.GetSizingRect(m_handle, offset);
     return control.Report().SnapResizedRect(dragged, rect);
 }
 
@@ -146,13 +147,14 @@ void CSelectedState::DrawDragFeedback(CDSCellRoot& pressed, DragFeedback& feedba
     }
 
     const bool resizing = m_mode == DragMode::Resize;
+    const POINT offset = Controller().GetDragOffset();
     for (auto& [window, outlines] : outlinesByWindow)
     {
-        feedback.Draw(window, [outlines = std::move(outlines), resizing, handle = m_handle](HDC dc) {
+        feedback.Draw(window, [outlines = std::move(outlines), resizing, handle = m_handle, offset](HDC dc) {
             for (const auto& [control, rect] : outlines)
             {
                 if (control)
-                    control->DrawDragOutline(dc, resizing, handle, rect);
+                    control->DrawDragOutline(dc, resizing, handle, offset, rect);
             }
         });
     }
@@ -169,7 +171,7 @@ void CSelectedState::EndDrag(CDSCellRoot& pressed)
     }
     ChangeSelected<CDSControl>(Controller(), [&](CDSControl& control) {
         if (m_mode == DragMode::Resize && control.ControlType() == QVControlType::Line)
-            static_cast<CDSLine&>(control).MoveEndPoint(m_handle);
+            static_cast<CDSLine&>(control).MoveEndPoint(m_handle, Controller().GetDragOffset());
         else
             SetControlRectWithUndo(control, GetDraggedRect(control));
     });
