@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/core/ChangeJournal.h"
+#include "model/core/ClickKeys.h"
 #include "model/core/NamedLinks.h"
 #include "support/draw/PenRecord.h"
 #include "support/ui/UiGlobals.h"
@@ -119,13 +120,12 @@ public:
 
     // `point` is in cell coordinates.
     virtual bool HitTestBody(POINT point) const;
-    // The points of these four are in window coordinates.
-    bool HitTestZoomedPoint(POINT point) const;
+    // The points of these four are in band coordinates, in pixels at 100 %.
+    bool HitTestBandPoint(POINT point) const;
     virtual void SetMoveCursor(POINT point);
     // Null unless the control has cells of its own.
     virtual CDSCellRoot* GetCellAtPoint(POINT) { return nullptr; }
-    // `flags` holds the kModifier bits.
-    virtual void SelectAtPoint(UINT flags, POINT point);
+    virtual void SelectAtPoint(ClickKeys keys, POINT point);
     // A control with cells of its own hands the drop to one of them; see CDSCellRoot::DropItem.
     virtual bool DropItem(CDSObject&, POINT, [[maybe_unused]] bool testOnly) { return false; }
 

@@ -2,7 +2,6 @@
 #include "controls/base/DSControl.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/core/DesignSite.h"
-#include "support/util/Keyboard.h"
 
 namespace QVDesign
 {
@@ -166,14 +165,13 @@ bool CDSControl::HitTestBody(POINT point) const
     return Contains(rect, point);
 }
 
-bool CDSControl::HitTestZoomedPoint(POINT point) const
+bool CDSControl::HitTestBandPoint(POINT point) const
 {
-    const POINT inBand = Designer().Unzoomed(point);
-    return HitTestBody({inBand.x - Cell().CellRect().left, inBand.y - Cell().CellRect().top});
+    return HitTestBody({point.x - Cell().CellRect().left, point.y - Cell().CellRect().top});
 }
 
-void CDSControl::SelectAtPoint(UINT flags, POINT)
+void CDSControl::SelectAtPoint(ClickKeys keys, POINT)
 {
-    Select((flags & (kModifierShift | kModifierCtrl)) != 0);
+    Select(keys.Extends());
 }
 }

@@ -183,7 +183,7 @@ void CBandWnd::OnMouseMove(UINT, int x, int y)
 void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 {
     CBandContainerWnd& container = Container();
-    CDSControl* const control = cell.FreeCell ? cell.ControlFromPoint(point) : cell.Controls.At(0);
+    CDSControl* const control = cell.FreeCell ? cell.ControlAt(m_band.Designer().Unzoomed(point)) : cell.Controls.At(0);
     if (control && control == container.TipObject())
         return;
 

@@ -69,7 +69,12 @@ void CLayoutStateBase::SelectInRubberBand(CDSCellRoot& cell) const
 
 bool ExtendsSelection(UINT flags)
 {
-    return (flags & (kModifierShift | kModifierCtrl)) != 0;
+    return KeysOf(flags).Extends();
+}
+
+ClickKeys KeysOf(UINT flags)
+{
+    return {.Shift = (flags & kModifierShift) != 0, .Ctrl = (flags & kModifierCtrl) != 0};
 }
 
 POINT GetArrowDirection(UINT key)
@@ -82,9 +87,14 @@ HWND GetBandWindow(const CDSCellRoot& cell)
     return BandWindowOf(cell.GetOwnerSection());
 }
 
+POINT WindowToBand(const CDSCellRoot& cell, POINT point)
+{
+    return cell.Designer().Unzoomed(point);
+}
+
 POINT WindowToCell(const CDSCellRoot& cell, POINT point)
 {
-    const POINT inBand = cell.Designer().Unzoomed(point);
+    const POINT inBand = WindowToBand(cell, point);
     return {inBand.x - cell.CellRect().left, inBand.y - cell.CellRect().top};
 }
 
