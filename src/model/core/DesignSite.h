@@ -96,7 +96,8 @@ class DesignSurface
 public:
     // The whole surface, in its own coordinates, which carry the scroll position.
     virtual RECT Area() const = 0;
-    // The container paints the captions between the band windows: a renamed or reordered band, or all of them.
+    // The container paints the captions between the band windows: one when its band is selected or let go, all of
+    // them when a band is renamed or moved.
     virtual void RepaintCaption(const RECT& caption) = 0;
     virtual void RepaintCaptions() = 0;
     // The keys go back to the layout, after a dialog of a design object.
