@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Measure.h"
+#include "designer/bands/BandWindowView.h"
 #include "kit/Designer.h"
 #include "model/bands/DSSectionBase.h"
 #include "support/draw/DrawScopes.h"
@@ -129,7 +130,7 @@ void Measure(TestDesigner& designer, const std::string& design, bool crowded, Re
     designer.Load(design);
     PumpMessages();
     const CDSSectionBase& band = TestDesigner::BandOf(designer.Find(L"Head"));
-    const HWND window = band.BandWindow();
+    const HWND window = BandWindowOf(band);
     const RECT visible = VisiblePart(window);
     Require(!crowded || RectHeight(visible) < RectHeight(designer.Designer().Settings().Zoomed(band.Cell().CellRect())),
             "the hidden controls lie outside the view");

@@ -69,9 +69,9 @@ TEST_F(ControlLayout, ALineKeepsItsDirection)
     EXPECT_EQ(GetProperty(Box(L"Line"), L"X1Y1"), L"3.00,0.50");
     EXPECT_EQ(GetProperty(Box(L"Line"), L"X2Y2"), L"4.00,0.25");
 
-    Find<CDSLine>(L"Line").MoveEndPoint(kHandleRight);
+    Find<CDSLine>(L"Line").MoveEndPoint(kHandleRight, {});
     Box(L"Line").Locked = true;
-    Find<CDSLine>(L"Line").MoveEndPoint(CDSLine::kEnd);
+    Find<CDSLine>(L"Line").MoveEndPoint(CDSLine::kEnd, {});
     EXPECT_FALSE(History().CanUndo());
 }
 

@@ -3,8 +3,9 @@
 
 #include <ostream>
 
-#include "designer/layout/BandContainerWnd.h"
 #include "controls/base/DSTextBox.h"
+#include "designer/bands/BandWindowView.h"
+#include "designer/layout/BandContainerWnd.h"
 #include "kit/Designer.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
@@ -79,7 +80,7 @@ public:
     // What the window of "Band" shows now, without painting it again.
     Image BandOnScreen() const
     {
-        const WindowRef band = BandOf(Find(L"Band")).BandWindow();
+        const WindowRef band = BandWindowOf(BandOf(Find(L"Band")));
         const SIZE size = RectSize(band.ClientRect());
         const Canvas canvas(size.cx, size.cy);
         BitBlt(canvas.Dc(), 0, 0, size.cx, size.cy, ClientDC(band), 0, 0, SRCCOPY);

@@ -1,6 +1,7 @@
 // A report with every kind of band, in inches so that its lengths are whole pixels, and the windows that show it.
 #pragma once
 
+#include "designer/bands/BandWindowView.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
@@ -39,7 +40,7 @@ protected:
     CDSDetailGrid& Grid() const { return *Report().DetailGrid(); }
     CDSSectionBase& Head() const { return Report().ReportHeaders[0]; }
     CDSSectionBase& Foot() const { return Report().ReportFooters[0]; }
-    static RECT BoundsOf(const CDSSectionBase& band) { return band.BandWindow().Bounds(); }
+    static RECT BoundsOf(const CDSSectionBase& band) { return BandWindowOf(band).Bounds(); }
     void ShowPage() const { Designer().SetViewMode(qvvmInPageDesign); }
 };
 }

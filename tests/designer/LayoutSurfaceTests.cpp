@@ -1,6 +1,7 @@
 // The layout surface: where the bands go, what is painted, scrolling, drops, and the drags of edges and margins.
 #include "LayoutFixture.h"
 #include "controls/base/DSTextBox.h"
+#include "designer/bands/BandWindowView.h"
 #include "kit/Leaks.h"
 #include "model/bands/DSFloatSection.h"
 #include "resources/strings/Toolbars.h"
@@ -16,7 +17,7 @@ std::vector<int> Tops(const CBandContainerWnd& container)
 {
     std::vector<int> tops;
     for (const CDSSectionBase* band : container.Sections())
-        tops.push_back(band->BandWindow().Bounds().top);
+        tops.push_back(BandWindowOf(*band).Bounds().top);
     return tops;
 }
 
@@ -30,7 +31,7 @@ TEST_F(LayoutSurface, NormalDesignStacksCaptionsAndBands)
     EXPECT_EQ(Image::OfWindow(Container()).At(300, title + 259), GetDarkFaceColor());
 
     Mouse(Container()).Click(RectCenter(Head().GetExpandBoxRect()));
-    EXPECT_FALSE(Head().BandWindow().IsShown());
+    EXPECT_FALSE(BandWindowOf(Head()).IsShown());
     EXPECT_EQ(Tops(Container())[2], title - 48);
     Mouse(Container()).Click({300, Head().GetBandTop() + 9});
     EXPECT_TRUE(Head().IsSelected());
@@ -57,9 +58,9 @@ TEST_F(LayoutSurface, TheFloatSectionTakesThePlaceOfEveryOtherBand)
     ShowPage();
     ThrowIfFailed(Control().put_ViewFloatSection(VARIANT_TRUE));
     EXPECT_EQ(BoundsOf(Report().FloatSection()), Container().ClientRect());
-    EXPECT_TRUE(Report().FloatSection().BandWindow().IsShown());
+    EXPECT_TRUE(BandWindowOf(Report().FloatSection()).IsShown());
     for (const CDSSectionBase* band : Container().Sections())
-        EXPECT_FALSE(band->BandWindow().IsShown());
+        EXPECT_FALSE(BandWindowOf(*band).IsShown());
 
     const Image image = Screenshot(Report().FloatSection());
     EXPECT_GT(image.CountInk({0, 96, 90, 97}), 0) << "the margin line";
@@ -189,9 +190,9 @@ TEST_F(LayoutSurface, AClippedTextShowsATipThatEndsWithItsControl)
         return tip;
     };
     MouseOn(Head()).Move({60, 24});
-    Head().BandWindow().Send(WM_MOUSEHOVER);
+    BandWindowOf(Head()).Send(WM_MOUSEHOVER);
     ASSERT_TRUE(shownTip().Exists());
-    EXPECT_NEAR(shownTip().ScreenRect().left, Head().BandWindow().ToScreen({24, 12}).x, 1);
+    EXPECT_NEAR(shownTip().ScreenRect().left, BandWindowOf(Head()).ToScreen({24, 12}).x, 1);
     // Leaving the band for the panel below it, where no band sees the mouse.
     const RECT panel = Designer().LayoutFrame().ScreenRect();
     SetCursorPos(panel.right - 4, panel.bottom - 4);
@@ -199,7 +200,7 @@ TEST_F(LayoutSurface, AClippedTextShowsATipThatEndsWithItsControl)
     EXPECT_EQ(Container().TipObject(), nullptr);
 
     MouseOn(Head()).Move({60, 24});
-    Head().BandWindow().Send(WM_MOUSEHOVER);
+    BandWindowOf(Head()).Send(WM_MOUSEHOVER);
     RemoveObject(Find(L"Caption"));
     EXPECT_EQ(Container().TipObject(), nullptr);
     EXPECT_FALSE(shownTip().Exists());

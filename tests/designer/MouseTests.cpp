@@ -1,5 +1,6 @@
 // Creating, selecting, moving and sizing with the mouse.
 #include "designer/Editing.h"
+#include "designer/bands/BandWindowView.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "model/bands/ReportBands.h"
@@ -105,7 +106,7 @@ TEST_P(MouseAtZoom, MovedAndSizedControlsLeaveNoTrace)
     const Image moved = BandOnScreen();
     moved.Keep(L"moved-controls-" + std::to_wstring(Designer().WholeZoomPercent()));
 
-    const WindowRef band = BandOf(Find(L"Band")).BandWindow();
+    const WindowRef band = BandWindowOf(BandOf(Find(L"Band")));
     RedrawWindow(band, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_TRUE(moved == BandOnScreen());
 }

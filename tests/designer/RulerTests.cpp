@@ -1,5 +1,7 @@
 // The rulers: their scales, their marks, and resizing and moving columns on the detail grid's.
 #include "LayoutFixture.h"
+#include "designer/bands/BandWindowView.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "support/draw/InterfaceColors.h"
 
 namespace QVTest
@@ -71,7 +73,7 @@ TEST_F(Rulers, TrackMarksComeAndGoAndTheCornerSelectsTheReport)
 
 TEST_F(Rulers, AColumnEdgeIsDraggedButNotClicked)
 {
-    const Mouse mouse(Grid().ColumnRuler);
+    const Mouse mouse(ColumnRulerOf(Grid()));
     mouse.Click({97, 12});
     EXPECT_FALSE(History().CanUndo());
 
@@ -97,7 +99,7 @@ TEST_F(Rulers, AColumnMovesBehindTheOneItIsDroppedOn)
                              {{20, 12}, {230, 40}, L"ABC"}})
     {
         Load(kEveryBand);
-        Mouse(Grid().ColumnRuler).Drag(move.From, move.To);
+        Mouse(ColumnRulerOf(Grid())).Drag(move.From, move.To);
         EXPECT_EQ(ColumnOrder(), move.Order);
         EXPECT_EQ(History().CanUndo(), ColumnOrder() != L"ABC");
     }

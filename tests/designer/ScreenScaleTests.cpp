@@ -2,6 +2,8 @@
 // nothing runs under its neighbour. The test program also runs on a screen of 144 pixels per inch.
 #include "LayoutFixture.h"
 #include "Toolbar.h"
+#include "designer/bands/BandWindowView.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "designer/toolbar/DesignerToolbarWnd.h"
 #include "model/report/RulerTickScale.h"
 #include "resources/strings/Toolbars.h"
@@ -164,13 +166,13 @@ TEST_F(ScreenScale, TheFontSizesListKeepsItsRoomAroundTheRows)
 // Dragging a column's edge on the column ruler shows a line as wide as the one of the band's and the cell's edge.
 TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
 {
-    const Mouse mouse(Grid().ColumnRuler);
+    const Mouse mouse(ColumnRulerOf(Grid()));
     const int edge = Designer().Settings().Zoomed(Grid().Columns[0].ContentCell->CellRect().right) + 1;
-    const int y = RectHeight(WindowRef(Grid().ColumnRuler).ClientRect()) / 2;
-    const Image before = Image::OfWindow(Grid().ColumnRuler);
+    const int y = RectHeight(WindowRef(ColumnRulerOf(Grid())).ClientRect()) / 2;
+    const Image before = Image::OfWindow(ColumnRulerOf(Grid()));
     mouse.Down({edge, y});
     mouse.Move({edge + 20, y});
-    const Image dragging = Image::OfWindow(Grid().ColumnRuler);
+    const Image dragging = Image::OfWindow(ColumnRulerOf(Grid()));
     mouse.Up({edge + 20, y});
     int line = 0;
     for (int x = edge + 10; x < edge + 30; ++x)

@@ -1,4 +1,5 @@
 // The views with their tab bar, the zoom, and the panes with their splitters.
+#include "designer/bands/BandWindowView.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/toolbar/DesignerToolbarWnd.h"
 #include "designer/window/ViewTabBar.h"
@@ -150,12 +151,12 @@ TEST_F(Views, TheStyleLimitsTheModesAndTheTabs)
 
 TEST_F(Views, TheZoomButtonCyclesAndItsMenuSteps)
 {
-    const int height = RectHeight(BandOf(Find(L"Head")).BandWindow().ClientRect());
+    const int height = RectHeight(BandWindowOf(BandOf(Find(L"Head"))).ClientRect());
     for (const int percent : {150, 200, 400, 25, 50, 100})
     {
         ClickZoom();
         EXPECT_EQ(Designer().WholeZoomPercent(), percent);
-        EXPECT_NEAR(RectHeight(BandOf(Find(L"Head")).BandWindow().ClientRect()), height * percent / 100.0, 1);
+        EXPECT_NEAR(RectHeight(BandWindowOf(BandOf(Find(L"Head"))).ClientRect()), height * percent / 100.0, 1);
     }
     EXPECT_EQ(NextZoomPercent(200, 10001), 100);
     EXPECT_EQ(NextZoomPercent(101, 10000), 200);

@@ -1,5 +1,7 @@
 // Where the cells of the detail grid lie, how it scrolls, what its bands draw, and resizing columns with the mouse.
 #include "controls/base/DSControl.h"
+#include "designer/bands/BandWindowView.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
 #include "inspector/panes/ExplorerWnd.h"
@@ -45,8 +47,8 @@ TEST_F(DetailGridLayout, GroupBandsMaySpanThePageColumns)
                      (spanning ? "true" : "false"),
                  kNarrowPage);
         SetProperty(Grid(), L"PageColumn.PageColumnCount", L"3");
-        EXPECT_EQ(RectWidth(Grid().ColumnContent().BandWindow().Bounds()), 64);
-        EXPECT_EQ(RectWidth(Grid().Groups[0].Header().BandWindow().Bounds()), spanning ? 240 : 64);
+        EXPECT_EQ(RectWidth(BandWindowOf(Grid().ColumnContent()).Bounds()), 64);
+        EXPECT_EQ(RectWidth(BandWindowOf(Grid().Groups[0].Header()).Bounds()), spanning ? 240 : 64);
         EXPECT_EQ(Grid().Groups[0].Header().Cell().CellRect().right, spanning ? 240 : 287);
     }
 }
@@ -94,7 +96,7 @@ TEST_F(DetailGridLayout, AColumnIsResizedOnItsEdgeAndOnTheRuler)
     EXPECT_EQ(Find<CDSControl>(L"Box").Left.Pixels, 180);
 
     Designer().SetZoom(1);
-    Mouse(Grid().ColumnRuler).Drag({119, 12}, {100, 12});
+    Mouse(ColumnRulerOf(Grid())).Drag({119, 12}, {100, 12});
     EXPECT_EQ(Column(L"A").Width.Pixels, 100);
 
     const BandMouse mouse = MouseOn(Grid().ColumnContent());

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "controls/text/DSSummaryBox.h"
+#include "designer/bands/BandWindowView.h"
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
 #include "model/data/DSField.h"
@@ -270,9 +271,9 @@ TEST_F(DetailGrid, CellsTakeTheDroppedItemsThatSuitThem)
     EXPECT_FALSE(content.DropItem(parameter, point, true));
     EXPECT_FALSE(Title(L"A").DropItem(field, point, true));
 
-    // The explorer drops at a point of the band container.
-    const RECT band = Grid().ColumnContent().BandWindow().Bounds();
-    EXPECT_TRUE(Grid().ColumnContent().DropItem(field, {band.left + point.x, band.top + point.y}, false));
+    // The explorer drops at a point of the screen, which the band container hands to the band under it.
+    const POINT onScreen = BandWindowOf(Grid().ColumnContent()).ToScreen(Designer().Settings().Zoomed(point));
+    EXPECT_TRUE(Designer().BandContainer().DropExplorerItem(field, onScreen, false));
     EXPECT_EQ(content.GetDataField(), L"Qty");
     EXPECT_EQ(content.TextBox().TextFormat.TextAlign, QVTextAlign::MiddleRight);
     EXPECT_TRUE(Title(L"A").DropItem(parameter, point, false));

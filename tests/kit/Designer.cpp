@@ -1,6 +1,7 @@
 // Opening a designer in this process, and working on its design.
 #include "kit/Designer.h"
 
+#include "designer/bands/BandWindowView.h"
 #include "designer/com/QVDesigner.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/properties/PropertyKinds.h"
@@ -49,7 +50,7 @@ std::wstring PathOf(const CPropertyBase& property)
 }
 
 BandMouse::BandMouse(CDSObject& object)
-    : m_designer(object.Designer()), m_mouse(TestDesigner::BandOf(object).BandWindow())
+    : m_designer(object.Designer()), m_mouse(BandWindowOf(TestDesigner::BandOf(object)))
 {
 }
 
@@ -214,6 +215,6 @@ Image TestDesigner::Screenshot() const
 Image TestDesigner::Screenshot(CDSObject& object)
 {
     PumpMessages();
-    return Image::OfWindow(BandOf(object).BandWindow());
+    return Image::OfWindow(BandWindowOf(BandOf(object)));
 }
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "designer/actions/Action.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
@@ -116,7 +117,7 @@ protected:
         const ObjectVisitor collect = [&](CDSObject& object) {
             if (const auto* const band = dynamic_cast<CDSSectionBase*>(&object))
             {
-                if (const WindowRef window = band->BandWindow(); window && IsWindowVisible(window))
+                if (const WindowRef window = BandWindowOf(*band); window && IsWindowVisible(window))
                     bands.push_back(window);
             }
             object.ForEachChild(collect);

@@ -34,7 +34,6 @@ void EditContentInDialog(Box& box, auto runDialog, auto store)
     const ObjectRef<Box> edited = &box;
     if (const auto content = runDialog(); content && edited)
         store(box, *content);
-    if (const HWND layout = designer.BandContainer().ContainerWindow().Handle())
-        SetFocus(layout);
+    designer.BandContainer().TakeFocus();
 }
 }

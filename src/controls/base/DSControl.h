@@ -3,6 +3,7 @@
 
 #include "grids/columns/ColumnLinks.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/ClickKeys.h"
 #include "support/draw/PenRecord.h"
 #include "support/ui/UiGlobals.h"
 
@@ -109,21 +110,22 @@ public:
     virtual int GetHandleCount() const { return kHandleCount; }
     // In cell coordinates.
     virtual RECT GetHandleRect(int handle) const;
-    // What the pixel rectangle would be if the drag of that handle ended now.
-    virtual RECT GetSizingRect(int handle) const;
-    // The feedback of a drag. `rect` is in window coordinates, and the device context inverts what it draws.
-    virtual void DrawDragOutline(HDC dc, bool resizing, int handle, const RECT& rect) const;
+    // What the pixel rectangle would be if the drag of that handle ended now, the mouse having moved by `offset`
+    // in pixels at 100 %.
+    virtual RECT GetSizingRect(int handle, POINT offset) const;
+    // The feedback of a drag by `offset`. `rect` is in window coordinates, and the device context inverts what it
+    // draws.
+    virtual void DrawDragOutline(HDC dc, bool resizing, int handle, POINT offset, const RECT& rect) const;
     virtual void SetSizingCursor(int handle) const;
 
     // `point` is in cell coordinates.
     virtual bool HitTestBody(POINT point) const;
-    // The points of these four are in window coordinates.
-    bool HitTestZoomedPoint(POINT point) const;
+    // The points of these four are in band coordinates, in pixels at 100 %.
+    bool HitTestBandPoint(POINT point) const;
     virtual void SetMoveCursor(POINT point);
     // Null unless the control has cells of its own.
     virtual CDSCellRoot* GetCellAtPoint(POINT) { return nullptr; }
-    // `flags` holds the kModifier bits.
-    virtual void SelectAtPoint(UINT flags, POINT point);
+    virtual void SelectAtPoint(ClickKeys keys, POINT point);
     // A control with cells of its own hands the drop to one of them; see CDSCellRoot::DropItem.
     virtual bool DropItem(CDSObject&, POINT, [[maybe_unused]] bool testOnly) { return false; }
 

@@ -2,7 +2,6 @@
 #include "controls/base/DSControl.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/core/DesignSite.h"
-#include "support/util/Keyboard.h"
 
 namespace QVDesign
 {
@@ -129,17 +128,16 @@ RECT CDSControl::GetHandleRect(int handle) const
                   HandleSize());
 }
 
-RECT CDSControl::GetSizingRect(int handle) const
+RECT CDSControl::GetSizingRect(int handle, POINT offset) const
 {
     RECT rect = GetPixelRect();
-    const POINT offset = Controller().GetDragOffset();
     const HandleEdgeMove& move = EdgeMoveOf(handle);
     MoveEdge(move.X, rect.left, rect.right, offset.x);
     MoveEdge(move.Y, rect.top, rect.bottom, offset.y);
     return rect;
 }
 
-void CDSControl::DrawDragOutline(HDC dc, bool, int, const RECT& rect) const
+void CDSControl::DrawDragOutline(HDC dc, bool, int, POINT, const RECT& rect) const
 {
     const POINT corners[] = {{rect.left, rect.top},
                              {rect.right, rect.top},
@@ -167,14 +165,13 @@ bool CDSControl::HitTestBody(POINT point) const
     return Contains(rect, point);
 }
 
-bool CDSControl::HitTestZoomedPoint(POINT point) const
+bool CDSControl::HitTestBandPoint(POINT point) const
 {
-    const POINT inBand = Designer().Settings().Unzoomed(point);
-    return HitTestBody({inBand.x - Cell().CellRect().left, inBand.y - Cell().CellRect().top});
+    return HitTestBody({point.x - Cell().CellRect().left, point.y - Cell().CellRect().top});
 }
 
-void CDSControl::SelectAtPoint(UINT flags, POINT)
+void CDSControl::SelectAtPoint(ClickKeys keys, POINT)
 {
-    Select((flags & (kModifierShift | kModifierCtrl)) != 0);
+    Select(keys.Extends());
 }
 }

@@ -77,20 +77,19 @@ void CDSLine::SetEndPointUnits(int end, double x, double y)
     RelayoutControl();
 }
 
-POINT CDSLine::GetDraggedEndPoint(int end, bool dragged) const
+POINT CDSLine::GetDraggedEndPoint(int end, POINT offset) const
 {
     const POINT point = GetEndPoint(end);
-    const POINT offset = dragged ? Controller().GetDragOffset() : POINT();
     return {point.x + offset.x, point.y + offset.y};
 }
 
-void CDSLine::MoveEndPoint(int handle)
+void CDSLine::MoveEndPoint(int handle, POINT offset)
 {
     if (Locked || handle >= GetHandleCount())
         return;
     const UndoGroup step(History());
     RecordBounds();
-    const POINT point = GetDraggedEndPoint(handle, true);
+    const POINT point = GetDraggedEndPoint(handle, offset);
     SetEndPointPixels(handle, {Report().SnapToGrid(point.x, Axis::X), Report().SnapToGrid(point.y, Axis::Y)});
 }
 
@@ -109,17 +108,18 @@ RECT CDSLine::GetHandleRect(int handle) const
     return RectAt(center.x - HandleSize() / 2, center.y - HandleSize() / 2, HandleSize(), HandleSize());
 }
 
-RECT CDSLine::GetSizingRect(int handle) const
+RECT CDSLine::GetSizingRect(int handle, POINT offset) const
 {
-    const POINT start = GetDraggedEndPoint(kStart, handle == kStart);
-    const POINT end = GetDraggedEndPoint(kEnd, handle == kEnd);
+    const POINT start = GetDraggedEndPoint(kStart, handle == kStart ? offset : POINT());
+    const POINT end = GetDraggedEndPoint(kEnd, handle == kEnd ? offset : POINT());
     return Normalized({start.x, start.y, end.x, end.y});
 }
 
-void CDSLine::DrawDragOutline(HDC dc, bool resizing, int handle, const RECT&) const
+void CDSLine::DrawDragOutline(HDC dc, bool resizing, int handle, POINT offset, const RECT&) const
 {
     const auto pointOf = [&](int end) {
-        return Designer().Settings().Zoomed(ToBand(GetDraggedEndPoint(end, !resizing || handle == end), Cell()));
+        return Designer().Settings().Zoomed(
+            ToBand(GetDraggedEndPoint(end, !resizing || handle == end ? offset : POINT()), Cell()));
     };
     const POINT points[] = {pointOf(kStart), pointOf(kEnd)};
     const UniquePen pen = CreateGeometricPen(BorderLineWidth(Pen), Pen.Color, Pen.Style);

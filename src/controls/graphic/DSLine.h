@@ -22,22 +22,23 @@ public:
     // The other end point stays where it is. Neither records anything.
     void SetEndPointPixels(int end, POINT point);
     void SetEndPointUnits(int end, double x, double y);
-    // Ends the drag of a handle, as an undo step. Does nothing for a locked line, or for a handle of a rectangle.
-    void MoveEndPoint(int handle);
+    // Ends the drag of a handle by `offset`, as an undo step. Does nothing for a locked line, or for a handle of a
+    // rectangle.
+    void MoveEndPoint(int handle, POINT offset);
 
     ObjectType GetType() const override;
     PenRecord* GetPen() override { return &Pen; }
     int GetHandleCount() const override { return 2; }
     RECT GetHandleRect(int handle) const override;
-    RECT GetSizingRect(int handle) const override;
-    void DrawDragOutline(HDC dc, bool resizing, int handle, const RECT& rect) const override;
+    RECT GetSizingRect(int handle, POINT offset) const override;
+    void DrawDragOutline(HDC dc, bool resizing, int handle, POINT offset, const RECT& rect) const override;
     void SetSizingCursor(int handle) const override;
     bool HitTestBody(POINT point) const override;
 
 private:
     void SetCoordinate(int end, Axis axis, const GeometryPair& value);
-    // Where the end point would be if the drag ended now, before snapping.
-    POINT GetDraggedEndPoint(int end, bool dragged) const;
+    // Where the end point would be if the drag by `offset` ended now, before snapping.
+    POINT GetDraggedEndPoint(int end, POINT offset) const;
     double DistanceTo(POINT point) const;
 
     void DrawControl(CDrawDevice& device) const override;

@@ -5,7 +5,9 @@
 #include "controls/base/EditOperations.h"
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandContainerWnd.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/columns/DSColumnSection.h"
@@ -46,7 +48,7 @@ void ToggleGridToolbar(const ActionContext& context)
     const bool show = !ShowsGridToolbar(context);
     context.Designer.BandContainer().GridToolbar().Show(show);
     if (Allowed<qvdoShowDetailGridColumnRuler>(context))
-        grid->ColumnRuler.Show(show);
+        ColumnRulerOf(*grid).Show(show);
 }
 
 bool FollowsGridWidth(const ActionContext& context)
@@ -90,9 +92,10 @@ template <QVControlType Type>
 void InsertAlignedBox(const ActionContext& context)
 {
     auto& band = context.First<CDSSectionBase>();
-    const POINT point{band.BandWindow().ToClient(context.Controller.MenuPoint()).x, 1};
+    const POINT point =
+        band.Designer().Settings().Unzoomed(POINT{BandWindowOf(band).ToClient(context.Controller.MenuPoint()).x, 1});
     const auto* const columnCell =
-        static_cast<CDSColumnContentCell*>(context.Report.DetailGrid()->ColumnContent().CellFromPoint(point));
+        static_cast<CDSColumnContentCell*>(context.Report.DetailGrid()->ColumnContent().CellAt(point));
     if (!columnCell)
         return;
 

@@ -80,22 +80,22 @@ public:
     int GetSelectionTextOrientation() const;
 
     // Points are client coordinates of a band window, and flags those of CQVWindowBase.
-    void RecordButtonDown(CDSCellRoot& cell, POINT point) final;
-    void OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point) final;
-    void OnButtonUp(UINT flags, POINT point) final;
-    void OnDoubleClick(UINT flags, POINT point) final;
-    void OnSetCursor(CDSCellRoot& cell, POINT point) final;
-    bool IsDragThresholdExceeded(const CDSCellRoot& cell, POINT point) const final;
-    bool IsDragging() const final;
-    void BeginDrag() final;
-    void OnDragMove(POINT point) final;
-    void EndDrag(POINT point) final;
+    void RecordButtonDown(CDSCellRoot& cell, POINT point);
+    void OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point);
+    void OnButtonUp(UINT flags, POINT point);
+    void OnDoubleClick(UINT flags, POINT point);
+    void OnSetCursor(CDSCellRoot& cell, POINT point);
+    bool IsDragThresholdExceeded(const CDSCellRoot& cell, POINT point) const;
+    bool IsDragging() const;
+    void BeginDrag();
+    void OnDragMove(POINT point);
+    void EndDrag(POINT point);
     // Ends the gesture, whatever state it is in, without applying it.
-    void ReleaseMouse() final;
+    void ReleaseMouse();
     POINT DownPoint() const { return m_downPoint; }
     POINT CurrentPoint() const { return m_currentPoint; }
     // How far the mouse has been dragged, in pixels at 100 %.
-    POINT GetDragOffset() const final;
+    POINT GetDragOffset() const;
     // False when the key is left to the caller.
     bool OnKeyDown(UINT flags, UINT virtualKey);
 

@@ -1,4 +1,5 @@
 // The mouse gesture, the keys that mean the same everywhere, and the choice of the state that gets the rest.
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/states/LayoutStates.h"
@@ -126,7 +127,7 @@ void CDesignerController::BeginDrag()
         return;
     // What the press has selected is painted first, because painting over the feedback would spoil it.
     RedrawWindow(m_owner.BandContainer(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    m_capturingWindow = m_pressedCell->GetOwnerSection().BandWindow();
+    m_capturingWindow = BandWindowOf(m_pressedCell->GetOwnerSection());
     SetCapture(m_capturingWindow);
     OnDragMove(m_currentPoint);
 }

@@ -1,6 +1,7 @@
 // Showing the context menu and running what is chosen from it.
 #include "controls/base/EditOperations.h"
 #include "designer/actions/MenuCommands.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/states/LayoutState.h"
 #include "model/bands/DSSectionBase.h"
@@ -82,7 +83,7 @@ void CDesignerController::InsertControlAtMenuPoint(QVControlType type)
         return;
     }
     // From a menu that was opened elsewhere, such as in the explorer, the control would land out of sight.
-    POINT corner = WindowToCell(*cell, cell->GetOwnerSection().BandWindow().ToClient(m_menuPoint));
+    POINT corner = WindowToCell(*cell, BandWindowOf(cell->GetOwnerSection()).ToClient(m_menuPoint));
     if (!Contains(RectAt(0, 0, RectWidth(cell->CellRect()), RectHeight(cell->CellRect())), corner))
         corner = {};
     CreateControlFromDrag(*cell, RectAt(corner.x, corner.y, 0, 0), type);

@@ -1,4 +1,5 @@
 // What the band container paints: the captions of normal design, and the paper of page design.
+#include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/layout/EdgeDrag.h"
 #include "designer/window/DesignerWnd.h"
@@ -108,7 +109,7 @@ void CBandContainerWnd::PaintPageLines(HDC dc) const
         const SelectScope selection(dc, pen.get());
         for (const CDSSectionBase* band : Sections())
         {
-            const RECT bounds = band->BandWindow().Bounds();
+            const RECT bounds = BandWindowOf(*band).Bounds();
             for (const int y : {bounds.top, bounds.bottom})
                 DrawLine(dc, {0, y}, {width, y});
         }

@@ -1,11 +1,13 @@
 // The band container's list of bands, their layout, and the input that lands between them.
 #include "designer/layout/BandContainerWnd.h"
 
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/DetailGridToolbar.h"
 #include "designer/layout/EdgeDrag.h"
 #include "designer/layout/LayoutPanelWnd.h"
 #include "designer/layout/TrackingTip.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "designer/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -99,7 +101,7 @@ void CBandContainerWnd::BuildBandList()
     for (CDSSectionBase* section : sections)
         section->CreateBandWindow();
     if (CDSDetailGrid* const grid = report->DetailGrid())
-        grid->ColumnRuler.Create(Handle());
+        grid->ColumnRuler.Create();
     for (CDSSectionBase* section : sections)
         section->UpdateCellRectIfLaidOut();
     UpdateColumnIndexText();
@@ -182,7 +184,7 @@ void CBandContainerWnd::ShowPlacement()
     m_toolbar->Place(m_placement.GridToolbar,
                      showsGridTools && m_designer.Settings().HasOption(qvdoShowDetailGridToolbar));
     if (grid && !showsGridTools)
-        grid->ColumnRuler.Show(false);
+        ColumnRulerOf(*grid).Show(false);
 
     InvalidateAll();
     m_panel.RecalcScrollBars();
@@ -228,9 +230,16 @@ bool CBandContainerWnd::DropExplorerItem(CDSObject& item, POINT screenPoint, boo
         return false;
 
     const HostEventDeferral deferral(m_designer.Controller());
+    const auto dropOn = [&](CDSSectionBase& band) {
+        const WindowRef window = BandWindowOf(band);
+        if (!window.Exists())
+            return false;
+        const POINT local = window.ToClient(screenPoint);
+        return Contains(window.ClientRect(), local) && band.DropItem(item, m_designer.Settings().Unzoomed(local), testOnly);
+    };
     if (m_designer.Settings().ViewFloatSection)
-        return report->FloatSection().DropItem(item, point, testOnly);
-    if (std::ranges::any_of(Sections(), [&](CDSSectionBase* band) { return band->DropItem(item, point, testOnly); }))
+        return dropOn(report->FloatSection());
+    if (std::ranges::any_of(Sections(), [&](CDSSectionBase* band) { return dropOn(*band); }))
         return true;
 
     if (!report->DetailGrid() || item.GetDataKind() != DataKind::Field || !Contains(GridDropArea(), point))
@@ -317,6 +326,12 @@ void CBandContainerWnd::OnKillFocus()
     if (!m_drag->IsRunning())
         m_designer.Controller().ReleaseMouse();
     m_designer.Controller().CancelInsertControl();
+}
+
+void CBandContainerWnd::TakeFocus()
+{
+    if (Handle())
+        Focus();
 }
 
 void CBandContainerWnd::SetEdgeCursor(POINT point)

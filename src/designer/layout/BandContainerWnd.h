@@ -27,7 +27,10 @@ public:
     CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& panel);
     ~CBandContainerWnd() override;
 
-    WindowRef ContainerWindow() const final { return *this; }
+    RECT Area() const final { return ClientRect(); }
+    void RepaintCaption(const RECT& caption) final { Invalidate(caption, false); }
+    void RepaintCaptions() final { Invalidate(); }
+    void TakeFocus() final;
 
     // Lists the bands of the current tree and creates the windows that they do not have yet.
     void BuildBandList() final;
@@ -58,7 +61,7 @@ public:
     // Repaints the container and every band.
     void InvalidateAll() final;
     // The paper of page design with its picture and its lines, which the bands paint behind themselves.
-    void PaintPage(HDC dc) const final;
+    void PaintPage(HDC dc) const;
 
     // Steps the selection to the next or the previous band, round the ends.
     void SelectAdjacentBand(bool backward);
@@ -74,15 +77,15 @@ public:
     void UpdateColumnIndexText() final;
 
     // The mouse in the resize zone of a band window, in the coordinates of this window.
-    void SetEdgeCursor(POINT point) final;
-    void OnEdgeButtonDown(UINT flags, POINT point) final;
+    void SetEdgeCursor(POINT point);
+    void OnEdgeButtonDown(UINT flags, POINT point);
 
     // The tooltip that shows the whole text of a control that is too small for it.
-    CDSControl* TipObject() const final;
-    void SetTipObject(CDSControl& control) final;
-    void ShowTrackingTip() final;
-    void HideTrackingTip() final;
-    void EndTrackingTip() final;
+    CDSControl* TipObject() const;
+    void SetTipObject(CDSControl& control);
+    void ShowTrackingTip();
+    void HideTrackingTip();
+    void EndTrackingTip();
 
 private:
     MessageResult OnMessage(const Message& message) override;

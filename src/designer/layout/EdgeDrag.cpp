@@ -1,6 +1,7 @@
 // The two drags that run in the band container: of a band's edge, and of one of the page's margin lines.
 #include "designer/layout/EdgeDrag.h"
 
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/LayoutPanelWnd.h"
 #include "designer/window/DesignerWnd.h"
@@ -32,7 +33,7 @@ Axis DragAxis(MarginLinePart part)
 
 int MovingEdge(const CDSSectionBase& band)
 {
-    const RECT bounds = band.BandWindow().Bounds();
+    const RECT bounds = BandWindowOf(band).Bounds();
     return band.ResizesFromTop() ? bounds.top : bounds.bottom;
 }
 }
@@ -40,7 +41,7 @@ int MovingEdge(const CDSSectionBase& band)
 int MarginLinePosition(const CDSReport& report, MarginLinePart part)
 {
     const DesignSite& designer = report.Designer();
-    const RECT paper = designer.BandContainer().ContainerWindow().ClientRect();
+    const RECT paper = designer.BandContainer().Area();
     switch (part)
     {
     case MarginLinePart::Left: return designer.Settings().Zoomed(report.Page.LeftMargin.Pixels);
@@ -128,7 +129,7 @@ void EdgeDrag::OnMouseMove(POINT point)
 
 void EdgeDrag::TrackBandResize(int y)
 {
-    const RECT bounds = m_band->BandWindow().Bounds();
+    const RECT bounds = BandWindowOf(*m_band).Bounds();
     MoveLine(m_band->ResizesFromTop() ? std::min<int>(y, bounds.bottom) : std::max<int>(y, bounds.top));
 }
 
@@ -253,7 +254,7 @@ void EdgeDrag::End()
 
 void EdgeDrag::EndBandResize(CDSSectionBase& band, int line)
 {
-    const RECT bounds = band.BandWindow().Bounds();
+    const RECT bounds = BandWindowOf(band).Bounds();
     const int height = m_designer.Settings().Unzoomed(band.ResizesFromTop() ? bounds.bottom - line : line - bounds.top);
 
     const UndoGroup step(band.History());

@@ -2,6 +2,7 @@
 #include "designer/layout/TrackingTip.h"
 
 #include "controls/base/DSControl.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
@@ -58,7 +59,7 @@ void TrackingTip::Show()
         return;
     const CDSCellRoot& cell = m_control->Cell();
     const POINT corner{cell.CellRect().left + m_control->Left.Pixels, cell.CellRect().top + m_control->Top.Pixels};
-    const POINT position = cell.GetOwnerSection().BandWindow().ToScreen(cell.Designer().Settings().Zoomed(corner));
+    const POINT position = BandWindowOf(cell.GetOwnerSection()).ToScreen(cell.Designer().Settings().Zoomed(corner));
     m_tooltip.Send(TTM_TRACKPOSITION, 0, MAKELPARAM(position.x, position.y));
     m_tooltip.Send(TTM_TRACKACTIVATE, TRUE, &m_tool);
     m_shown = true;

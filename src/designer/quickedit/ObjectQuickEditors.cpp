@@ -2,6 +2,7 @@
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSStaticBox.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/quickedit/FieldQuickEditor.h"
 #include "designer/quickedit/TextQuickEditor.h"
 #include "designer/window/DesignerWnd.h"
@@ -68,7 +69,7 @@ std::shared_ptr<CBaseObjectQuickEditor> MakeEditor(CDSObject& object)
 void StartEditor(CDSObject& object, const CDSCellRoot& cell, const RECT& rect)
 {
     // An editor in a collapsed band would take the keys unseen.
-    const WindowRef band = cell.GetOwnerSection().BandWindow();
+    const WindowRef band = BandWindowOf(cell.GetOwnerSection());
     if (const auto editor = band.IsShown() ? MakeEditor(object) : nullptr)
     {
         RegisterQuickEditor(editor);

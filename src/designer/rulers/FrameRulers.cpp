@@ -1,6 +1,7 @@
 // The rulers above and to the left of the layout panel.
 #include "designer/rulers/FrameRulers.h"
 
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/window/DesignerWnd.h"
@@ -84,7 +85,7 @@ void CVertRulerWnd::RecalcScale()
     {
         if (!band->IsContentVisible())
             continue;
-        const RECT bounds = Offset(band->BandWindow().Bounds(), 0, -scrolled);
+        const RECT bounds = Offset(BandWindowOf(*band).Bounds(), 0, -scrolled);
         m_scales.push_back({.Top = bounds.top, .Bottom = bounds.bottom});
         m_scales.back().Scale.Build(0, band->Height.Units, 0, 0, *band);
     }
@@ -119,7 +120,7 @@ void ShowExtentOnRuler(const CDSCellRoot& cell, int x)
 {
     if (x < 0)
         return;
-    const int origin = cell.GetOwnerSection().BandWindow().ScreenRect().left;
+    const int origin = BandWindowOf(cell.GetOwnerSection()).ScreenRect().left;
     const int left = cell.Designer().Settings().Zoomed(cell.CellRect().left);
     DesignerWindowOf(cell).LayoutFrame().HorzRuler().DrawTrackMarks({origin + left, 0, origin + x, 0});
 }

@@ -1,9 +1,9 @@
 // Finding the cell for a new control, and creating it there.
 #include "designer/states/CreatingState.h"
 
-#include "designer/controller/DesignerController.h"
 #include "controls/base/DSControl.h"
 #include "controls/base/EditOperations.h"
+#include "designer/controller/DesignerController.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/report/DSReport.h"
 
@@ -17,8 +17,8 @@ void CCreatingState::Arm(QVControlType type)
 
 CDSCellRoot* CCreatingState::FindTarget(CDSCellRoot& cell, POINT point) const
 {
-    CDSControl* const control = cell.ControlFromPoint(point);
-    CDSCellRoot* const inner = control ? control->GetCellAtPoint(point) : nullptr;
+    CDSControl* const control = cell.ControlAt(WindowToBand(cell, point));
+    CDSCellRoot* const inner = control ? control->GetCellAtPoint(WindowToBand(cell, point)) : nullptr;
     if (inner && inner->CanHoldControlType(m_type))
         return inner;
     return cell.CanHoldControlType(m_type) ? &cell : nullptr;

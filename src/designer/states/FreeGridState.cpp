@@ -46,7 +46,8 @@ void CFreeGridState::OnLeave()
 
 bool CFreeGridState::IsOnGrid(const CDSCellRoot& cell, POINT point) const
 {
-    return m_grid && &cell.GetOwnerSection() == &m_grid->Cell().GetOwnerSection() && m_grid->ContainsZoomedPoint(point);
+    return m_grid && &cell.GetOwnerSection() == &m_grid->Cell().GetOwnerSection() &&
+           m_grid->ContainsBandPoint(WindowToBand(cell, point));
 }
 
 bool CFreeGridState::IsOnSelectedPart(POINT point) const
@@ -74,14 +75,15 @@ void CFreeGridState::OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point)
         return;
 
     const CDSObject* const before = Selection().HoldsCells() ? Selection().Single() : nullptr;
-    m_grid->SelectAtPoint(flags, point);
+    m_grid->SelectAtPoint(KeysOf(flags), WindowToBand(cell, point));
     m_quickEditArmed = before && Selection().Single() == before;
 }
 
 bool CFreeGridState::BeginDrag(CDSCellRoot& pressed)
 {
     const POINT point = Controller().DownPoint();
-    const FreeGridHit hit = IsOnGrid(pressed, point) ? m_grid->HitTestFreeGrid(point) : FreeGridHit();
+    const FreeGridHit hit =
+        IsOnGrid(pressed, point) ? m_grid->HitTestFreeGrid(WindowToBand(pressed, point)) : FreeGridHit();
     m_draggedPart = hit.Part;
     m_dragged = hit.Object;
     m_quickEditArmed = false;
@@ -213,7 +215,7 @@ bool CFreeGridState::OnKeyDown(UINT flags, UINT key)
 void CFreeGridState::OnSetCursor(CDSCellRoot& cell, POINT point) const
 {
     if (IsOnGrid(cell, point))
-        m_grid->SetMoveCursor(point);
+        m_grid->SetMoveCursor(WindowToBand(cell, point));
     else
         Controller().States().Usual.OnSetCursor(cell, point);
 }

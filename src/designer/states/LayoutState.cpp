@@ -2,6 +2,7 @@
 #include "designer/states/LayoutState.h"
 
 #include "controls/base/DSControl.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/quickedit/QuickEditor.h"
 #include "designer/window/DesignerWnd.h"
@@ -69,7 +70,12 @@ void CLayoutStateBase::SelectInRubberBand(CDSCellRoot& cell) const
 
 bool ExtendsSelection(UINT flags)
 {
-    return (flags & (kModifierShift | kModifierCtrl)) != 0;
+    return KeysOf(flags).Extends();
+}
+
+ClickKeys KeysOf(UINT flags)
+{
+    return {.Shift = (flags & kModifierShift) != 0, .Ctrl = (flags & kModifierCtrl) != 0};
 }
 
 POINT GetArrowDirection(UINT key)
@@ -79,12 +85,17 @@ POINT GetArrowDirection(UINT key)
 
 HWND GetBandWindow(const CDSCellRoot& cell)
 {
-    return cell.GetOwnerSection().BandWindow();
+    return BandWindowOf(cell.GetOwnerSection());
+}
+
+POINT WindowToBand(const CDSCellRoot& cell, POINT point)
+{
+    return cell.Designer().Settings().Unzoomed(point);
 }
 
 POINT WindowToCell(const CDSCellRoot& cell, POINT point)
 {
-    const POINT inBand = cell.Designer().Settings().Unzoomed(point);
+    const POINT inBand = WindowToBand(cell, point);
     return {inBand.x - cell.CellRect().left, inBand.y - cell.CellRect().top};
 }
 

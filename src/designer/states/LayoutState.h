@@ -2,6 +2,7 @@
 #pragma once
 
 #include "designer/states/DragFeedback.h"
+#include "model/core/ClickKeys.h"
 
 namespace QVDesign
 {
@@ -66,10 +67,14 @@ void BuildLayoutContextMenu(const CDesignerWnd& designer, HMENU menu);
 
 // Whether Shift or Ctrl is down.
 bool ExtendsSelection(UINT flags);
+// The same keys, for the design.
+ClickKeys KeysOf(UINT flags);
 // The direction of an arrow key; (0, 0) for any other key.
 POINT GetArrowDirection(UINT key);
 
 HWND GetBandWindow(const CDSCellRoot& cell);
+// A point of the band window in the band's pixels at 100 %, and in those of a cell of it.
+POINT WindowToBand(const CDSCellRoot& cell, POINT point);
 POINT WindowToCell(const CDSCellRoot& cell, POINT point);
 RECT CellToWindow(const CDSCellRoot& cell, const RECT& rect);
 void ShowStockCursor(const wchar_t* shape);

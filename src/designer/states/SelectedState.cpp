@@ -18,10 +18,10 @@ namespace
 // The topmost control at the point if it is selected, or else a selected one in that control's own cell there.
 CDSControl* SelectedControlAt(const CDSCellRoot& cell, POINT point)
 {
-    CDSControl* const control = cell.ControlFromPoint(point);
+    CDSControl* const control = cell.ControlAt(WindowToBand(cell, point));
     if (!control || control->IsSelected())
         return control;
-    const CDSCellRoot* const inner = control->GetCellAtPoint(point);
+    const CDSCellRoot* const inner = control->GetCellAtPoint(WindowToBand(cell, point));
     return inner ? SelectedControlAt(*inner, point) : nullptr;
 }
 
@@ -84,9 +84,9 @@ void CSelectedState::OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point)
         else
             m_quickEditArmed = true;
     }
-    else if (CDSControl* const control = cell.ControlFromPoint(point))
+    else if (CDSControl* const control = cell.ControlAt(WindowToBand(cell, point)))
     {
-        control->SelectAtPoint(flags, point);
+        control->SelectAtPoint(KeysOf(flags), WindowToBand(cell, point));
     }
     else if (!ExtendsSelection(flags))
     {
@@ -106,7 +106,7 @@ bool CSelectedState::BeginDrag(CDSCellRoot& pressed)
     }
     for (const CDSControl* control : SelectedControlsNear(pressed, point))
     {
-        if (control->HitTestZoomedPoint(point))
+        if (control->HitTestBandPoint(WindowToBand(pressed, point)))
         {
             m_mode = DragMode::Move;
             return !control->Locked;
@@ -120,7 +120,8 @@ RECT CSelectedState::GetDraggedRect(const CDSControl& control) const
 {
     const RECT rect = control.GetPixelRect();
     const POINT offset = Controller().GetDragOffset();
-    const RECT dragged = m_mode == DragMode::Move ? Offset(rect, offset.x, offset.y) : control.GetSizingRect(m_handle);
+    const RECT dragged =
+        m_mode == DragMode::Move ? Offset(rect, offset.x, offset.y) : control.GetSizingRect(m_handle, offset);
     return control.Report().SnapResizedRect(dragged, rect);
 }
 
@@ -146,13 +147,14 @@ void CSelectedState::DrawDragFeedback(CDSCellRoot& pressed, DragFeedback& feedba
     }
 
     const bool resizing = m_mode == DragMode::Resize;
+    const POINT offset = Controller().GetDragOffset();
     for (auto& [window, outlines] : outlinesByWindow)
     {
-        feedback.Draw(window, [outlines = std::move(outlines), resizing, handle = m_handle](HDC dc) {
+        feedback.Draw(window, [outlines = std::move(outlines), resizing, handle = m_handle, offset](HDC dc) {
             for (const auto& [control, rect] : outlines)
             {
                 if (control)
-                    control->DrawDragOutline(dc, resizing, handle, rect);
+                    control->DrawDragOutline(dc, resizing, handle, offset, rect);
             }
         });
     }
@@ -169,7 +171,7 @@ void CSelectedState::EndDrag(CDSCellRoot& pressed)
     }
     ChangeSelected<CDSControl>(Controller(), [&](CDSControl& control) {
         if (m_mode == DragMode::Resize && control.ControlType() == QVControlType::Line)
-            static_cast<CDSLine&>(control).MoveEndPoint(m_handle);
+            static_cast<CDSLine&>(control).MoveEndPoint(m_handle, Controller().GetDragOffset());
         else
             SetControlRectWithUndo(control, GetDraggedRect(control));
     });
@@ -217,7 +219,7 @@ void CSelectedState::OnSetCursor(CDSCellRoot& cell, POINT point) const
         hit->Control->SetSizingCursor(hit->Handle);
         return;
     }
-    const CDSControl* const control = cell.ControlFromPoint(point);
+    const CDSControl* const control = cell.ControlAt(WindowToBand(cell, point));
     ShowStockCursor(control && !control->Locked ? IDC_SIZEALL : IDC_ARROW);
 }
 }

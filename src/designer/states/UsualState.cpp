@@ -1,11 +1,11 @@
 // Selecting with the mouse, and the keys for bands, columns and cells.
 #include "designer/states/UsualState.h"
 
+#include "controls/base/DSControl.h"
+#include "controls/base/EditOperations.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/window/DesignerWnd.h"
-#include "controls/base/DSControl.h"
-#include "controls/base/EditOperations.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridCommands.h"
@@ -16,9 +16,9 @@ namespace QVDesign
 void CUsualState::OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point)
 {
     m_quickEditArmed = false;
-    if (CDSControl* const control = cell.ControlFromPoint(point))
+    if (CDSControl* const control = cell.ControlAt(WindowToBand(cell, point)))
     {
-        control->SelectAtPoint(flags, point);
+        control->SelectAtPoint(KeysOf(flags), WindowToBand(cell, point));
         return;
     }
     const CDSObject* const before = Selection().Single();
@@ -86,8 +86,8 @@ bool CUsualState::ResizeByKey(UINT key) const
 
 void CUsualState::OnSetCursor(CDSCellRoot& cell, POINT point) const
 {
-    if (CDSControl* const control = cell.ControlFromPoint(point); control && !control->Locked)
-        control->SetMoveCursor(point);
+    if (CDSControl* const control = cell.ControlAt(WindowToBand(cell, point)); control && !control->Locked)
+        control->SetMoveCursor(WindowToBand(cell, point));
     else
         ShowStockCursor(IDC_ARROW);
 }

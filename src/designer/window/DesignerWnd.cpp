@@ -2,11 +2,11 @@
 #include "designer/window/DesignerWnd.h"
 
 #include "controls/graphic/DSSubReport.h"
+#include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
-#include "designer/rulers/FrameRulers.h"
 #include "designer/window/DesignerPanes.h"
 #include "designer/window/PreviewViewers.h"
 #include "designer/window/ViewTabBar.h"
@@ -78,20 +78,14 @@ WindowRef CDesignerWnd::LayoutFrameWindow() const
     return LayoutFrame();
 }
 
-std::unique_ptr<Window> CDesignerWnd::MakeColumnRuler(CDSDetailGrid& grid)
+std::unique_ptr<BandView> CDesignerWnd::MakeBandWindow(CDSBandObject& band)
 {
-    return std::make_unique<CDetailColumnRulerWnd>(*this, grid);
+    return MakeBandView(*this, band);
 }
 
 void CDesignerWnd::InvalidateColumnRuler(const CDSColumn& column) const
 {
-    // The grid's ruler is always one that MakeColumnRuler made.
-    static_cast<const CDetailColumnRulerWnd&>(column.Grid().ColumnRuler).InvalidateColumn(column);
-}
-
-void CDesignerWnd::ShowExtentOnRuler(const CDSCellRoot& cell, int x) const
-{
-    QVDesign::ShowExtentOnRuler(cell, x);
+    ColumnRulerOf(column.Grid()).InvalidateColumn(column);
 }
 
 CDesignerToolbarWnd* CDesignerWnd::Toolbar() const

@@ -48,9 +48,8 @@ public:
     CBandContainerWnd& BandContainer() const final;
     WindowRef DesignerWindow() const final { return *this; }
     WindowRef LayoutFrameWindow() const final;
-    std::unique_ptr<Window> MakeColumnRuler(CDSDetailGrid& grid) final;
+    std::unique_ptr<BandView> MakeBandWindow(CDSBandObject& band) final;
     void InvalidateColumnRuler(const CDSColumn& column) const final;
-    void ShowExtentOnRuler(const CDSCellRoot& cell, int x) const final;
     // These three are null while they are switched off.
     CDesignerToolbarWnd* Toolbar() const;
     CExplorerWnd* Explorer() const;

@@ -240,7 +240,7 @@ void CDSColumnTitleCell::OpenTextDialog()
     const ObjectRef<CDSColumnTitleCell> alive = this;
     if (const auto text = EditMemoTextInDialog(*this, GetText()); text && alive && *text != GetText())
         SetTitleCellText(*this, *text);
-    designer.BandContainer().ContainerWindow().Focus();
+    designer.BandContainer().TakeFocus();
 }
 
 bool CDSColumnTitleCell::CanHoldControlType(QVControlType type) const

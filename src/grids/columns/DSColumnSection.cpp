@@ -4,7 +4,6 @@
 #include <ranges>
 
 #include "controls/base/DSControl.h"
-#include "grids/columns/ColumnBandWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -47,14 +46,13 @@ CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT point) const
 {
     constexpr int kReach = 3;
     const int reach = ScaleToScreen(kReach);
-    const POINT unzoomed = Designer().Settings().Unzoomed(point);
     for (CDSCellRoot* cell : Cells | std::views::reverse)
     {
         // An empty group title cell has no width and lies on the edge of the column before it, which it leaves alone.
         auto* const columnCell = static_cast<CDSColumnCell*>(cell);
         const RECT& rect = cell->CellRect();
         if (columnCell->GetRightmostColumn() &&
-            Contains({rect.right - reach, rect.top, rect.right + reach, rect.bottom}, unzoomed))
+            Contains({rect.right - reach, rect.top, rect.right + reach, rect.bottom}, point))
             return columnCell;
     }
     return nullptr;
@@ -63,11 +61,6 @@ CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT point) const
 IFont* CDSColumnSection::GetFont() const
 {
     return Font ? Font.Get() : Grid().GetFont();
-}
-
-std::unique_ptr<CQVWindowBase> CDSColumnSection::MakeBandWindow()
-{
-    return std::make_unique<CColumnBandWnd>(*this);
 }
 
 void CDSColumnSection::Exchange(EngineExchange& engine)

@@ -17,7 +17,8 @@ public:
 
     // The cells that had the band's colour follow it. Records nothing.
     void SetBackColor(COLORREF color);
-    // The cell with a column under it at whose right edge a point of the band window lies; null when there is none.
+    // The cell with a column under it at whose right edge a point of the band lies, in pixels at 100 %; null when there
+    // is none. The edge reaches a few pixels of the screen to either side.
     CDSColumnCell* HitTestColumnEdge(POINT point) const;
 
     CDSObject* GetChild(const ObjectPathElement& step) override { return Cells.AtOrLast(step.Index); }
@@ -28,7 +29,6 @@ public:
 protected:
     CDSColumnSection(CDSDetailGrid& grid, int imageIndex);
 
-    std::unique_ptr<CQVWindowBase> MakeBandWindow() override;
     // Without the cells, which the engine keeps with the columns and the grid therefore loads and saves.
     void Exchange(EngineExchange& engine) override;
 };

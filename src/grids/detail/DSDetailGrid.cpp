@@ -39,7 +39,7 @@ CDSDetailGrid::CDSDetailGrid(CDSReport& report)
     : CDSBandObject(report, ExplorerImage::DetailGrid, false),
       CObjectAttacher(static_cast<CDSObject&>(*this)),
       BackColor(report.BackColor),
-      m_columnRuler(Designer().MakeColumnRuler(*this)),
+      m_columnRuler(Designer().MakeBandWindow(*this)),
       ColumnRuler(*m_columnRuler),
       m_columnContent(std::make_unique<CDSColumnContent>(*this)),
       m_columnTitle(std::make_unique<CDSColumnTitle>(*this)),
@@ -191,7 +191,7 @@ CDSGroup& CDSDetailGrid::AddGroup()
 void CDSDetailGrid::SetGroupIndex(const CDSGroup& group, int index)
 {
     ChangeBandList(Report(), [&] { Groups.Move(group, index); });
-    Designer().BandContainer().ContainerWindow().Invalidate();
+    Designer().BandContainer().RepaintCaptions();
 }
 
 void CDSDetailGrid::RemoveGroup(const CDSGroup& group)

@@ -4,11 +4,11 @@
 
 #include "grids/detail/GridNodes.h"
 #include "model/bands/DSBandObject.h"
+#include "model/core/BandView.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/ObjectLinks.h"
 #include "model/core/OwnedList.h"
 #include "model/report/UniqueNames.h"
-#include "platform/window/Window.h"
 #include "support/draw/PenRecord.h"
 
 namespace QVDesign
@@ -67,11 +67,11 @@ public:
     CDSGroupRootNodeWrap GroupsNode{*this};
 
 private:
-    std::unique_ptr<Window> m_columnRuler;
+    std::unique_ptr<BandView> m_columnRuler;
 
 public:
     // The ruler over the columns. It lives as long as the grid; the band container creates and destroys its window.
-    Window& ColumnRuler;
+    BandView& ColumnRuler;
 
     CDSColumnContent& ColumnContent() const { return *m_columnContent; }
     CDSColumnTitle& ColumnTitle() const { return *m_columnTitle; }

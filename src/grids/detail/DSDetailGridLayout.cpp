@@ -58,7 +58,7 @@ void CDSDetailGrid::RecalcGridLayout()
     for (CDSSectionBase* band : Bands())
         band->UpdateCellRect(true);
     InvalidateGridBands();
-    ColumnRuler.Invalidate(false);
+    ColumnRuler.Invalidate();
 }
 
 void CDSDetailGrid::RefreshLayout()
@@ -81,11 +81,11 @@ void CDSDetailGrid::InvalidateGridBands() const
 
 void CDSDetailGrid::PaintBesideBandWindows(HDC dc) const
 {
-    const int right = Designer().BandContainer().ContainerWindow().ClientRect().right;
-    const auto fillBeside = [&](WindowRef window) {
-        if (!window.IsShown())
+    const int right = Designer().BandContainer().Area().right;
+    const auto fillBeside = [&](const BandView* view) {
+        if (!view || !view->IsShown())
             return;
-        const RECT bounds = window.Bounds();
+        const RECT bounds = view->Bounds();
         const RECT strip{bounds.right, bounds.top, right, bounds.bottom};
         FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
     };
@@ -93,9 +93,9 @@ void CDSDetailGrid::PaintBesideBandWindows(HDC dc) const
     for (const CDSDetailChildSectionBase* band : Bands())
     {
         if (band->GetPageColumnWidth() < Report().DesignWidth())
-            fillBeside(band->BandWindow());
+            fillBeside(band->View());
     }
-    fillBeside(ColumnRuler.Handle());
+    fillBeside(&ColumnRuler);
 }
 
 bool CDSDetailGrid::IsColumnRulerShown() const
@@ -118,8 +118,7 @@ void CDSDetailGrid::PlaceBandWindow(int top)
     const DesignSite& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     m_bandTop = top;
-    SetWindowPos(ColumnRuler, nullptr, left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetPageColumnWidth()),
-                 RulerThickness(),
-                 SWP_NOZORDER | SWP_NOACTIVATE | (IsColumnRulerShown() ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    ColumnRuler.Place(RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetPageColumnWidth()), RulerThickness()),
+                      IsColumnRulerShown(), false);
 }
 }

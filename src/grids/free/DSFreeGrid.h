@@ -98,10 +98,10 @@ public:
     // The same after a change to which parts there are, of which it tells the observers.
     void OnStructureChanged();
 
-    // The points of these two are in window coordinates.
+    // The points of these two are in band coordinates, in pixels at 100 %.
     FreeGridHit HitTestFreeGrid(POINT point);
     // On the grid or on its move handle.
-    bool ContainsZoomedPoint(POINT point) const;
+    bool ContainsBandPoint(POINT point) const;
     // In band coordinates. A covered cell gives way to the one that covers it.
     CDSFreeGridCell* CellAtPoint(POINT point);
     RECT GetMoveHandleRect() const;
@@ -112,7 +112,7 @@ public:
     int GetHandleCount() const override { return 0; }
     void SetMoveCursor(POINT point) override;
     CDSCellRoot* GetCellAtPoint(POINT point) override;
-    void SelectAtPoint(UINT flags, POINT point) override;
+    void SelectAtPoint(ClickKeys keys, POINT point) override;
     bool DropItem(CDSObject& item, POINT point, bool testOnly) override;
     void RecordBackColor() override;
 
@@ -158,7 +158,7 @@ private:
     // The first track that ends no more than `reach` before the position; null when there is none.
     CDSFreeGridTrack* TrackAt(Axis direction, int position, int reach = 0) const;
     FreeGridHit HitTestGridLine(POINT point);
-    void SelectStrip(CDSFreeGridTrack& track, UINT flags);
+    void SelectStrip(CDSFreeGridTrack& track, ClickKeys keys);
 
     void DrawSelectedStrips(HDC dc) const;
     void DrawTrackLocks(CDrawDevice& device) const;

@@ -6,7 +6,6 @@
 #include "model/core/SelectionList.h"
 #include "support/ui/ResourceImages.h"
 #include "support/ui/UiGlobals.h"
-#include "support/util/Keyboard.h"
 
 namespace QVDesign
 {
@@ -31,10 +30,9 @@ RECT CDSFreeGrid::GetMoveHandleRect() const
                   std::max(std::min(grid.top - HandleSize(), cell.bottom - size), cell.top), size, size);
 }
 
-bool CDSFreeGrid::ContainsZoomedPoint(POINT point) const
+bool CDSFreeGrid::ContainsBandPoint(POINT point) const
 {
-    const POINT inBand = Designer().Settings().Unzoomed(point);
-    return Contains(GetMoveHandleRect(), inBand) || Contains(GetBandRect(), inBand);
+    return Contains(GetMoveHandleRect(), point) || Contains(GetBandRect(), point);
 }
 
 CDSFreeGridTrack* CDSFreeGrid::TrackAt(Axis direction, int position, int reach) const
@@ -57,7 +55,7 @@ CDSFreeGridCell* CDSFreeGrid::CellAtPoint(POINT point)
 
 CDSCellRoot* CDSFreeGrid::GetCellAtPoint(POINT point)
 {
-    return CellAtPoint(Designer().Settings().Unzoomed(point));
+    return CellAtPoint(point);
 }
 
 // A line counts only where it is drawn, which is not inside a spanning cell.
@@ -92,9 +90,8 @@ FreeGridHit CDSFreeGrid::HitTestGridLine(POINT point)
     return {};
 }
 
-FreeGridHit CDSFreeGrid::HitTestFreeGrid(POINT zoomedPoint)
+FreeGridHit CDSFreeGrid::HitTestFreeGrid(POINT point)
 {
-    const POINT point = Designer().Settings().Unzoomed(zoomedPoint);
     if (IsEditedInFreeGridState() && Contains(GetMoveHandleRect(), point))
         return {FreeGridHitPart::MoveHandle, this};
     if (!Contains(GetBandRect(), point))
@@ -109,7 +106,7 @@ FreeGridHit CDSFreeGrid::HitTestFreeGrid(POINT zoomedPoint)
     CDSFreeGridCell* const cell = CellAtPoint(point);
     if (!cell)
         return {};
-    if (CDSControl* const control = cell->ControlFromPoint(zoomedPoint))
+    if (CDSControl* const control = cell->ControlAt(point))
         return {FreeGridHitPart::Control, control};
     return {FreeGridHitPart::Cell, cell};
 }
@@ -129,9 +126,9 @@ void CDSFreeGrid::SetMoveCursor(POINT point)
     }
 }
 
-void CDSFreeGrid::SelectAtPoint(UINT flags, POINT point)
+void CDSFreeGrid::SelectAtPoint(ClickKeys keys, POINT point)
 {
-    const bool extend = (flags & (kModifierShift | kModifierCtrl)) != 0;
+    const bool extend = keys.Extends();
     const auto [part, object] = HitTestFreeGrid(point);
     switch (part)
     {
@@ -139,7 +136,7 @@ void CDSFreeGrid::SelectAtPoint(UINT flags, POINT point)
     case FreeGridHitPart::ColumnLine:
     case FreeGridHitPart::RowLine: Select(); break;
     case FreeGridHitPart::ColumnStrip:
-    case FreeGridHitPart::RowStrip: SelectStrip(static_cast<CDSFreeGridTrack&>(*object), flags); break;
+    case FreeGridHitPart::RowStrip: SelectStrip(static_cast<CDSFreeGridTrack&>(*object), keys); break;
     case FreeGridHitPart::Control:
         if (!object->IsSelected())
             object->Select(extend);
@@ -150,12 +147,12 @@ void CDSFreeGrid::SelectAtPoint(UINT flags, POINT point)
 }
 
 // With Shift the selection runs from the track that was selected first to this one.
-void CDSFreeGrid::SelectStrip(CDSFreeGridTrack& track, UINT flags)
+void CDSFreeGrid::SelectStrip(CDSFreeGridTrack& track, ClickKeys keys)
 {
     const auto* const anchor = dynamic_cast<CDSFreeGridTrack*>(Selection().First());
-    if (!(flags & kModifierShift) || !anchor || anchor->Parent() != this || anchor->Direction != track.Direction)
+    if (!keys.Shift || !anchor || anchor->Parent() != this || anchor->Direction != track.Direction)
     {
-        track.Select((flags & (kModifierShift | kModifierCtrl)) != 0);
+        track.Select(keys.Extends());
         return;
     }
 

@@ -25,8 +25,7 @@ int CDSBandObject::GetCaptionHeight() const
 
 RECT CDSBandObject::GetCaptionRect() const
 {
-    return RectAt(0, GetBandTop(), RectWidth(Designer().BandContainer().ContainerWindow().ClientRect()),
-                  GetCaptionHeight());
+    return RectAt(0, GetBandTop(), RectWidth(Designer().BandContainer().Area()), GetCaptionHeight());
 }
 
 RECT CDSBandObject::GetBandRect() const
@@ -94,12 +93,12 @@ bool CDSBandObject::OnCaptionClick(POINT point)
 void CDSBandObject::Rename(const std::wstring& name)
 {
     CDSObject::Rename(name);
-    Designer().BandContainer().ContainerWindow().Invalidate();
+    Designer().BandContainer().RepaintCaptions();
 }
 
 void CDSBandObject::OnSelectStateChanged()
 {
-    Designer().BandContainer().ContainerWindow().Invalidate(GetCaptionRect(), false);
+    Designer().BandContainer().RepaintCaption(GetCaptionRect());
 }
 
 RECT CenterExpandBox(const RECT& area)

@@ -46,10 +46,10 @@ ObjectType CDSFloatSection::GetType() const
 void CDSFloatSection::PlaceBandWindow(int)
 {
     const bool shown = Designer().Settings().ViewFloatSection && IsContentVisible();
-    const RECT area = Designer().BandContainer().ContainerWindow().ClientRect();
+    const RECT area = Designer().BandContainer().Area();
     // The page can change while the window keeps its size.
     UpdateCellRect(true);
-    MoveBandWindow(HWND_TOP, area, SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    MoveBandWindow(area, shown, true);
 }
 
 void CDSFloatSection::UpdateCellRect(bool followSize)

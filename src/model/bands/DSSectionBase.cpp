@@ -3,15 +3,12 @@
 
 #include <cmath>
 
-#include "model/bands/BandWnd.h"
 #include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
-#include "support/ui/QVWindowBase.h"
-#include "support/ui/UiGlobals.h"
 #include "support/util/QVException.h"
 
 namespace QVDesign
@@ -26,34 +23,23 @@ CDSSectionBase::~CDSSectionBase()
     Cells.Clear();
 }
 
-CDSCellRoot* CDSSectionBase::CellFromPoint(POINT point) const
+CDSCellRoot* CDSSectionBase::CellAt(POINT point) const
 {
-    const POINT unzoomed = Designer().Settings().Unzoomed(point);
     const auto found =
-        std::ranges::find_if(Cells, [&](CDSCellRoot* cell) { return Contains(cell->CellRect(), unzoomed); });
+        std::ranges::find_if(Cells, [&](CDSCellRoot* cell) { return Contains(cell->CellRect(), point); });
     return found == Cells.end() ? nullptr : *found;
-}
-
-WindowRef CDSSectionBase::BandWindow() const
-{
-    return m_window ? m_window->Handle() : nullptr;
-}
-
-std::unique_ptr<CQVWindowBase> CDSSectionBase::MakeBandWindow()
-{
-    return std::make_unique<CBandWnd>(*this);
 }
 
 void CDSSectionBase::CreateBandWindow()
 {
-    if (!m_window)
-        m_window = MakeBandWindow();
+    if (!m_view)
+        m_view = Designer().MakeBandWindow(*this);
     // A band that was set aside with its window and is listed again keeps it.
-    if (m_window->Exists())
+    if (m_view->Exists())
         return;
     {
         const ScopedValue placing(m_placingWindow, true);
-        m_window->Create(Designer().BandContainer().ContainerWindow());
+        m_view->Create();
     }
     // What the new window's WM_SIZE would do, here where a failure reaches the caller.
     UpdateCellRectIfLaidOut(true);
@@ -61,30 +47,16 @@ void CDSSectionBase::CreateBandWindow()
 
 void CDSSectionBase::DestroyBandWindow()
 {
-    if (m_window)
-        m_window->Destroy();
-}
-
-POINT CDSSectionBase::MapPointToLayoutWindow(POINT point) const
-{
-    return Designer().BandContainer().ContainerWindow().ToClient(BandWindow().ToScreen(point));
-}
-
-bool CDSSectionBase::HitTestResizeZone(POINT point) const
-{
-    constexpr int kZoneHeight = 3;
-    const int zone = ScaleToScreen(kZoneHeight);
-    const RECT client = BandWindow().ClientRect();
-    return Contains(client, point) && (point.y < zone || point.y >= client.bottom - zone);
+    if (m_view)
+        m_view->Destroy();
 }
 
 bool CDSSectionBase::DropItem(CDSObject& item, POINT point, bool testOnly)
 {
-    if (!IsContentVisible() || !BandWindow().Exists())
+    if (!IsContentVisible())
         return false;
-    const POINT local = BandWindow().ToClient(Designer().BandContainer().ContainerWindow().ToScreen(point));
-    CDSCellRoot* const cell = Contains(BandWindow().ClientRect(), local) ? CellFromPoint(local) : nullptr;
-    return cell && cell->DropItem(item, Designer().Settings().Unzoomed(local), testOnly);
+    CDSCellRoot* const cell = CellAt(point);
+    return cell && cell->DropItem(item, point, testOnly);
 }
 
 void CDSSectionBase::SetHeight(const GeometryPair& height)
@@ -148,7 +120,7 @@ void CDSSectionBase::DrawBand(CDrawDevice& device) const
 
 int CDSSectionBase::GetBandTop() const
 {
-    return BandWindow().Bounds().top - GetCaptionHeight();
+    return (m_view ? m_view->Bounds().top : 0) - GetCaptionHeight();
 }
 
 int CDSSectionBase::GetBandHeight() const
@@ -167,16 +139,16 @@ void CDSSectionBase::PlaceBandWindow(int top)
     const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     const bool shown = IsContentVisible() && !designer.Settings().ViewFloatSection;
     UpdateCellRectIfLaidOut(true);
-    MoveBandWindow(nullptr,
-                   RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetWindowWidth()),
-                          designer.Settings().Zoomed(Height.Pixels)),
-                   SWP_NOZORDER | SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    MoveBandWindow(
+        RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetWindowWidth()), designer.Settings().Zoomed(Height.Pixels)),
+        shown, false);
 }
 
-void CDSSectionBase::MoveBandWindow(HWND insertAfter, const RECT& bounds, UINT flags)
+void CDSSectionBase::MoveBandWindow(const RECT& bounds, bool shown, bool inFront)
 {
     const ScopedValue placing(m_placingWindow, true);
-    SetWindowPos(BandWindow(), insertAfter, bounds.left, bounds.top, RectWidth(bounds), RectHeight(bounds), flags);
+    if (m_view)
+        m_view->Place(bounds, shown, inFront);
 }
 
 void CDSSectionBase::OnBandWindowSized()
@@ -226,7 +198,8 @@ void CDSSectionBase::SetFont(IFont* font)
 
 void CDSSectionBase::Invalidate()
 {
-    BandWindow().Invalidate();
+    if (m_view)
+        m_view->Invalidate();
 }
 
 void CDSSectionBase::Exchange(EngineExchange& engine)

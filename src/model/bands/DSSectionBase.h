@@ -3,7 +3,7 @@
 
 #include "model/bands/DSBandObject.h"
 #include "model/cells/DSCellRoot.h"
-#include "support/ui/QVWindowBase.h"
+#include "model/core/BandView.h"
 
 namespace QVDesign
 {
@@ -23,17 +23,15 @@ public:
 
     // The cell of a band that has only one.
     CDSCellRoot& Cell() const { return Cells[0]; }
-    // `point` is in the band window's zoomed coordinates. Null when no cell is there.
-    CDSCellRoot* CellFromPoint(POINT point) const;
+    // `point` is in the band's pixels at 100 %. Null when no cell is there.
+    CDSCellRoot* CellAt(POINT point) const;
 
-    // Null outside CreateBandWindow and DestroyBandWindow, which the band container calls.
-    WindowRef BandWindow() const;
+    // The view of the band's window; null until the band container first calls CreateBandWindow. Its window lives
+    // from CreateBandWindow to DestroyBandWindow.
+    BandView* View() const { return m_view.get(); }
     void CreateBandWindow();
     void DestroyBandWindow();
-    POINT MapPointToLayoutWindow(POINT point) const;
-    // Whether a point of the band window lies in the strips at its top and bottom where its height is dragged.
-    bool HitTestResizeZone(POINT point) const;
-    // Drops an explorer item at a point of the band container, or only tests whether it would be taken.
+    // Drops an explorer item at a point of the band in pixels at 100 %, or only tests whether it would be taken.
     bool DropItem(CDSObject& item, POINT point, bool testOnly);
 
     void SetHeight(const GeometryPair& height);
@@ -48,7 +46,8 @@ public:
     // Gives the cells their rectangles; with `followSize` anchored controls follow a change of size.
     virtual void UpdateCellRect(bool followSize);
     void UpdateCellRectIfLaidOut(bool followSize = false);
-    // The band window's WM_SIZE: a size that the band gave its window itself finds the cells laid out already.
+    // The band window changed its size: a size that the band gave its window itself finds the cells laid out
+    // already.
     void OnBandWindowSized();
     // Paints the cells and the overlay in pixels at 100 %.
     void DrawBand(CDrawDevice& device) const;
@@ -75,19 +74,19 @@ protected:
     CDSSectionBase(CDSObject& parent, int imageIndex, bool nested);
 
     void Exchange(EngineExchange& engine) override;
-    virtual std::unique_ptr<CQVWindowBase> MakeBandWindow();
     // In pixels at 100 %.
     virtual int GetWindowWidth() const;
     // The height that the band takes when the user asks for this one.
     virtual int FitHeight(int pixels) const { return pixels; }
     virtual void OnHeightChanged();
     virtual void DrawBandOverlay(CDrawDevice&) const {}
-    // Moves the window after the caller has laid the cells out: the window's WM_SIZE leaves them, because a failure
-    // of their layout must reach the caller, where the window's procedure would show it and go on with half of them.
-    void MoveBandWindow(HWND insertAfter, const RECT& bounds, UINT flags);
+    // Moves the window after the caller has laid the cells out: the window's change of size leaves them, because a
+    // failure of their layout must reach the caller, where the window's procedure would show it and go on with half
+    // of them.
+    void MoveBandWindow(const RECT& bounds, bool shown, bool inFront);
 
 private:
-    std::unique_ptr<CQVWindowBase> m_window;
+    std::unique_ptr<BandView> m_view;
     bool m_placingWindow = false;
 };
 }

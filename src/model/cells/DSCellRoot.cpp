@@ -74,10 +74,9 @@ CDSControl* CDSCellRoot::HitTestControls(POINT point, const CDSControl* excluded
     return nullptr;
 }
 
-CDSControl* CDSCellRoot::ControlFromPoint(POINT point, const CDSControl* excluded) const
+CDSControl* CDSCellRoot::ControlAt(POINT point, const CDSControl* excluded) const
 {
-    const POINT inBand = Designer().Settings().Unzoomed(point);
-    return HitTestControls({inBand.x - m_rect.left, inBand.y - m_rect.top}, excluded);
+    return HitTestControls({point.x - m_rect.left, point.y - m_rect.top}, excluded);
 }
 
 void CDSCellRoot::AlignControlToGrid(CDSControl& control) const

@@ -56,8 +56,8 @@ public:
     CDSControl* FindControlByName(std::wstring_view name) const;
     // The topmost control of a free cell at a point in cell coordinates; null when there is none.
     CDSControl* HitTestControls(POINT point, const CDSControl* excluded = nullptr) const;
-    // The same for a point of the zoomed band window.
-    CDSControl* ControlFromPoint(POINT point, const CDSControl* excluded = nullptr) const;
+    // The same for a point of the band in pixels at 100 %.
+    CDSControl* ControlAt(POINT point, const CDSControl* excluded = nullptr) const;
     // Both snap whatever AlignToGrid says.
     void AlignControlToGrid(CDSControl& control) const;
     void SizeControlToGrid(CDSControl& control) const;

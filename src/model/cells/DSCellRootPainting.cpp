@@ -95,6 +95,7 @@ void CDSCellRoot::InvalidateCellRect(const RECT& rect) const
 {
     // At a zoom, a line on the edge may have been rounded outwards.
     const RECT zoomed = Designer().Settings().Zoomed(Offset(rect, m_rect.left, m_rect.top));
-    GetOwnerSection().BandWindow().Invalidate(Inflated(zoomed, 1, 1), false);
+    if (BandView* const view = GetOwnerSection().View())
+        view->Invalidate(Inflated(zoomed, 1, 1));
 }
 }

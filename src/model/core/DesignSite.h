@@ -11,6 +11,7 @@
 
 #include "engine/contract/EnginePicture.h"
 #include "engine/contract/EngineReport.h"
+#include "model/core/BandView.h"
 #include "model/core/DesignState.h"
 #include "model/core/DesignerSettings.h"
 #include "platform/window/Window.h"
@@ -18,10 +19,8 @@
 
 namespace QVDesign
 {
-class CDSCellRoot;
+class CDSBandObject;
 class CDSColumn;
-class CDSControl;
-class CDSDetailGrid;
 class CDSFreeGrid;
 class CDSObject;
 class CDSReport;
@@ -34,8 +33,7 @@ public:
     virtual ~BandsSetAside() = default;
 };
 
-// The controller's part: the host's events, held back by HostEventDeferral, the state of a gesture, and the way in
-// for input.
+// The controller's part: the host's events, held back by HostEventDeferral, and what the panes ask of it.
 class DesignControl : public HostEvents
 {
 public:
@@ -46,22 +44,6 @@ public:
     virtual CDSFreeGrid* EditedFreeGrid() const = 0;
     // The panes open the designer's context menu.
     virtual void OnContextMenu(POINT screenPoint, HWND source) = 0;
-
-    // A band window turns the mouse into these calls. Points are its client coordinates, and flags those of
-    // CQVWindowBase.
-    virtual void RecordButtonDown(CDSCellRoot& cell, POINT point) = 0;
-    virtual void OnButtonDown(CDSCellRoot& cell, UINT flags, POINT point) = 0;
-    virtual void OnButtonUp(UINT flags, POINT point) = 0;
-    virtual void OnDoubleClick(UINT flags, POINT point) = 0;
-    virtual void OnSetCursor(CDSCellRoot& cell, POINT point) = 0;
-    virtual bool IsDragThresholdExceeded(const CDSCellRoot& cell, POINT point) const = 0;
-    virtual bool IsDragging() const = 0;
-    virtual void BeginDrag() = 0;
-    virtual void OnDragMove(POINT point) = 0;
-    virtual void EndDrag(POINT point) = 0;
-    virtual void ReleaseMouse() = 0;
-    // A control that is being dragged draws its outline this far off, in pixels at 100 %.
-    virtual POINT GetDragOffset() const = 0;
 
 protected:
     DesignControl() = default;
@@ -74,8 +56,14 @@ protected:
 class DesignSurface
 {
 public:
-    // The parent of the band windows and their coordinate space, which carries the scroll position.
-    virtual WindowRef ContainerWindow() const = 0;
+    // The whole surface, in its own coordinates, which carry the scroll position.
+    virtual RECT Area() const = 0;
+    // The container paints the captions between the band windows: one when its band is selected or let go, all of
+    // them when a band is renamed or moved.
+    virtual void RepaintCaption(const RECT& caption) = 0;
+    virtual void RepaintCaptions() = 0;
+    // The keys go back to the layout, after a dialog of a design object.
+    virtual void TakeFocus() = 0;
 
     // A rebuilt or dropped tree shows its bands; the report repaints them all.
     virtual void BuildBandList() = 0;
@@ -85,24 +73,11 @@ public:
     // fail. Putting back null, when nothing was set aside, leaves the bands as they are.
     virtual std::unique_ptr<BandsSetAside> SetBandsAside() = 0;
     virtual void PutBandsBack(std::unique_ptr<BandsSetAside> bands) = 0;
-    // In page design each band paints the paper behind itself.
-    virtual void PaintPage(HDC dc) const = 0;
     // The detail grid places itself under the toolbar in its caption, which shows its column index.
     virtual int ToolbarStripHeight() const = 0;
     virtual void UpdateColumnIndexText() = 0;
     // The explorer drops a field or a parameter on the layout, at a screen point, or tests whether it would be taken.
     virtual bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly) = 0;
-
-    // The resize zones of the band windows belong to the container. Points are in its coordinates.
-    virtual void SetEdgeCursor(POINT point) = 0;
-    virtual void OnEdgeButtonDown(UINT flags, POINT point) = 0;
-
-    // The tooltip that shows the whole text of a control that is too small for it.
-    virtual CDSControl* TipObject() const = 0;
-    virtual void SetTipObject(CDSControl& control) = 0;
-    virtual void ShowTrackingTip() = 0;
-    virtual void HideTrackingTip() = 0;
-    virtual void EndTrackingTip() = 0;
 
 protected:
     DesignSurface() = default;
@@ -143,11 +118,10 @@ public:
     // Page setup repaints the frame with its rulers after the paper changed.
     virtual WindowRef LayoutFrameWindow() const = 0;
 
-    // The rulers are windows of the layout frame. The detail grid owns the one over its columns, a changed column
-    // repaints only its stretch of it, and a column's drag marks its extent on the horizontal ruler.
-    virtual std::unique_ptr<Window> MakeColumnRuler(CDSDetailGrid& grid) = 0;
+    // The window that shows a band: a section's own, or the ruler over a detail grid's columns. The band keeps the
+    // view as long as it lives. A changed column repaints only its stretch of the ruler.
+    virtual std::unique_ptr<BandView> MakeBandWindow(CDSBandObject& band) = 0;
     virtual void InvalidateColumnRuler(const CDSColumn& column) const = 0;
-    virtual void ShowExtentOnRuler(const CDSCellRoot& cell, int x) const = 0;
 
     // Whole-report undo replaces the tree by one built from a saved report.
     virtual void AttachReport(const EngineReport& report) = 0;

@@ -1,7 +1,9 @@
 // Painting and mouse routing of a band's window.
-#include "model/bands/BandWnd.h"
+#include "designer/bands/BandWnd.h"
 
 #include "controls/base/DSControl.h"
+#include "designer/layout/BandContainerWnd.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
@@ -10,6 +12,7 @@
 #include "support/draw/InterfaceColors.h"
 #include "support/ui/BufferedPaint.h"
 #include "support/ui/QVWindowBase.h"
+#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -18,13 +21,41 @@ CBandWnd::CBandWnd(CDSSectionBase& band)
 {
 }
 
+CDesignerWnd& CBandWnd::Designer() const
+{
+    return DesignerWindowOf(m_band);
+}
+
+CBandContainerWnd& CBandWnd::Container() const
+{
+    return Designer().BandContainer();
+}
+
+POINT CBandWnd::ToContainer(POINT point) const
+{
+    return Container().ToClient(ToScreen(point));
+}
+
+bool CBandWnd::HitTestResizeZone(POINT point) const
+{
+    constexpr int kZoneHeight = 3;
+    const int zone = ScaleToScreen(kZoneHeight);
+    const RECT client = ClientRect();
+    return Contains(client, point) && (point.y < zone || point.y >= client.bottom - zone);
+}
+
+CDSCellRoot* CBandWnd::CellAt(POINT point) const
+{
+    return m_band.CellAt(m_band.Designer().Settings().Unzoomed(point));
+}
+
 MessageResult CBandWnd::OnMessage(const Message& message)
 {
-    DesignSite& designer = m_band.Designer();
+    CDesignerWnd& designer = Designer();
     switch (message.Id)
     {
     case WM_ERASEBKGND: return TRUE;
-    case WM_SETFOCUS: designer.BandContainer().ContainerWindow().Focus(); return 0;
+    case WM_SETFOCUS: designer.BandContainer().Focus(); return 0;
     case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_MOUSEHOVER: designer.BandContainer().ShowTrackingTip(); return 0;
     // Nothing else would end the tip when the mouse goes on to the panel, a pane or another program.
@@ -65,7 +96,7 @@ void CBandWnd::PaintBackground(HDC dc, const RECT& area) const
     const SaveDCScope state(dc);
     const RECT bounds = Bounds();
     OffsetViewportOrgEx(dc, -bounds.left, -bounds.top, nullptr);
-    m_band.Designer().BandContainer().PaintPage(dc);
+    Container().PaintPage(dc);
 }
 
 void CBandWnd::PaintZoomed(HDC dc) const
@@ -96,31 +127,31 @@ void CBandWnd::DrawPrintableEdge(HDC dc) const
 void CBandWnd::OnSetCursor(int x, int y)
 {
     const POINT point{x, y};
-    if (m_band.HitTestResizeZone(point))
-        m_band.Designer().BandContainer().SetEdgeCursor(m_band.MapPointToLayoutWindow(point));
-    else if (CDSCellRoot* const cell = m_band.CellFromPoint(point))
-        m_band.Controller().OnSetCursor(*cell, point);
+    if (HitTestResizeZone(point))
+        Container().SetEdgeCursor(ToContainer(point));
+    else if (CDSCellRoot* const cell = CellAt(point))
+        Designer().Controller().OnSetCursor(*cell, point);
 }
 
 void CBandWnd::OnMouseDown(UINT flags, int x, int y)
 {
     // Committing an editor, also by taking its focus, can rebuild the tree.
     const ObjectRef<CDSSectionBase> band = &m_band;
-    DesignSite& designer = m_band.Designer();
+    CDesignerWnd& designer = Designer();
     if (!designer.CommitPendingEdit())
         return;
-    DesignSurface& container = designer.BandContainer();
+    CBandContainerWnd& container = designer.BandContainer();
     container.HideTrackingTip();
-    container.ContainerWindow().Focus();
+    container.Focus();
     if (!band)
         return;
 
     const POINT point{x, y};
-    if (band->HitTestResizeZone(point))
+    if (HitTestResizeZone(point))
     {
-        container.OnEdgeButtonDown(flags, band->MapPointToLayoutWindow(point));
+        container.OnEdgeButtonDown(flags, ToContainer(point));
     }
-    else if (CDSCellRoot* const cell = band->CellFromPoint(point))
+    else if (CDSCellRoot* const cell = CellAt(point))
     {
         if (flags & kMouseLeft)
             designer.Controller().RecordButtonDown(*cell, point);
@@ -135,8 +166,8 @@ void CBandWnd::OnMouseDown(UINT flags, int x, int y)
 void CBandWnd::OnMouseMove(UINT, int x, int y)
 {
     const POINT point{x, y};
-    DesignControl& controller = m_band.Controller();
-    CDSCellRoot* const cell = m_band.CellFromPoint(point);
+    CDesignerController& controller = Designer().Controller();
+    CDSCellRoot* const cell = CellAt(point);
     if (!controller.IsDragging() && cell && controller.IsDragThresholdExceeded(*cell, point))
         controller.BeginDrag();
 
@@ -145,14 +176,14 @@ void CBandWnd::OnMouseMove(UINT, int x, int y)
     if (cell && !controller.IsDragging())
         TrackClippedText(*cell, point);
     else
-        m_band.Designer().BandContainer().EndTrackingTip();
+        Container().EndTrackingTip();
 }
 
 // A text that does not fit its box is shown in a tooltip once the mouse rests on it.
 void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 {
-    DesignSurface& container = m_band.Designer().BandContainer();
-    CDSControl* const control = cell.FreeCell ? cell.ControlFromPoint(point) : cell.Controls.At(0);
+    CBandContainerWnd& container = Container();
+    CDSControl* const control = cell.FreeCell ? cell.ControlAt(m_band.Designer().Settings().Unzoomed(point)) : cell.Controls.At(0);
     if (control && control == container.TipObject())
         return;
 
@@ -160,7 +191,7 @@ void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
     if (control && control->IsTextClipped())
     {
         container.SetTipObject(*control);
-        const auto hoverTime = static_cast<DWORD>(m_band.Design().Serialiser().Settings().HoverTime);
+        const auto hoverTime = static_cast<DWORD>(Designer().Design().Serialiser().Settings().HoverTime);
         TRACKMOUSEEVENT tracking{sizeof tracking, TME_HOVER | TME_LEAVE, Handle(), hoverTime};
         TrackMouseEvent(&tracking);
     }
@@ -168,9 +199,9 @@ void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 
 void CBandWnd::OnMouseUp(UINT flags, int x, int y)
 {
-    if (!(flags & kMouseLeft) || GetFocus() != m_band.Designer().BandContainer().ContainerWindow().Handle())
+    if (!(flags & kMouseLeft) || GetFocus() != Container().Handle())
         return;
-    DesignControl& controller = m_band.Controller();
+    CDesignerController& controller = Designer().Controller();
     if (controller.IsDragging())
         controller.EndDrag({x, y});
     else
@@ -179,7 +210,7 @@ void CBandWnd::OnMouseUp(UINT flags, int x, int y)
 
 void CBandWnd::OnMouseDblClk(UINT flags, int x, int y)
 {
-    if ((flags & kMouseLeft) && m_band.CellFromPoint({x, y}))
-        m_band.Controller().OnDoubleClick(flags, {x, y});
+    if ((flags & kMouseLeft) && CellAt({x, y}))
+        Designer().Controller().OnDoubleClick(flags, {x, y});
 }
 }

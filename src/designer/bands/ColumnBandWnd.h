@@ -1,7 +1,7 @@
 // The window of a column band, in which a column is also resized by dragging the right edge of a cell.
 #pragma once
 
-#include "model/bands/BandWnd.h"
+#include "designer/bands/BandWnd.h"
 #include "model/core/DSObject.h"
 
 namespace QVDesign

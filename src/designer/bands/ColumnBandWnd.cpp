@@ -1,6 +1,9 @@
 // The drag of a column's edge.
-#include "grids/columns/ColumnBandWnd.h"
+#include "designer/bands/ColumnBandWnd.h"
 
+#include "designer/layout/BandContainerWnd.h"
+#include "designer/rulers/FrameRulers.h"
+#include "designer/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/columns/DSColumnSection.h"
@@ -33,7 +36,7 @@ MessageResult CColumnBandWnd::OnMessage(const Message& message)
 
 void CColumnBandWnd::OnSetCursor(int x, int y)
 {
-    if (m_columnBand.HitTestColumnEdge({x, y}))
+    if (m_columnBand.HitTestColumnEdge(m_columnBand.Designer().Settings().Unzoomed(POINT{x, y})))
         SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
     else
         CBandWnd::OnSetCursor(x, y);
@@ -43,7 +46,8 @@ void CColumnBandWnd::OnMouseDown(UINT flags, int x, int y)
 {
     if (DraggedColumn())
         return;
-    const ObjectRef<CDSColumnCell> cell = flags & kMouseLeft ? m_columnBand.HitTestColumnEdge({x, y}) : nullptr;
+    const POINT point = m_columnBand.Designer().Settings().Unzoomed(POINT{x, y});
+    const ObjectRef<CDSColumnCell> cell = flags & kMouseLeft ? m_columnBand.HitTestColumnEdge(point) : nullptr;
     if (!cell)
     {
         CBandWnd::OnMouseDown(flags, x, y);
@@ -51,10 +55,10 @@ void CColumnBandWnd::OnMouseDown(UINT flags, int x, int y)
     }
 
     // Committing an editor, also by taking its focus, can destroy the band and this window.
-    DesignSite& designer = m_columnBand.Designer();
+    CDesignerWnd& designer = DesignerWindowOf(m_columnBand);
     if (!designer.CommitPendingEdit())
         return;
-    designer.BandContainer().ContainerWindow().Focus();
+    designer.BandContainer().Focus();
     if (!cell || !cell->GetRightmostColumn())
         return;
 
@@ -105,7 +109,7 @@ void CColumnBandWnd::DrawDragFeedback() const
     constexpr int kLineWidth = 2;
     const RECT cell = m_columnBand.Designer().Settings().Zoomed(m_dragCell->CellRect());
     FeedbackPen(Handle(), ScaleToScreen(kLineWidth)).Line({m_dragX, cell.top}, {m_dragX, cell.bottom});
-    m_columnBand.Designer().ShowExtentOnRuler(*m_dragCell, m_dragX);
+    ShowExtentOnRuler(*m_dragCell, m_dragX);
 }
 
 void CColumnBandWnd::StopDrag()

@@ -1,0 +1,85 @@
+// The band windows behind the design's views of them.
+#include "designer/bands/BandWindowView.h"
+
+#include "designer/bands/BandWnd.h"
+#include "designer/bands/ColumnBandWnd.h"
+#include "designer/layout/BandContainerWnd.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
+#include "designer/window/DesignerWnd.h"
+#include "grids/columns/DSColumnSection.h"
+#include "grids/detail/DSDetailGrid.h"
+#include "model/bands/DSSectionBase.h"
+
+namespace QVDesign
+{
+BandWindowView::BandWindowView(CBandContainerWnd& container, std::unique_ptr<Window> window)
+    : m_container(container), m_window(std::move(window))
+{
+}
+
+void BandWindowView::Create()
+{
+    m_window->Create(m_container);
+}
+
+void BandWindowView::Destroy()
+{
+    m_window->Destroy();
+}
+
+bool BandWindowView::Exists() const
+{
+    return m_window->Exists();
+}
+
+void BandWindowView::Place(const RECT& bounds, bool shown, bool inFront)
+{
+    const UINT flags = SWP_NOACTIVATE | (inFront ? 0 : SWP_NOZORDER) | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+    SetWindowPos(*m_window, inFront ? HWND_TOP : nullptr, bounds.left, bounds.top, RectWidth(bounds),
+                 RectHeight(bounds), flags);
+}
+
+RECT BandWindowView::Bounds() const
+{
+    return m_window->Bounds();
+}
+
+bool BandWindowView::IsShown() const
+{
+    return m_window->IsShown();
+}
+
+void BandWindowView::Invalidate()
+{
+    m_window->Invalidate(false);
+}
+
+void BandWindowView::Invalidate(const RECT& area)
+{
+    m_window->Invalidate(area, false);
+}
+
+std::unique_ptr<BandView> MakeBandView(CDesignerWnd& designer, CDSBandObject& band)
+{
+    std::unique_ptr<Window> window;
+    if (band.IsKindOf(ClassId::DetailGrid))
+        window = std::make_unique<CDetailColumnRulerWnd>(designer, static_cast<CDSDetailGrid&>(band));
+    else if (band.IsKindOf(ClassId::ColumnSection))
+        window = std::make_unique<CColumnBandWnd>(static_cast<CDSColumnSection&>(band));
+    else
+        window = std::make_unique<CBandWnd>(static_cast<CDSSectionBase&>(band));
+    return std::make_unique<BandWindowView>(designer.BandContainer(), std::move(window));
+}
+
+WindowRef BandWindowOf(const CDSSectionBase& band)
+{
+    // Every view is one that MakeBandView made.
+    const auto* const view = static_cast<const BandWindowView*>(band.View());
+    return view ? WindowRef(view->GetWindow()) : WindowRef();
+}
+
+CDetailColumnRulerWnd& ColumnRulerOf(const CDSDetailGrid& grid)
+{
+    return static_cast<CDetailColumnRulerWnd&>(static_cast<const BandWindowView&>(grid.ColumnRuler).GetWindow());
+}
+}

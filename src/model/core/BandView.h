@@ -1,0 +1,31 @@
+// What the design asks of the window that shows a band, or of the ruler over a detail grid's columns. The designer
+// makes one for each band that needs it, and the band container creates and destroys its window; the view outlives
+// the window and, while there is none, shows nothing.
+#pragma once
+
+#include "support/draw/Geometry.h"
+
+namespace QVDesign
+{
+class BandView
+{
+public:
+    virtual ~BandView() = default;
+
+    // In the band container, whose coordinates carry the scroll position. Creating it again after Destroy is allowed.
+    virtual void Create() = 0;
+    virtual void Destroy() = 0;
+    virtual bool Exists() const = 0;
+
+    // Moves and sizes it and shows or hides it. In front of the other bands' windows with `inFront`; otherwise its
+    // place among them stays.
+    virtual void Place(const RECT& bounds, bool shown, bool inFront) = 0;
+    // In the band container's coordinates, zoomed. Empty without a window.
+    virtual RECT Bounds() const = 0;
+    virtual bool IsShown() const = 0;
+
+    // Repaints the whole, or only an area in its own zoomed coordinates.
+    virtual void Invalidate() = 0;
+    virtual void Invalidate(const RECT& area) = 0;
+};
+}
