@@ -9,7 +9,7 @@
 #include "support/draw/DrawScopes.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/text/TextDrawing.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 using namespace QVBench;
 using namespace QVTest;

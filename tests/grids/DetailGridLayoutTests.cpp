@@ -3,7 +3,7 @@
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
 #include "inspector/panes/ExplorerWnd.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVTest
 {

@@ -3,7 +3,7 @@
 
 #include "kit/Modal.h"
 #include "support/ui/FontComboBoxes.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 using namespace ZERudov;
 

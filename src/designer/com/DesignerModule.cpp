@@ -9,7 +9,7 @@
 #include "resources/qvdes6.h"
 #include "support/format/LocaleSeparators.h"
 #include "support/text/RichText.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -7,8 +7,8 @@
 #include "model/report/DSReport.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/Pictures.h"
-#include "support/ui/BufferedPaint.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/BufferedPaint.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

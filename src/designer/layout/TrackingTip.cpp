@@ -5,7 +5,7 @@
 #include "designer/window/DesignerWnd.h"
 #include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -3,7 +3,7 @@
 
 #include "model/core/NamedLinks.h"
 #include "support/draw/Geometry.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -8,7 +8,7 @@
 #include "support/draw/FeedbackPen.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/BufferedPaint.h"
+#include "support/draw/BufferedPaint.h"
 
 namespace QVDesign
 {

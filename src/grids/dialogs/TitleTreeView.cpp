@@ -5,7 +5,7 @@
 
 #include "grids/columns/DSColumnTitle.h"
 #include "platform/ScopeExit.h"
-#include "support/ui/ResourceImages.h"
+#include "support/draw/ResourceImages.h"
 
 namespace QVDesign
 {

@@ -7,7 +7,7 @@
 #include "platform/Text.h"
 #include "platform/window/Window.h"
 #include "support/draw/PenRecord.h"
-#include "support/ui/BufferedPaint.h"
+#include "support/draw/BufferedPaint.h"
 #include "support/util/Keyboard.h"
 
 namespace QVDesign

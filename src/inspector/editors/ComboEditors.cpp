@@ -10,7 +10,7 @@
 #include "resources/strings/Inspector.h"
 #include "support/draw/Geometry.h"
 #include "support/ui/QVComboBox.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/ResourceStrings.h"
 #include "support/vocabulary/ColorNames.h"
 

@@ -7,7 +7,7 @@
 #include "inspector/property/PropertyGrid.h"
 #include "model/core/DesignSite.h"
 #include "platform/ScopeExit.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/QVException.h"
 
 namespace QVProperty

@@ -9,7 +9,7 @@
 #include "platform/window/Window.h"
 #include "support/draw/Geometry.h"
 #include "support/ui/CenterFontDialog.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVProperty
 {

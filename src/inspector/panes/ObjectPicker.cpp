@@ -4,7 +4,7 @@
 #include "model/report/DSReport.h"
 #include "resources/strings/Inspector.h"
 #include "support/draw/Geometry.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/ResourceStrings.h"
 
 namespace QVProperty

@@ -5,8 +5,8 @@
 
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
-#include "support/ui/ResourceImages.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/ResourceImages.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

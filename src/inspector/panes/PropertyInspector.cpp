@@ -8,7 +8,7 @@
 #include "resources/icons/Icons.h"
 #include "resources/strings/Inspector.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/ResourceStrings.h"
 
 namespace QVProperty

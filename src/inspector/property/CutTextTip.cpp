@@ -2,7 +2,7 @@
 #include "inspector/property/CutTextTip.h"
 
 #include "support/draw/Geometry.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVProperty
 {

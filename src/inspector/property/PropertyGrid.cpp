@@ -7,7 +7,7 @@
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "platform/ScopeExit.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVProperty
 {

@@ -8,7 +8,7 @@
 #include "inspector/property/PropertyRows.h"
 #include "platform/Handles.h"
 #include "support/ui/QVWindowBase.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVProperty
 {

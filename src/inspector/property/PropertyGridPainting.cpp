@@ -6,8 +6,8 @@
 #include "model/core/DesignSite.h"
 #include "model/properties/GroupProperties.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/BufferedPaint.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/BufferedPaint.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVProperty
 {

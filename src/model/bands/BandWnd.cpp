@@ -8,7 +8,7 @@
 #include "platform/Handles.h"
 #include "support/draw/DCDevice.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/BufferedPaint.h"
+#include "support/draw/BufferedPaint.h"
 #include "support/ui/QVWindowBase.h"
 
 namespace QVDesign

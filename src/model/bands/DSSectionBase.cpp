@@ -11,7 +11,7 @@
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
 #include "support/ui/QVWindowBase.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/QVException.h"
 
 namespace QVDesign

@@ -10,7 +10,7 @@
 #include "support/draw/Geometry.h"
 #include "support/format/IntEnumTextMap.h"
 #include "support/ui/QVDialog.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

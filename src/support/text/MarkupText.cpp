@@ -12,7 +12,7 @@
 #include "support/draw/Shapes.h"
 #include "support/text/MarkupLayout.h"
 #include "support/text/TextMeasure.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

@@ -6,7 +6,7 @@
 #include "support/draw/Geometry.h"
 #include "support/text/RtfStreams.h"
 #include "support/text/WindowlessRichText.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

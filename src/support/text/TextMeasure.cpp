@@ -7,7 +7,7 @@
 #include "support/draw/OleFont.h"
 #include "support/text/FormattedText.h"
 #include "support/text/LineLayout.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

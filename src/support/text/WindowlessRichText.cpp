@@ -5,7 +5,7 @@
 #include "support/draw/GdiObjects.h"
 #include "support/draw/Geometry.h"
 #include "support/text/RtfStreams.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 #include <imm.h>
 #include <textserv.h>

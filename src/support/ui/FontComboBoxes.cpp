@@ -11,7 +11,7 @@
 #include "platform/Handles.h"
 #include "resources/strings/Messages.h"
 #include "support/format/DecimalDigits.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/MessageBoxes.h"
 #include "support/util/Strings.h"
 

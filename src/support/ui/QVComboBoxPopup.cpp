@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "support/ui/QVComboBox.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

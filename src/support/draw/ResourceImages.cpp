@@ -1,5 +1,5 @@
 // Loads the library's bitmaps and makes their blended and greyed forms.
-#include "support/ui/ResourceImages.h"
+#include "support/draw/ResourceImages.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The process-wide screen state.
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 #include "platform/Boundary.h"
 #include "platform/Handles.h"

@@ -1,5 +1,5 @@
 // Painting without flicker: the picture is made off screen and shown in one piece.
-#include "support/ui/BufferedPaint.h"
+#include "support/draw/BufferedPaint.h"
 
 #include "platform/Rect.h"
 
