@@ -1,5 +1,6 @@
 // The chart and the barcode as controls. What they draw is tested with their renderers.
 #include "controls/chart/DSChart.h"
+#include "designer/dialogs/EditingDialogs.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Modal.h"

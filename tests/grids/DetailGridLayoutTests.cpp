@@ -1,8 +1,8 @@
 // Where the cells of the detail grid lie, how it scrolls, what its bands draw, and resizing columns with the mouse.
 #include "controls/base/DSControl.h"
+#include "designer/inspector/panes/ExplorerWnd.h"
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
-#include "inspector/panes/ExplorerWnd.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVTest

@@ -1,17 +1,17 @@
 // What the context menu's own commands do.
 #include "designer/actions/MenuCommands.h"
 
-#include "designer/layout/BandContainerWnd.h"
 #include "controls/base/ControlMementos.h"
 #include "controls/base/EditOperations.h"
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
+#include "designer/inspector/panes/ExplorerWnd.h"
+#include "designer/layout/BandContainerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
-#include "inspector/panes/ExplorerWnd.h"
 #include "model/data/DSRecordset.h"
 
 namespace QVDesign

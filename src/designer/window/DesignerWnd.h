@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/controller/DesignerController.h"
+#include "designer/dialogs/DesignerDialogs.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "engine/contract/EngineReport.h"
 #include "model/core/DesignSite.h"
@@ -122,6 +123,7 @@ public:
 
     // The picture in a file or at a URL; null when there is none. Throws std::bad_alloc when memory runs out.
     EnginePicture LoadPicture(const std::wstring& address) const final;
+    const DesignDialogs& Dialogs() const final { return m_dialogs; }
 
     // The host's events. A handler can do anything, so the caller holds a DesignerLock and afterwards looks up again
     // whatever it needs.
@@ -222,6 +224,7 @@ private:
     std::unique_ptr<ViewTabBar> m_tabBar;
     std::unique_ptr<PreviewViewers> m_viewers;
     std::unique_ptr<CDSReport> m_report;
+    CDesignerDialogs m_dialogs{*this};
 };
 
 // The window in which the object is designed. It is the only kind of site there is.

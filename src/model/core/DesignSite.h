@@ -29,6 +29,7 @@ class CDSObject;
 class CDSReport;
 class CDSSubReport;
 class CSelectionList;
+class DesignDialogs;
 
 // The interaction states between which the selection chooses.
 enum class LayoutStateKind
@@ -231,6 +232,8 @@ public:
     virtual const EngineReport& HostReport() const = 0;
     // Null when there is none. Throws std::bad_alloc when memory runs out.
     virtual EnginePicture LoadPicture(const std::wstring& address) const = 0;
+    // The dialogs that design objects open.
+    virtual const DesignDialogs& Dialogs() const = 0;
     virtual IOleObject& ControlObject() const = 0;
     // A right click in a pane is the host's event first. A handler can do anything, so the caller holds a
     // DesignerLock and afterwards looks up again whatever it needs.
