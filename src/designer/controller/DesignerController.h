@@ -64,7 +64,7 @@ public:
     void RemoveObserver(CObserverBase& observer) final;
     void NotifyObservers(DesignerEventMask events, CDSObject* subject = nullptr) final;
     // The object that the running broadcast is about, if any.
-    CDSObject* EventSubject() const final { return m_eventSubject; }
+    CDSObject* EventSubject() const { return m_eventSubject; }
 
     // The host's DataChange, and its InspectorChange with the toolbars' states. Both wait for the end of the
     // outermost HostEventDeferral.
@@ -112,7 +112,8 @@ public:
     // False when the key is left to the caller.
     bool OnKeyDown(UINT flags, UINT virtualKey);
 
-    void OnContextMenu(POINT screenPoint, HWND source) final;
+    // The layout and the panes open the designer's context menu.
+    void OnContextMenu(POINT screenPoint, HWND source);
     void OnMenuCommand(UINT commandId);
     // Where on the screen the last context menu was opened.
     POINT MenuPoint() const { return m_menuPoint; }

@@ -3,6 +3,7 @@
 #include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/TitleTreeView.h"
 #include "designer/inspector/panes/PropertyInspector.h"
+#include "designer/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -64,7 +65,7 @@ public:
         : CQVDialog(IDD_TITLE_LAYOUT, IDS_TITLE_LAYOUT_CAPTION),
           m_controller(grid.Controller()),
           m_grid(&grid),
-          m_inspector(grid.Designer())
+          m_inspector(DesignerWindowOf(grid))
     {
     }
 

@@ -3,6 +3,7 @@
 
 #include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/PagePreview.h"
+#include "designer/window/DesignerWnd.h"
 #include "inspector/paper/Papers.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
@@ -349,7 +350,7 @@ void ApplyToReport(CDSReport& report, const PageSettings& page)
     PushPropertyMementoFlags(report, kRefreshReloadReport);
     report.Page = page;
     report.Owner().UpdateLayout();
-    if (const HWND frame = report.Owner().LayoutFrameWindow().Handle())
+    if (const HWND frame = DesignerWindowOf(report).LayoutFrameWindow().Handle())
         RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 }

@@ -5,6 +5,7 @@
 
 #include "controls/graphic/PictureLoading.h"
 #include "data/fetch/ByteTransfer.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Pictures.h"
@@ -73,7 +74,8 @@ void SavePictureAs(const EnginePicture& picture, const DesignSite& designer)
     if (path.empty())
         return;
     const std::vector<std::byte> bytes = picture.Bytes();
-    SaveBytesToUrlOrFile(&designer.ControlObject(), path,
+    // The designer window is the only kind of site there is.
+    SaveBytesToUrlOrFile(&static_cast<const CDesignerWnd&>(designer).ControlObject(), path,
                          {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 

@@ -46,8 +46,9 @@ public:
     // These two objects are always there, though their windows may not be.
     CLayoutFrameWnd& LayoutFrame() const;
     CBandContainerWnd& BandContainer() const final;
-    WindowRef DesignerWindow() const final { return *this; }
-    WindowRef LayoutFrameWindow() const final;
+    // The explorer draws its drag image in the designer's coordinates; page setup repaints the frame with its rulers.
+    WindowRef DesignerWindow() const { return *this; }
+    WindowRef LayoutFrameWindow() const;
     std::unique_ptr<Window> MakeColumnRuler(CDSDetailGrid& grid) final;
     void InvalidateColumnRuler(const CDSColumn& column) const final;
     void ShowExtentOnRuler(const CDSCellRoot& cell, int x) const final;
@@ -128,8 +129,8 @@ public:
     // The host's events. A handler can do anything, so the caller holds a DesignerLock and afterwards looks up again
     // whatever it needs.
     virtual void RaiseLayoutPanelContextMenu() = 0;
-    void RaiseInspectorContextMenu() override = 0;
-    void RaiseExplorerContextMenu() override = 0;
+    virtual void RaiseInspectorContextMenu() = 0;
+    virtual void RaiseExplorerContextMenu() = 0;
     // These three answer whether the designer is to go on: a handler cancels by clearing DefaultAction.
     virtual bool RaiseOpenReport() = 0;
     virtual bool RaiseSaveReport() = 0;
@@ -143,7 +144,7 @@ public:
     void Unlock() final;
 
     // The control object, through which addresses are resolved as its host would.
-    IOleObject& ControlObject() const override = 0;
+    virtual IOleObject& ControlObject() const = 0;
 
 protected:
     CDesignerWnd();

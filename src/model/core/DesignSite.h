@@ -60,8 +60,6 @@ public:
     virtual void AddObserver(CObserverBase& observer, DesignerEventMask events = kAllEvents) = 0;
     virtual void RemoveObserver(CObserverBase& observer) = 0;
     virtual void NotifyObservers(DesignerEventMask events, CDSObject* subject = nullptr) = 0;
-    // The object that the running broadcast is about, if any.
-    virtual CDSObject* EventSubject() const = 0;
 
     // The host's DataChange and InspectorChange. Both wait for the end of the outermost HostEventDeferral, since a
     // handler can destroy any object of the tree.
@@ -82,8 +80,6 @@ public:
     virtual void UseLayoutState(LayoutStateKind kind, CDSFreeGrid* grid) = 0;
     // Free-grid hit tests apply only to the grid that is being edited.
     virtual CDSFreeGrid* EditedFreeGrid() const = 0;
-    // The panes open the designer's context menu.
-    virtual void OnContextMenu(POINT screenPoint, HWND source) = 0;
 
     // A band window turns the mouse into these calls. Points are its client coordinates, and flags those of
     // CQVWindowBase.
@@ -128,8 +124,6 @@ public:
     // The detail grid places itself under the toolbar in its caption, which shows its column index.
     virtual int ToolbarStripHeight() const = 0;
     virtual void UpdateColumnIndexText() = 0;
-    // The explorer drops a field or a parameter on the layout, at a screen point, or tests whether it would be taken.
-    virtual bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly) = 0;
 
     // The resize zones of the band windows belong to the container. Points are in its coordinates.
     virtual void SetEdgeCursor(POINT point) = 0;
@@ -196,10 +190,6 @@ public:
     // A press on a band or in the explorer first stores, or refuses, the value that the inspector holds open. False
     // when it was refused.
     virtual bool CommitPendingEdit() = 0;
-    // The explorer draws its drag image in the designer's coordinates.
-    virtual WindowRef DesignerWindow() const = 0;
-    // Page setup repaints the frame with its rulers after the paper changed.
-    virtual WindowRef LayoutFrameWindow() const = 0;
 
     // The rulers are windows of the layout frame. The detail grid owns the one over its columns, a changed column
     // repaints only its stretch of it, and a column's drag marks its extent on the horizontal ruler.
@@ -234,11 +224,6 @@ public:
     virtual EnginePicture LoadPicture(const std::wstring& address) const = 0;
     // The dialogs that design objects open.
     virtual const DesignDialogs& Dialogs() const = 0;
-    virtual IOleObject& ControlObject() const = 0;
-    // A right click in a pane is the host's event first. A handler can do anything, so the caller holds a
-    // DesignerLock and afterwards looks up again whatever it needs.
-    virtual void RaiseExplorerContextMenu() = 0;
-    virtual void RaiseInspectorContextMenu() = 0;
     // For DesignerLock: a handler may release the control while a pane or a dialog still runs. Unlock may destroy
     // the designer.
     virtual void Lock() = 0;

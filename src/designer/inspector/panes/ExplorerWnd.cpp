@@ -2,6 +2,7 @@
 #include "designer/inspector/panes/ExplorerWnd.h"
 
 #include "designer/inspector/panes/ObjectTree.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "platform/ScopeExit.h"
@@ -26,7 +27,7 @@ POINT ToFrame(const WindowRef& window, POINT screenPoint)
 }
 }
 
-CExplorerWnd::CExplorerWnd(DesignSite& designer)
+CExplorerWnd::CExplorerWnd(CDesignerWnd& designer)
     : CQVWindowBase({.Name = L"QVExplorer", .Background = std::nullopt}),
       m_designer(designer),
       m_tree(std::make_unique<ObjectTree>())
@@ -222,7 +223,7 @@ MessageResult CExplorerWnd::OnTreeMessage(const Message& message)
 // The host hears of a new selection only when the tree is through with the message.
 MessageResult CExplorerWnd::OnTreeInput(const Message& message)
 {
-    DesignSite& designer = m_designer;
+    CDesignerWnd& designer = m_designer;
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     if (message.Id == WM_KEYDOWN && message.WParam == VK_DELETE)
@@ -257,7 +258,7 @@ void CExplorerWnd::OnRightClick(POINT point)
     const HTREEITEM item = Tree().ItemAt(point);
     if (!item)
         return;
-    DesignSite& designer = m_designer;
+    CDesignerWnd& designer = m_designer;
     const WindowRef window = *this;
     m_tree->SelectItem(item);
     SelectObjectOfSelectedItem();

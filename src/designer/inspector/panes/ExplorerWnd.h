@@ -12,6 +12,7 @@
 
 namespace QVDesign
 {
+class CDesignerWnd;
 class ObjectTree;
 
 // A change to a list of objects is noted, and the tree is refilled once when the operation is over.
@@ -19,7 +20,7 @@ class ObjectTree;
 class CExplorerWnd final : public CQVWindowBase, public CObserverBase
 {
 public:
-    explicit CExplorerWnd(DesignSite& designer);
+    explicit CExplorerWnd(CDesignerWnd& designer);
     ~CExplorerWnd() override;
 
     void Create(HWND parent);
@@ -58,7 +59,7 @@ private:
     void Drop(POINT screenPoint);
     void EndDrag();
 
-    DesignSite& m_designer;
+    CDesignerWnd& m_designer;
     std::unique_ptr<ObjectTree> m_tree;
     Subclass m_treeInput;
 

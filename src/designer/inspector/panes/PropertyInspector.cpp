@@ -3,6 +3,7 @@
 
 #include "designer/inspector/panes/ObjectPicker.h"
 #include "designer/inspector/property/PropertyGrid.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "resources/icons/Icons.h"
@@ -53,7 +54,7 @@ void DrawSunkenEdge(HDC dc, RECT frame)
 }
 }
 
-CPropertyInspector::CPropertyInspector(DesignSite& designer)
+CPropertyInspector::CPropertyInspector(CDesignerWnd& designer)
     : CQVWindowBase({.Name = L"QVPropertyInspector", .Background = std::nullopt}),
       m_designer(designer),
       m_grid(std::make_unique<CPropertyGrid>(*this, designer))
@@ -216,7 +217,7 @@ void CPropertyInspector::ShowSortMode() const
 
 void CPropertyInspector::OnContextMenu()
 {
-    DesignSite& designer = m_designer;
+    CDesignerWnd& designer = m_designer;
     const DesignerLock lock(designer);
     const WindowRef window = *this;
     designer.RaiseInspectorContextMenu();

@@ -9,6 +9,11 @@
 #include "support/ui/IconToolbar.h"
 #include "support/ui/QVWindowBase.h"
 
+namespace QVDesign
+{
+class CDesignerWnd;
+}
+
 namespace QVProperty
 {
 class CPropertyGrid;
@@ -18,7 +23,7 @@ class ObjectPicker;
 class CPropertyInspector final : public CQVWindowBase, public CObserverBase
 {
 public:
-    explicit CPropertyInspector(DesignSite& designer);
+    explicit CPropertyInspector(CDesignerWnd& designer);
     ~CPropertyInspector() override;
 
     // Takes effect with Create.
@@ -61,7 +66,7 @@ private:
     void ScheduleUpdate();
     void Update();
 
-    DesignSite& m_designer;
+    CDesignerWnd& m_designer;
     bool m_hasPicker = false;
     bool m_hasDescription = false;
     bool m_observes = false;

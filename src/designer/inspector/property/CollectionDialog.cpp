@@ -4,6 +4,7 @@
 #include "designer/inspector/editors/ColorSwatch.h"
 #include "designer/inspector/panes/PropertyInspector.h"
 #include "designer/inspector/property/PropertyGrid.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
 #include "model/properties/PropertyKinds.h"
 #include "model/report/DSReport.h"
@@ -28,7 +29,7 @@ public:
     CCollPropInspectorDlg(const CCollectionProperty& collection, CDSObject& owner)
         : CQVDialog(IDD_COLLECTION),
           m_collection(collection),
-          m_designer(owner.Designer()),
+          m_designer(DesignerWindowOf(owner)),
           m_owner(&owner),
           m_ownerPath(owner.GetPath()),
           m_ownerClass(owner.GetClassId()),
@@ -285,7 +286,7 @@ private:
     }
 
     const CCollectionProperty& m_collection;
-    DesignSite& m_designer;
+    CDesignerWnd& m_designer;
     ObjectRef<CDSObject> m_owner;
     const ObjectPath m_ownerPath;
     const DSClassId m_ownerClass;
