@@ -8,8 +8,8 @@
 #include "model/bands/DSSectionBase.h"
 #include "support/draw/DrawScopes.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/text/TextDrawing.h"
 #include "support/draw/UiGlobals.h"
+#include "support/text/TextDrawing.h"
 
 using namespace QVBench;
 using namespace QVTest;

@@ -1,9 +1,9 @@
 // The tooltip that lies over a control whose text does not fit, and shows all of it.
 #include "designer/layout/TrackingTip.h"
 
+#include "controls/base/DSControl.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
-#include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
 #include "support/draw/UiGlobals.h"
 

@@ -6,9 +6,9 @@
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
+#include "support/draw/BufferedPaint.h"
 #include "support/draw/DCDevice.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/draw/BufferedPaint.h"
 #include "support/ui/QVWindowBase.h"
 
 namespace QVDesign

@@ -10,8 +10,8 @@
 #include "platform/ScopeExit.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
-#include "support/ui/QVWindowBase.h"
 #include "support/draw/UiGlobals.h"
+#include "support/ui/QVWindowBase.h"
 #include "support/util/QVException.h"
 
 namespace QVDesign
