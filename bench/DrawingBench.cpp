@@ -9,8 +9,8 @@
 #include "model/bands/DSSectionBase.h"
 #include "support/draw/DrawScopes.h"
 #include "support/draw/InterfaceColors.h"
+#include "support/draw/UiGlobals.h"
 #include "support/text/TextDrawing.h"
-#include "support/ui/UiGlobals.h"
 
 using namespace QVBench;
 using namespace QVTest;

@@ -6,7 +6,7 @@
 #include "Measure.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "kit/Designer.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 using namespace QVBench;
 using namespace QVTest;

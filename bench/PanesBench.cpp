@@ -2,7 +2,7 @@
 #include "Measure.h"
 #include "kit/Designer.h"
 #include "model/bands/DSSectionBase.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "support/barcode/BarcodeBaseImpl.h"
 #include "support/barcode/BarcodeRenderer.h"
 #include "support/draw/DCDevice.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 using namespace ZERudov;
 using nlohmann::json;

@@ -1,10 +1,12 @@
 // The chart and the barcode as controls. What they draw is tested with their renderers.
 #include "controls/chart/DSChart.h"
+#include "designer/dialogs/EditingDialogs.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Modal.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyBase.h"
+#include "model/properties/PropertyKinds.h"
 #include "resources/dialogs/ChartData.h"
 #include "support/format/LocaleSeparators.h"
 
@@ -79,7 +81,8 @@ TEST_F(ChartAndBarcode, TypedDataAreDrawnSavedAndUndone)
         EXPECT_EQ(dialog.ItemText(IDC_CHART_DATA_TEXT), L";二月;三月\r\n收入;支出\r\n1.5;2;3\r\n4;0;0\r\n");
         dialog.Click(IDOK);
     });
-    EditChartData(Chart());
+    // As the inspector's button runs it: through the chart's site.
+    dynamic_cast<CCustomProperty&>(Property(Chart(), L"Chart Data")).Edit(Chart());
     EXPECT_FALSE(History().CanUndo());
 }
 

@@ -1,12 +1,12 @@
 // The items of the context menu and what they do.
-#include "designer/Editing.h"
-#include "designer/actions/MenuCommands.h"
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
+#include "designer/Editing.h"
+#include "designer/actions/MenuCommands.h"
+#include "designer/inspector/panes/ExplorerWnd.h"
+#include "designer/inspector/panes/ObjectTree.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/groups/DSGroup.h"
-#include "inspector/panes/ExplorerWnd.h"
-#include "inspector/panes/ObjectTree.h"
 #include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
 

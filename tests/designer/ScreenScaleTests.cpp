@@ -9,7 +9,7 @@
 #include "resources/strings/Toolbars.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVTest
 {

@@ -9,7 +9,7 @@
 #include "inspector/InspectorFixture.h"
 #include "kit/Modal.h"
 #include "resources/strings/Toolbars.h"
-#include "support/ui/ResourceImages.h"
+#include "support/draw/ResourceImages.h"
 
 namespace QVTest
 {

@@ -1,7 +1,7 @@
 // The dialog of a collection.
 #include "InspectorFixture.h"
+#include "designer/inspector/property/CollectionDialog.h"
 #include "grids/detail/DSDetailGrid.h"
-#include "inspector/property/CollectionDialog.h"
 #include "model/properties/PropertyKinds.h"
 
 namespace QVTest

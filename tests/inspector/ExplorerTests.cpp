@@ -3,9 +3,9 @@
 #include <cwchar>
 
 #include "InspectorFixture.h"
-#include "inspector/panes/ExplorerWnd.h"
-#include "inspector/panes/ObjectPicker.h"
-#include "inspector/panes/ObjectTree.h"
+#include "designer/inspector/panes/ExplorerWnd.h"
+#include "designer/inspector/panes/ObjectPicker.h"
+#include "designer/inspector/panes/ObjectTree.h"
 #include "platform/window/Subclass.h"
 
 namespace QVTest

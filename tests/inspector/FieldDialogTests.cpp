@@ -1,8 +1,8 @@
 // The data reference picker, the expression builder, and the two text dialogs that open them.
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSRichTextBox.h"
+#include "designer/dialogs/ExpressionDialogs.h"
 #include "inspector/InspectorFixture.h"
-#include "inspector/dialogs/ExpressionDialogs.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/dialogs/Formats.h"
 

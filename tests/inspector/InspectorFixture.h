@@ -1,9 +1,9 @@
 // Works a property grid as a user would, and a small design to do it on.
 #pragma once
 
-#include "inspector/editors/ActiveTextEditor.h"
-#include "inspector/panes/PropertyInspector.h"
-#include "inspector/property/PropertyGrid.h"
+#include "designer/inspector/editors/ActiveTextEditor.h"
+#include "designer/inspector/panes/PropertyInspector.h"
+#include "designer/inspector/property/PropertyGrid.h"
 #include "kit/Designer.h"
 #include "kit/Modal.h"
 #include "model/properties/PropertyRegistry.h"

@@ -1,7 +1,7 @@
 // The picture dialog and the image collection dialog, with real files.
 #include "controls/graphic/DSPictureBox.h"
+#include "designer/dialogs/EditingDialogs.h"
 #include "inspector/InspectorFixture.h"
-#include "inspector/dialogs/EditingDialogs.h"
 #include "kit/Faults.h"
 #include "platform/WholeFile.h"
 #include "resources/dialogs/Editing.h"

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "InspectorFixture.h"
-#include "inspector/panes/ObjectPicker.h"
+#include "designer/inspector/panes/ObjectPicker.h"
 #include "platform/com/Bstr.h"
 #include "resources/strings/Inspector.h"
 

@@ -1,7 +1,7 @@
 // The property pane and the rich text dialog on a screen of more pixels per inch: every text is whole. The test
 // program also runs on a screen of 144 pixels per inch and 1920 x 1080 pixels.
+#include "designer/dialogs/ExpressionDialogs.h"
 #include "inspector/InspectorFixture.h"
-#include "inspector/dialogs/ExpressionDialogs.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/PropertyHelp.h"
 #include "support/util/ResourceStrings.h"

@@ -1,7 +1,7 @@
 // The script editor and the script browser.
+#include "designer/dialogs/EditingDialogs.h"
 #include "inspector/InspectorFixture.h"
-#include "inspector/dialogs/EditingDialogs.h"
-#include "inspector/dialogs/ScriptListing.h"
+#include "inspector/scripts/ScriptListing.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/PropertyNames.h"
 #include "resources/strings/Toolbars.h"

@@ -9,7 +9,7 @@
 #include "kit/Input.h"
 #include "kit/Modal.h"
 #include "platform/CheckedHeap.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace
 {

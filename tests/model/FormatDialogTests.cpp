@@ -1,9 +1,9 @@
 // The format and text dialogs, driven as a user would.
 #include <gtest/gtest.h>
 
+#include "designer/dialogs/FormatDialogs.h"
 #include "kit/Image.h"
 #include "kit/Modal.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "resources/dialogs/Formats.h"
 
 using namespace QVDesign;

@@ -10,7 +10,7 @@
 #include "controls/graphic/DSPictureBox.h"
 #include "data/Servers.h"
 #include "data/fetch/ByteTransfer.h"
-#include "inspector/property/PropertyCommit.h"
+#include "designer/inspector/property/PropertyCommit.h"
 #include "kit/Designer.h"
 #include "kit/Desktop.h"
 #include "kit/Engine.h"

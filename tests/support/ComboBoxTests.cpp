@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "kit/Modal.h"
+#include "support/draw/UiGlobals.h"
 #include "support/ui/FontComboBoxes.h"
-#include "support/ui/UiGlobals.h"
 
 using namespace ZERudov;
 

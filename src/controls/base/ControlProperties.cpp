@@ -223,7 +223,7 @@ void BuildControlPropertyTable()
     AddScriptProperty(table, L"CustomDrawScript", &CDSControl::CustomDrawScript,
                       IDS_CUSTOM_DRAW_SCRIPT, IDS_CUSTOM_DRAW_SCRIPT_HELP).Visible(notSubReport)
         .Edit([](CDSControl& control, const std::wstring& script) {
-            return EditEventScript(control, script, IDS_CUSTOM_DRAW);
+            return control.Designer().Dialogs().EditEventScript(control, script, IDS_CUSTOM_DRAW);
         });
     AddCursorProperty(table);
 }

@@ -5,7 +5,7 @@
 #include "model/core/ChangeJournal.h"
 #include "model/core/ClickKeys.h"
 #include "support/draw/PenRecord.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

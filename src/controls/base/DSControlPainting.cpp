@@ -4,7 +4,7 @@
 #include "model/core/DesignSite.h"
 #include "resources/icons/Icons.h"
 #include "support/draw/DrawScopes.h"
-#include "support/ui/ResourceImages.h"
+#include "support/draw/ResourceImages.h"
 
 namespace QVDesign
 {

@@ -2,8 +2,9 @@
 #include "controls/base/ControlProperties.h"
 #include "controls/chart/DSChart.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSRecordset.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "resources/strings/Messages.h"
@@ -27,14 +28,14 @@ bool IsPlain(const ChartAxis* axis)
            axis->TextFormat == initial.TextFormat && axis->Max == 0 && axis->Min == 0 && axis->Space == 0;
 }
 
-std::optional<std::wstring> EditFormat(CDSObject&, const std::wstring& format)
+std::optional<std::wstring> EditFormat(CDSObject& object, const std::wstring& format)
 {
-    return EditNumericFormat(format);
+    return object.Designer().Dialogs().EditNumericFormat(format);
 }
 
 std::optional<std::wstring> EditLabelTemplate(CDSObject& series, const std::wstring& text)
 {
-    return EditMemoTextInDialog(series, text, MemoTextMode::Chart);
+    return series.Designer().Dialogs().EditMemoText(series, text, MemoTextMode::Chart);
 }
 
 PropertyVisibilityFn WhenAllSeriesAre(bool (*kind)(QVChartType))
@@ -105,7 +106,8 @@ void AddChartDataRows(const PropertyTable<CDSChart>& table)
         .In(qvpcData).Visible(hasGroups).Range(1, kMaxChartCount, IDS_GROUP_COUNT_RANGE).Default(kDefaultGroupCount);
     table.Integer(L"SeriesCount", &CDSChart::SeriesCount, IDS_SERIES_COUNT, IDS_SERIES_COUNT_HELP)
         .In(qvpcData).Range(1, kMaxChartCount, IDS_SERIES_COUNT_RANGE).Default(kDefaultSeriesCount);
-    table.Custom(L"Chart Data", EditChartData, IDS_CHART_DATA, IDS_CHART_DATA_HELP)
+    table.Custom(L"Chart Data", [](CDSChart& chart) { chart.Designer().Dialogs().EditChartData(chart); }, IDS_CHART_DATA,
+                 IDS_CHART_DATA_HELP)
         .In(qvpcData).Single().Visible(hasGroups);
     AddFieldRow(table, L"SeriesField", &CDSChart::SeriesField, IDS_SERIES_FIELD, IDS_SERIES_FIELD_HELP);
     table.Boolean(L"SeriesAuto", &CDSChart::SeriesAuto, IDS_SERIES_AUTO, IDS_SERIES_AUTO_HELP)

@@ -63,7 +63,4 @@ private:
 
 // Adds a series as an undo step and selects it.
 CDSObject* AddChartSeries(CDSChart& chart);
-
-// Lets the user type the chart's labels and values.
-void EditChartData(CDSChart& chart);
 }

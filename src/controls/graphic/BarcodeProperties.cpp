@@ -62,7 +62,9 @@ void BuildBarcodePropertyTable()
         .In(qvpcData).Refresh(kRefreshObjectChanged).Default(initial.BarcodeType);
     table.Boolean(L"CheckSum", &CDSBarcode::CheckSum, IDS_CHECK_SUM, IDS_CHECK_SUM_HELP).In(qvpcData).Default(false);
     table.CommandString(L"Text", &CDSBarcode::Text, IDS_TEXT, IDS_TEXT_HELP).In(qvpcData)
-        .Edit([](CDSBarcode& barcode, const std::wstring& text) { return EditMemoTextInDialog(barcode, text); });
+        .Edit([](CDSBarcode& barcode, const std::wstring& text) {
+            return barcode.Designer().Dialogs().EditMemoText(barcode, text);
+        });
     AddControlFontProperty(table);
     table.Enum(L"Direction", &CDSBarcode::Direction, FillBarcodeDirectionTable, IDS_DIRECTION, IDS_DIRECTION_HELP)
         .In(qvpcAppearance).Default(initial.Direction);

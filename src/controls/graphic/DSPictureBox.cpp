@@ -2,8 +2,9 @@
 #include "controls/graphic/DSPictureBox.h"
 
 #include "controls/base/ContentEditing.h"
-#include "inspector/dialogs/EditingDialogs.h"
-#include "inspector/dialogs/PictureFiles.h"
+#include "controls/graphic/PictureLoading.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"
@@ -67,7 +68,7 @@ void CDSPictureBox::DrawContent(CDrawDevice& device, const RECT& content) const
 
 void CDSPictureBox::EditContent()
 {
-    EditContentInDialog(*this, [this] { return EditPictureInDialog(Designer(), Picture); }, SetPictureBoxPicture);
+    EditContentInDialog(*this, [this] { return Designer().Dialogs().EditPicture(Picture); }, SetPictureBoxPicture);
 }
 
 void CDSPictureBox::Exchange(EngineExchange& engine)

@@ -5,20 +5,20 @@
 #include "controls/graphic/DSShapeBox.h"
 #include "controls/graphic/DSSubReport.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Common.h"
-#include "support/ui/CenterFileDialog.h"
 #include "support/util/ResourceStrings.h"
 
 namespace QVDesign
 {
 namespace
 {
-std::optional<std::wstring> ChooseReportFile(CDSSubReport&, const std::wstring&)
+std::optional<std::wstring> ChooseReportFile(CDSSubReport& subReport, const std::wstring&)
 {
-    const std::wstring path = ShowOpenFileDialog(LoadResString(IDS_TEMPLATE_FILES), L"qvf");
-    return path.empty() ? std::nullopt : std::optional(path);
+    return subReport.Designer().Dialogs().ChooseReportFile();
 }
 
 // Elsewhere there is no current record to relate to.
@@ -83,7 +83,9 @@ void BuildPictureBoxPropertyTable()
     AddDataFieldProperty(table);
     table.Integer(L"ImageIndex", &Box::ImageIndex, IDS_IMAGE_INDEX, IDS_IMAGE_INDEX_HELP).In(qvpcData).Default(0);
     table.CommandString(L"ImageFile", &Box::ImageFile, IDS_IMAGE_FILE, IDS_IMAGE_FILE_HELP)
-        .In(qvpcData).Store(&Box::SetImageFile).Edit([](Box&, const std::wstring&) { return ChoosePictureFile(); });
+        .In(qvpcData).Store(&Box::SetImageFile).Edit([](Box& box, const std::wstring&) {
+            return box.Designer().Dialogs().ChoosePictureFile();
+        });
     table.Picture(L"Picture", &Box::Picture, IDS_PICTURE, IDS_PICTURE_HELP).In(qvpcData);
 }
 

@@ -2,8 +2,9 @@
 #include "controls/text/DSMemoBox.h"
 
 #include "controls/base/ContentEditing.h"
-#include "inspector/dialogs/EditingDialogs.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
 #include "support/util/Conversions.h"
@@ -56,7 +57,8 @@ bool CDSMemoBox::IsBlank() const
 
 void CDSMemoBox::EditContent()
 {
-    EditContentInDialog(*this, [this] { return EditMemoTextInDialog(*this, ConvertLfToCrLf(Text)); }, SetMemoBoxText);
+    EditContentInDialog(
+        *this, [this] { return Designer().Dialogs().EditMemoText(*this, ConvertLfToCrLf(Text)); }, SetMemoBoxText);
 }
 
 void CDSMemoBox::Exchange(EngineExchange& engine)

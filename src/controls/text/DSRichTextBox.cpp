@@ -2,7 +2,8 @@
 #include "controls/text/DSRichTextBox.h"
 
 #include "controls/base/ContentEditing.h"
-#include "inspector/dialogs/EditingDialogs.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "resources/strings/TypeNames.h"
 #include "support/draw/DrawDevice.h"
 #include "support/text/RichText.h"
@@ -25,7 +26,7 @@ void CDSRichTextBox::DrawContent(CDrawDevice& device, const RECT& content) const
 
 void CDSRichTextBox::EditContent()
 {
-    EditContentInDialog(*this, [this] { return EditRichTextInDialog(Report(), RTF); }, SetRichTextBoxText);
+    EditContentInDialog(*this, [this] { return Designer().Dialogs().EditRichText(Report(), RTF); }, SetRichTextBoxText);
 }
 
 void CDSRichTextBox::Exchange(EngineExchange& engine)

@@ -2,7 +2,8 @@
 #include "controls/text/DSStaticBox.h"
 
 #include "controls/base/ContentEditing.h"
-#include "model/dialogs/FormatDialogs.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
@@ -19,7 +20,7 @@ std::wstring CDSStaticBox::BuildDisplayText() const
 
 void CDSStaticBox::EditContent()
 {
-    EditContentInDialog(*this, [this] { return EditTextInDialog(Text, true); }, SetStaticBoxText);
+    EditContentInDialog(*this, [this] { return Designer().Dialogs().EditText(Text, true); }, SetStaticBoxText);
 }
 
 void CDSStaticBox::Exchange(EngineExchange& engine)

@@ -8,7 +8,6 @@
 #include "controls/text/DSSystemVarBox.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/data/DSField.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Inspector.h"
@@ -55,12 +54,14 @@ std::vector<std::wstring> ListSummarySources(CDSSummaryBox& box)
 
 ListChoice ChooseSummarySource(CDSSummaryBox& box, int index, const std::wstring& text)
 {
-    return index == 0 ? ListChoice{true, EditExpressionInDialog(box, text)} : ListChoice();
+    return index == 0 ? ListChoice{true, box.Designer().Dialogs().EditExpression(box, text)} : ListChoice();
 }
 
 std::optional<std::wstring> EditSystemVarFormat(CDSSystemVarBox& box, const std::wstring& format)
 {
-    return box.SystemVar == QVSystemVar::CurrentDateTime ? EditDateTimeFormat(format) : EditNumericFormat(format);
+    const DesignDialogs& dialogs = box.Designer().Dialogs();
+    return box.SystemVar == QVSystemVar::CurrentDateTime ? dialogs.EditDateTimeFormat(format)
+                                                         : dialogs.EditNumericFormat(format);
 }
 }
 
@@ -70,7 +71,7 @@ void BuildStaticBoxPropertyTable()
     using Box = CDSStaticBox;
     const PropertyTable<Box> table(ClassId::StaticBox);
     table.CommandString(L"Text", &Box::Text, IDS_TEXT, IDS_TEXT_HELP)
-        .In(qvpcData).Edit([](Box&, const std::wstring& text) { return EditTextInDialog(text); });
+        .In(qvpcData).Edit([](Box& box, const std::wstring& text) { return box.Designer().Dialogs().EditText(text); });
     table.ListString(L"Parameter", [](Box& box) { return box.Parameter.Text(); }, IDS_PARAMETER, IDS_PARAMETER_HELP)
         .In(qvpcData).List([](Box& box) { return FillParameterNameList(box.Report()); }).Sorted()
         .Store([](Box& box, const std::wstring& name) { box.Parameter.Set(name); });
@@ -81,7 +82,9 @@ void BuildMemoBoxPropertyTable()
     using Box = CDSMemoBox;
     const PropertyTable<Box> table(ClassId::MemoBox);
     table.CommandString(L"Text", &Box::Text, IDS_TEXT, IDS_TEXT_HELP)
-        .In(qvpcData).Edit([](Box& box, const std::wstring& text) { return EditMemoTextInDialog(box, text); });
+        .In(qvpcData).Edit([](Box& box, const std::wstring& text) {
+            return box.Designer().Dialogs().EditMemoText(box, text);
+        });
     table.ListString(L"FlowTo", [](Box& box) { return box.FlowTo.Text(); }, IDS_FLOW_TO, IDS_FLOW_TO_HELP)
         .In(qvpcAppearance).Single().List(ListFlowTargets).Sorted().Store(&Box::SetFlowTo);
 }
@@ -96,7 +99,9 @@ void BuildFieldBoxPropertyTable()
         .In(qvpcData).Visible(BoundFormatState)
         .Record([](Box& box) { PushPropertyMementoFlags(BoundField(box), kRefreshRepaint); })
         .Store([](Box& box, const std::wstring& format) { BoundField(box).Format = format; })
-        .Edit([](Box& box, const std::wstring& format) { return EditFormatForDataType(format, BoundField(box).Type); });
+        .Edit([](Box& box, const std::wstring& format) {
+            return box.Designer().Dialogs().EditFormatForDataType(format, BoundField(box).Type);
+        });
 }
 
 void BuildSummaryBoxPropertyTable()
@@ -115,7 +120,7 @@ void BuildSummaryBoxPropertyTable()
     table.Integer(L"RankNo", &Box::RankNo, IDS_RANK_NO, IDS_RANK_NO_HELP)
         .In(qvpcData).Visible(NotApplicableIf<Box>(std::not_fn(&Box::UsesRankNo))).Default(1);
     table.CommandString(L"Format", &Box::Format, IDS_FORMAT, IDS_FORMAT_HELP).In(qvpcData)
-        .Edit([](Box&, const std::wstring& format) { return EditNumericFormat(format); });
+        .Edit([](Box& box, const std::wstring& format) { return box.Designer().Dialogs().EditNumericFormat(format); });
 }
 
 void BuildSystemVarBoxPropertyTable()

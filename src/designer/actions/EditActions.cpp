@@ -1,8 +1,8 @@
 // Undo, redo and delete, and the edit commands that go to an open editor before they go to the selection.
 #include "designer/actions/Action.h"
 #include "designer/clipboard/CopyCutPasteManager.h"
+#include "designer/inspector/editors/ActiveTextEditor.h"
 #include "designer/quickedit/QuickEditor.h"
-#include "inspector/editors/ActiveTextEditor.h"
 #include "platform/ScopeExit.h"
 
 namespace QVDesign

@@ -6,6 +6,7 @@
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
 #include "designer/bands/BandWindowView.h"
+#include "designer/inspector/panes/ExplorerWnd.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/columns/DSColumn.h"
@@ -13,7 +14,6 @@
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
-#include "inspector/panes/ExplorerWnd.h"
 #include "model/data/DSRecordset.h"
 
 namespace QVDesign

@@ -1,8 +1,8 @@
 // The actions that add bands and data to the report, order its bands and open its dialogs.
 #include "designer/actions/Action.h"
+#include "designer/dialogs/EditingDialogs.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
-#include "inspector/dialogs/EditingDialogs.h"
 #include "model/bands/ReportBands.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"

@@ -8,11 +8,11 @@
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
+#include "support/draw/BufferedPaint.h"
 #include "support/draw/DCDevice.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/BufferedPaint.h"
 #include "support/ui/QVWindowBase.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -12,7 +12,7 @@
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "support/draw/FeedbackPen.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -7,9 +7,9 @@
 #include "platform/window/Window.h"
 #include "resources/icons/Icons.h"
 #include "resources/qvdes6.h"
+#include "support/draw/UiGlobals.h"
 #include "support/format/LocaleSeparators.h"
 #include "support/text/RichText.h"
-#include "support/ui/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -99,7 +99,8 @@ public:
     // False when the key is left to the caller.
     bool OnKeyDown(UINT flags, UINT virtualKey);
 
-    void OnContextMenu(POINT screenPoint, HWND source) final;
+    // The layout and the panes open the designer's context menu.
+    void OnContextMenu(POINT screenPoint, HWND source);
     void OnMenuCommand(UINT commandId);
     // Where on the screen the last context menu was opened.
     POINT MenuPoint() const { return m_menuPoint; }

@@ -6,10 +6,10 @@
 #include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/report/DSReport.h"
+#include "support/draw/BufferedPaint.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/Pictures.h"
-#include "support/ui/BufferedPaint.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -66,7 +66,7 @@ public:
     // Steps the selection to the next or the previous band, round the ends.
     void SelectAdjacentBand(bool backward);
     // Drops an item of the explorer at a screen point, or only tests whether it would be taken.
-    bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly) final;
+    bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly);
 
     // The toolbar in the detail grid's caption.
     WindowRef GridToolbar() const;

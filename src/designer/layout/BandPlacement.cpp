@@ -12,7 +12,7 @@
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
 #include "model/report/DSReport.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -9,7 +9,7 @@
 #include "resources/icons/Icons.h"
 #include "resources/strings/Toolbars.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

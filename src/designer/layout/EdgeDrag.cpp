@@ -8,7 +8,7 @@
 #include "model/report/DSReport.h"
 #include "model/undo/ValueMementos.h"
 #include "support/draw/FeedbackPen.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

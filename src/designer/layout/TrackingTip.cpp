@@ -6,7 +6,7 @@
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -3,7 +3,7 @@
 
 #include "model/data/NamedLinks.h"
 #include "support/draw/Geometry.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -4,7 +4,7 @@
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
 #include "platform/window/Controls.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/Conversions.h"
 
 namespace QVDesign

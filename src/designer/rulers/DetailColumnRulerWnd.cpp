@@ -14,7 +14,7 @@
 #include "grids/detail/DetailGridCommands.h"
 #include "model/report/DSReport.h"
 #include "support/draw/FeedbackPen.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

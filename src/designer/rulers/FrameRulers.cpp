@@ -7,7 +7,7 @@
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/report/DSReport.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -5,10 +5,10 @@
 
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
+#include "support/draw/BufferedPaint.h"
 #include "support/draw/FeedbackPen.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/BufferedPaint.h"
 
 namespace QVDesign
 {

@@ -1,10 +1,10 @@
 // The items of the context menu: those of each state, and those that all have in common.
 #include "controls/base/DSControl.h"
 #include "designer/actions/MenuCommands.h"
+#include "designer/inspector/panes/ExplorerWnd.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/states/LayoutStates.h"
 #include "grids/detail/DSDetailGrid.h"
-#include "inspector/panes/ExplorerWnd.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/data/DSRecordset.h"
 #include "resources/strings/Menus.h"

@@ -1,10 +1,10 @@
 // Creating, nesting and sizing the panes.
 #include "designer/window/DesignerPanes.h"
 
+#include "designer/inspector/panes/ExplorerWnd.h"
+#include "designer/inspector/panes/PropertyInspector.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/toolbar/DesignerToolbarWnd.h"
-#include "inspector/panes/ExplorerWnd.h"
-#include "inspector/panes/PropertyInspector.h"
 
 namespace QVDesign
 {

@@ -3,8 +3,8 @@
 
 #include "designer/window/DesignerWnd.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/ResourceImages.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/ResourceImages.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

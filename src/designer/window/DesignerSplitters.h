@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/window/Splitter.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

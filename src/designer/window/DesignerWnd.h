@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/controller/DesignerController.h"
+#include "designer/dialogs/DesignerDialogs.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "engine/contract/EngineReport.h"
 #include "model/core/DesignSite.h"
@@ -46,8 +47,9 @@ public:
     // These two objects are always there, though their windows may not be.
     CLayoutFrameWnd& LayoutFrame() const;
     CBandContainerWnd& BandContainer() const final;
-    WindowRef DesignerWindow() const final { return *this; }
-    WindowRef LayoutFrameWindow() const final;
+    // The explorer draws its drag image in the designer's coordinates; page setup repaints the frame with its rulers.
+    WindowRef DesignerWindow() const { return *this; }
+    WindowRef LayoutFrameWindow() const;
     std::unique_ptr<BandView> MakeBandWindow(CDSBandObject& band) final;
     void InvalidateColumnRuler(const CDSColumn& column) const final;
     // These three are null while they are switched off.
@@ -122,12 +124,13 @@ public:
 
     // The picture in a file or at a URL; null when there is none. Throws std::bad_alloc when memory runs out.
     EnginePicture LoadPicture(const std::wstring& address) const final;
+    const DesignDialogs& Dialogs() const final { return m_dialogs; }
 
     // The host's events. A handler can do anything, so the caller holds a DesignerLock and afterwards looks up again
     // whatever it needs.
     virtual void RaiseLayoutPanelContextMenu() = 0;
-    void RaiseInspectorContextMenu() override = 0;
-    void RaiseExplorerContextMenu() override = 0;
+    virtual void RaiseInspectorContextMenu() = 0;
+    virtual void RaiseExplorerContextMenu() = 0;
     // These three answer whether the designer is to go on: a handler cancels by clearing DefaultAction.
     virtual bool RaiseOpenReport() = 0;
     virtual bool RaiseSaveReport() = 0;
@@ -141,7 +144,7 @@ public:
     void Unlock() final;
 
     // The control object, through which addresses are resolved as its host would.
-    IOleObject& ControlObject() const override = 0;
+    virtual IOleObject& ControlObject() const = 0;
 
 protected:
     CDesignerWnd();
@@ -222,6 +225,7 @@ private:
     std::unique_ptr<ViewTabBar> m_tabBar;
     std::unique_ptr<PreviewViewers> m_viewers;
     std::unique_ptr<CDSReport> m_report;
+    CDesignerDialogs m_dialogs{*this};
 };
 
 // The window in which the object is designed. It is the only kind of site there is.

@@ -7,8 +7,8 @@
 #include "resources/strings/Toolbars.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/PenRecord.h"
-#include "support/ui/ResourceImages.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/ResourceImages.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/ResourceStrings.h"
 
 namespace QVDesign

@@ -2,8 +2,9 @@
 #include "controls/text/DSFieldBox.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridMementos.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSField.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"
@@ -57,7 +58,9 @@ void StoreFormat(ContentCell& cell, const std::wstring& format)
 
 std::optional<std::wstring> EditFormat(ContentCell& cell, const std::wstring& format)
 {
-    return cell.BoundField() ? EditFormatForDataType(format, cell.BoundField()->Type) : std::nullopt;
+    if (!cell.BoundField())
+        return std::nullopt;
+    return cell.Designer().Dialogs().EditFormatForDataType(format, cell.BoundField()->Type);
 }
 
 PropertyVisibility FormatState(const ObjectList& selection)
@@ -158,7 +161,7 @@ void BuildColumnTitleCellPropertyTable()
         .Then(&TitleCell::RecalcLayout);
     table.CommandString(L"Text", &TitleCell::GetText, IDS_TEXT, IDS_TEXT_HELP)
         .In(qvpcData).Visible(NotApplicableIf<TitleCell>(&TitleCell::FreeCell))
-        .Edit([](TitleCell& cell, const std::wstring& text) { return EditMemoTextInDialog(cell, text); })
+        .Edit([](TitleCell& cell, const std::wstring& text) { return cell.Designer().Dialogs().EditMemoText(cell, text); })
         .Store(&TitleCell::SetText);
     table.Boolean(L"Visible", &TitleCell::Visible, IDS_VISIBLE, IDS_VISIBLE_HELP)
         .In(qvpcAction).Default(true).Store(&TitleCell::SetVisible);

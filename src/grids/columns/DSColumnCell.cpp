@@ -6,7 +6,7 @@
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "grids/detail/DetailGridMementos.h"
-#include "inspector/dialogs/EditingDialogs.h"
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
@@ -238,7 +238,7 @@ void CDSColumnTitleCell::OpenTextDialog()
 
     const HostEventDeferral deferral(Controller());
     const ObjectRef<CDSColumnTitleCell> alive = this;
-    if (const auto text = EditMemoTextInDialog(*this, GetText()); text && alive && *text != GetText())
+    if (const auto text = Designer().Dialogs().EditMemoText(*this, GetText()); text && alive && *text != GetText())
         SetTitleCellText(*this, *text);
     designer.BandContainer().TakeFocus();
 }

@@ -11,7 +11,7 @@
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

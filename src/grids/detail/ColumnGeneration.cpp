@@ -4,7 +4,8 @@
 #include "controls/text/DSFieldBox.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridMementos.h"
-#include "grids/dialogs/AutoGenOptionDlg.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
 #include "resources/strings/Messages.h"
@@ -102,7 +103,8 @@ bool CDSDetailGrid::AutoGenerateColumns()
         return false;
     }
     const ObjectRef<CDSDetailGrid> alive = this;
-    const AutoGenOption option = Columns.IsEmpty() ? AutoGenOption::RegenerateAll : AskAutoGenOption(IDS_TYPE_COLUMN);
+    const AutoGenOption option =
+        Columns.IsEmpty() ? AutoGenOption::RegenerateAll : Designer().Dialogs().AskAutoGenOption(IDS_TYPE_COLUMN);
     if (option == AutoGenOption::Cancel || !alive)
         return false;
 

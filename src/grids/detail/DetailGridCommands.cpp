@@ -5,6 +5,7 @@
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/data/DSField.h"
@@ -119,5 +120,10 @@ void CDSDetailGrid::ShowColumnCollectionDlg()
 void CDSDetailGrid::ShowGroupCollectionDlg()
 {
     EditCollection(*this, L"Groups");
+}
+
+void CDSDetailGrid::ShowTitleLayoutDlg()
+{
+    Designer().Dialogs().EditTitleLayout(*this);
 }
 }

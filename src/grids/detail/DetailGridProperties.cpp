@@ -5,8 +5,8 @@
 #include "grids/detail/DetailGridCommands.h"
 #include "grids/detail/LinkProperties.h"
 #include "grids/groups/DSGroup.h"
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "resources/strings/Messages.h"
 
@@ -198,7 +198,9 @@ void BuildCrossTabPropertyTable()
     AddCrossSummaries(table);
     table.CommandString(L"PercentFormat", &CrossTab::PercentFormat, IDS_PERCENT_FORMAT, IDS_PERCENT_FORMAT_HELP)
         .In(qvpcData).Default(CrossTab::kDefaultPercentFormat)
-        .Edit([](CrossTab&, const std::wstring& format) { return EditNumericFormat(format); });
+        .Edit([](CrossTab& crossTab, const std::wstring& format) {
+            return crossTab.Designer().Dialogs().EditNumericFormat(format);
+        });
 }
 // clang-format on
 }

@@ -4,7 +4,8 @@
 #include "controls/base/ContentEditing.h"
 #include "controls/text/DSMemoBox.h"
 #include "grids/free/DSFreeGrid.h"
-#include "inspector/dialogs/EditingDialogs.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
 #include "resources/strings/Common.h"
@@ -62,7 +63,8 @@ void CDSFreeGridCell::OpenTextDialog()
     if (FreeCell || !Designer().Settings().HasOption(qvdoEnableQuickEdit))
         return;
     const HostEventDeferral deferral(Controller());
-    EditContentInDialog(*this, [this] { return EditMemoTextInDialog(*this, GetCellText()); }, SetFreeGridCellText);
+    EditContentInDialog(
+        *this, [this] { return Designer().Dialogs().EditMemoText(*this, GetCellText()); }, SetFreeGridCellText);
 }
 
 bool CDSFreeGridCell::HoldsContent() const

@@ -4,8 +4,8 @@
 #include "grids/free/DSFreeGrid.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
-#include "support/ui/ResourceImages.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/ResourceImages.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -3,7 +3,7 @@
 #include "model/core/SelectionList.h"
 #include "platform/Handles.h"
 #include "support/draw/DrawScopes.h"
-#include "support/ui/ResourceImages.h"
+#include "support/draw/ResourceImages.h"
 
 namespace QVDesign
 {

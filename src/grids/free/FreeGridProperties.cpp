@@ -96,7 +96,7 @@ void BuildFreeGridCellPropertyTable()
     AddSpanRow(table, L"RowSpan", &Cell::RowSpan, Axis::Y, IDS_ROW_SPAN, IDS_ROW_SPAN_HELP);
     table.CommandString(L"Text", &Cell::GetCellText, IDS_TEXT, IDS_TEXT_HELP)
         .In(qvpcData).Visible(NotApplicableIf<Cell>(&Cell::FreeCell)).Store(&Cell::SetCellText)
-        .Edit([](Cell& cell, const std::wstring& text) { return EditMemoTextInDialog(cell, text); });
+        .Edit([](Cell& cell, const std::wstring& text) { return cell.Designer().Dialogs().EditMemoText(cell, text); });
     table.String(L"DataName", &Cell::DataName, IDS_DATA_NAME, IDS_DATA_NAME_HELP).In(qvpcDesign);
 }
 

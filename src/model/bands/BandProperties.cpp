@@ -1,5 +1,6 @@
 // The property tables of the bands.
 #include "model/bands/ReportBands.h"
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
@@ -23,7 +24,9 @@ void BuildSectionBasePropertyTable()
     table.Boolean(L"KeepTogether", &Band::KeepTogether, IDS_KEEP_TOGETHER, IDS_KEEP_TOGETHER_HELP)
         .In(qvpcAction).Default(true);
     table.CommandString(L"BookmarkText", &Band::BookmarkText, IDS_BOOKMARK_TEXT, IDS_BOOKMARK_TEXT_HELP)
-        .In(qvpcData).Edit([](Band& band, const std::wstring& text) { return EditMemoTextInDialog(band, text); });
+        .In(qvpcData).Edit([](Band& band, const std::wstring& text) {
+            return band.Designer().Dialogs().EditMemoText(band, text);
+        });
     AddScriptProperty(table, L"FormatScript", &Band::FormatScript, IDS_FORMAT_SCRIPT, IDS_FORMAT_SCRIPT_HELP);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "support/draw/DrawDevice.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/MessageBoxes.h"
 
 namespace QVDesign

@@ -25,6 +25,7 @@ class CDSFreeGrid;
 class CDSObject;
 class CDSReport;
 class CDSSubReport;
+class DesignDialogs;
 
 // The bands that the container has set aside with their windows, until they are put back or dropped.
 class BandsSetAside
@@ -42,8 +43,6 @@ public:
 
     // Free-grid hit tests apply only to the grid that is being edited.
     virtual CDSFreeGrid* EditedFreeGrid() const = 0;
-    // The panes open the designer's context menu.
-    virtual void OnContextMenu(POINT screenPoint, HWND source) = 0;
 
 protected:
     DesignControl() = default;
@@ -76,8 +75,6 @@ public:
     // The detail grid places itself under the toolbar in its caption, which shows its column index.
     virtual int ToolbarStripHeight() const = 0;
     virtual void UpdateColumnIndexText() = 0;
-    // The explorer drops a field or a parameter on the layout, at a screen point, or tests whether it would be taken.
-    virtual bool DropExplorerItem(CDSObject& item, POINT screenPoint, bool testOnly) = 0;
 
 protected:
     DesignSurface() = default;
@@ -113,10 +110,6 @@ public:
     // A press on a band or in the explorer first stores, or refuses, the value that the inspector holds open. False
     // when it was refused.
     virtual bool CommitPendingEdit() = 0;
-    // The explorer draws its drag image in the designer's coordinates.
-    virtual WindowRef DesignerWindow() const = 0;
-    // Page setup repaints the frame with its rulers after the paper changed.
-    virtual WindowRef LayoutFrameWindow() const = 0;
 
     // The window that shows a band: a section's own, or the ruler over a detail grid's columns. The band keeps the
     // view as long as it lives. A changed column repaints only its stretch of the ruler.
@@ -144,11 +137,8 @@ public:
     virtual const EngineReport& HostReport() const = 0;
     // Null when there is none. Throws std::bad_alloc when memory runs out.
     virtual EnginePicture LoadPicture(const std::wstring& address) const = 0;
-    virtual IOleObject& ControlObject() const = 0;
-    // A right click in a pane is the host's event first. A handler can do anything, so the caller holds a
-    // DesignerLock and afterwards looks up again whatever it needs.
-    virtual void RaiseExplorerContextMenu() = 0;
-    virtual void RaiseInspectorContextMenu() = 0;
+    // The dialogs that design objects open.
+    virtual const DesignDialogs& Dialogs() const = 0;
     // For DesignerLock: a handler may release the control while a pane or a dialog still runs. Unlock may destroy
     // the designer.
     virtual void Lock() = 0;

@@ -6,9 +6,8 @@
 #include "data/dialogs/SetupDBQueryDlg.h"
 #include "data/source/DataScheme.h"
 #include "data/source/OleDbSource.h"
-#include "grids/dialogs/AutoGenOptionDlg.h"
-#include "inspector/property/CollectionDialog.h"
 #include "model/core/ChangeJournal.h"
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/data/DSField.h"
@@ -56,7 +55,8 @@ std::optional<Generation> PrepareGeneration(auto& owner, const std::wstring& con
     const auto scheme = CqvDataSchemeBase::Create(connectionString, query, LookupFor(owner, connectionString));
     if (!scheme->TestOpen())
         return std::nullopt;
-    const AutoGenOption option = hasItems ? AskAutoGenOption(itemWordId) : AutoGenOption::RegenerateAll;
+    const AutoGenOption option =
+        hasItems ? owner.Designer().Dialogs().AskAutoGenOption(itemWordId) : AutoGenOption::RegenerateAll;
     if (option == AutoGenOption::Cancel || !scheme->RetrieveColumns() || !alive)
         return std::nullopt;
     return Generation{option, scheme->Columns()};
@@ -119,7 +119,7 @@ void EditQuery(Owner& owner, std::wstring inheritedConnection)
 
 void EditCollection(CDSObject& owner, std::wstring_view name)
 {
-    EditCollectionInDialog(dynamic_cast<CCollectionProperty&>(*FindProperty(owner, name)), owner);
+    owner.Designer().Dialogs().EditCollection(dynamic_cast<CCollectionProperty&>(*FindProperty(owner, name)), owner);
 }
 
 CDSObject* InsertReportParameter(CDSReport& report)

@@ -1,10 +1,10 @@
 // The property tables of parameters, recordsets and fields.
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "resources/strings/Messages.h"
@@ -19,7 +19,7 @@ std::optional<std::wstring> EditParameterFormat(CDSParameter& parameter, const s
 {
     if (parameter.DataType == QVDataType::String)
         return std::nullopt;
-    return EditFormatForDataType(format, parameter.FieldType());
+    return parameter.Designer().Dialogs().EditFormatForDataType(format, parameter.FieldType());
 }
 
 bool CannotSetUpQuery(CDSRecordset& recordset)
@@ -62,7 +62,9 @@ void BuildParameterPropertyTable()
             if (!CDSParameter::IsValueOfType(text, parameter.DataType))
                 RefuseValue(IDS_PARAMETER_VALUE_NOT_OF_TYPE);
         })
-        .Edit([](CDSParameter&, const std::wstring& value) { return EditTextInDialog(value); });
+        .Edit([](CDSParameter& parameter, const std::wstring& value) {
+            return parameter.Designer().Dialogs().EditText(value);
+        });
     table.CommandString(L"Format", &CDSParameter::Format, IDS_FORMAT, IDS_FORMAT_HELP)
         .In(qvpcData).Edit(EditParameterFormat);
 }
@@ -111,7 +113,9 @@ void BuildFieldPropertyTable()
         .In(qvpcAction).Refresh(kRefreshObjectChanged).Default(QVFieldType::String);
     table.CommandString(L"Format", &CDSField::Format, IDS_FORMAT, IDS_FORMAT_HELP)
         .In(qvpcData).Visible(FieldFormatState)
-        .Edit([](CDSField& field, const std::wstring& format) { return EditFormatForDataType(format, field.Type); });
+        .Edit([](CDSField& field, const std::wstring& format) {
+            return field.Designer().Dialogs().EditFormatForDataType(format, field.Type);
+        });
     table.Integer(L"Length", &CDSField::Length, IDS_LENGTH, IDS_LENGTH_HELP)
         .In(qvpcAction).Range(0, kLongestField).Default(0)
         .Visible(NotApplicableIf<CDSField>([](CDSField& field) { return field.Type != QVFieldType::String; }));

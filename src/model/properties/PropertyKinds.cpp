@@ -6,7 +6,7 @@
 #include "resources/strings/Common.h"
 #include "resources/strings/Inspector.h"
 #include "resources/strings/Messages.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/Numbers.h"
 #include "support/util/QVException.h"
 #include "support/util/Strings.h"

@@ -2,7 +2,6 @@
 #include "model/properties/SharedProperties.h"
 
 #include "controls/base/DSControl.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Messages.h"
@@ -58,9 +57,8 @@ void BorderChanged(CDSObject& object)
 void BuildObjectPropertyTable()
 {
     const ObjectTable table(ClassId::Object);
-    table.CommandString(L"Tag", &CDSObject::Tag, IDS_TAG, IDS_TAG_HELP).Edit([](CDSObject&, const std::wstring& tag) {
-        return EditTextInDialog(tag);
-    });
+    table.CommandString(L"Tag", &CDSObject::Tag, IDS_TAG, IDS_TAG_HELP)
+        .Edit([](CDSObject& object, const std::wstring& tag) { return object.Designer().Dialogs().EditText(tag); });
 }
 
 PropertyRow<CDSObject, CStringProperty, std::wstring> AddNameProperty(const ObjectTable& table)

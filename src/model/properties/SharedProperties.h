@@ -1,7 +1,8 @@
 // The rows that mean the same on many classes.
 #pragma once
 
-#include "inspector/dialogs/EditingDialogs.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/properties/PropertyTable.h"
 #include "resources/strings/PropertyHelp.h"
 #include "resources/strings/PropertyNames.h"
@@ -36,6 +37,8 @@ auto AddScriptProperty(const PropertyTable<Object>& table, const wchar_t* name, 
 {
     return table.CommandString(name, field, nameId, helpId)
         .In(qvpcScript)
-        .Edit([nameId](Object& object, const std::wstring& script) { return EditEventScript(object, script, nameId); });
+        .Edit([nameId](Object& object, const std::wstring& script) {
+            return object.Designer().Dialogs().EditEventScript(object, script, nameId);
+        });
 }
 }

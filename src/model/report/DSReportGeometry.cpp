@@ -5,7 +5,7 @@
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "support/draw/Geometry.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/Conversions.h"
 #include "support/util/Keyboard.h"
 

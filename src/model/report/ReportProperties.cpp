@@ -1,9 +1,9 @@
 // The property table of the report.
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DataCommands.h"
-#include "model/dialogs/FormatDialogs.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"
@@ -38,7 +38,7 @@ void AddAppearanceRows(const Table& table)
         .Refresh(kRefreshRelayout).Then(&CDSReport::RefreshBackgroundPicture);
     image.CommandString(L"BackImageFile", &CDSReport::BackImageFile, IDS_BACK_IMAGE_FILE, IDS_BACK_IMAGE_FILE_HELP)
         .Refresh(kRefreshRelayout).Then(&CDSReport::RefreshBackgroundPicture)
-        .Edit([](CDSReport&, const std::wstring&) { return ChoosePictureFile(); });
+        .Edit([](CDSReport& report, const std::wstring&) { return report.Designer().Dialogs().ChoosePictureFile(); });
     image.Boolean(L"BackImagePreview", &CDSReport::BackImagePreview, IDS_BACK_IMAGE_PREVIEW, IDS_BACK_IMAGE_PREVIEW_HELP)
         .Default(false);
     image.Boolean(L"BackImagePrint", &CDSReport::BackImagePrint, IDS_BACK_IMAGE_PRINT, IDS_BACK_IMAGE_PRINT_HELP)
@@ -74,7 +74,7 @@ void AddDesignRows(const Table& table)
     info.String(L"Title", &CDSReport::Title, IDS_TITLE, IDS_REPORT_TITLE_HELP);
     info.String(L"Author", &CDSReport::Author, IDS_AUTHOR, IDS_AUTHOR_HELP);
     info.CommandString(L"Description", &CDSReport::Description, IDS_DESCRIPTION, IDS_DESCRIPTION_HELP)
-        .Edit([](CDSReport&, const std::wstring& text) { return EditTextInDialog(text); });
+        .Edit([](CDSReport& report, const std::wstring& text) { return report.Designer().Dialogs().EditText(text); });
     table.Integer(L"CodePage", &CDSReport::CodePage, IDS_CODE_PAGE, IDS_CODE_PAGE_HELP).In(qvpcDesign).Default(0);
 
     const auto topLevelOnly =
@@ -124,11 +124,13 @@ void AddPrintingRows(const Table& table)
 
 void AddDialogRows(const Table& table)
 {
-    table.Custom(L"Page Settings", EditPaperSettingsInDialog, IDS_PAGE_SETTINGS, IDS_PAGE_SETTINGS_HELP);
-    table.Custom(L"ImageList", [](CDSReport& report) { EditImageListInDialog(report.ImageList); },
+    table.Custom(L"Page Settings", [](CDSReport& report) { report.Designer().Dialogs().EditPaperSettings(report); },
+                 IDS_PAGE_SETTINGS, IDS_PAGE_SETTINGS_HELP);
+    table.Custom(L"ImageList", [](CDSReport& report) { report.Designer().Dialogs().EditImageList(report.ImageList); },
                  IDS_IMAGE_LIST, IDS_IMAGE_LIST_HELP)
         .DefaultIf([](CDSReport& report) { return report.ImageList.Images.empty(); });
-    table.Custom(L"Browse Script", ShowBrowseScriptDlg, IDS_BROWSE_SCRIPT, IDS_BROWSE_SCRIPT_HELP);
+    table.Custom(L"Browse Script", [](CDSReport& report) { report.Designer().Dialogs().BrowseScripts(report); },
+                 IDS_BROWSE_SCRIPT, IDS_BROWSE_SCRIPT_HELP);
     table.Collection(L"Parameters", &CDSReport::Parameters, IDS_PARAMETERS, IDS_PARAMETERS_HELP)
         .Add(InsertReportParameter).Remove().Move(MoveObjectToIndex)
         .DefaultIf([](CDSReport& report) { return report.Parameters.IsEmpty(); });

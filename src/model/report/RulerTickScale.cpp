@@ -5,7 +5,7 @@
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -5,7 +5,7 @@
 
 #include "model/core/GeometryPair.h"
 #include "platform/Win32.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "support/draw/Geometry.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

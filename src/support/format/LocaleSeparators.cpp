@@ -1,7 +1,7 @@
 // Reads the separators that the display formats use.
 #include "support/format/LocaleSeparators.h"
 
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

@@ -10,9 +10,9 @@
 #include "support/draw/OleFont.h"
 #include "support/draw/Pictures.h"
 #include "support/draw/Shapes.h"
+#include "support/draw/UiGlobals.h"
 #include "support/text/MarkupLayout.h"
 #include "support/text/TextMeasure.h"
-#include "support/ui/UiGlobals.h"
 
 namespace ZERudov
 {

@@ -4,9 +4,9 @@
 #include "platform/Handles.h"
 #include "platform/Text.h"
 #include "support/draw/Geometry.h"
+#include "support/draw/UiGlobals.h"
 #include "support/text/RtfStreams.h"
 #include "support/text/WindowlessRichText.h"
-#include "support/ui/UiGlobals.h"
 
 namespace ZERudov
 {

@@ -5,9 +5,9 @@
 
 #include "support/draw/GdiObjects.h"
 #include "support/draw/OleFont.h"
+#include "support/draw/UiGlobals.h"
 #include "support/text/FormattedText.h"
 #include "support/text/LineLayout.h"
-#include "support/ui/UiGlobals.h"
 
 namespace ZERudov
 {

@@ -4,8 +4,8 @@
 #include "platform/com/ComPtr.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/Geometry.h"
+#include "support/draw/UiGlobals.h"
 #include "support/text/RtfStreams.h"
-#include "support/ui/UiGlobals.h"
 
 #include <imm.h>
 #include <textserv.h>

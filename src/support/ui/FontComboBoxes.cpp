@@ -10,8 +10,8 @@
 #include "platform/Boundary.h"
 #include "platform/Handles.h"
 #include "resources/strings/Messages.h"
+#include "support/draw/UiGlobals.h"
 #include "support/format/DecimalDigits.h"
-#include "support/ui/UiGlobals.h"
 #include "support/util/MessageBoxes.h"
 #include "support/util/Strings.h"
 

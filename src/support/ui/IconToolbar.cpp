@@ -6,8 +6,8 @@
 
 #include "platform/com/HResult.h"
 #include "support/draw/Bitmaps.h"
-#include "support/ui/ResourceImages.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/ResourceImages.h"
+#include "support/draw/UiGlobals.h"
 #include "support/util/ResourceStrings.h"
 
 namespace ZERudov

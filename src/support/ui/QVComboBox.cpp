@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/Handles.h"
-#include "support/ui/UiGlobals.h"
+#include "support/draw/UiGlobals.h"
 
 namespace ZERudov
 {

@@ -1,8 +1,8 @@
 // The drop-down of the combo box: its two windows, where it appears and how it closes.
 #include <algorithm>
 
+#include "support/draw/UiGlobals.h"
 #include "support/ui/QVComboBox.h"
-#include "support/ui/UiGlobals.h"
 
 namespace ZERudov
 {
