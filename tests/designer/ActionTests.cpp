@@ -1,8 +1,8 @@
 // When the actions are enabled, how the host takes part in them, and what those on objects and bands do.
 #include <set>
 
-#include "designer/Editing.h"
 #include "controls/chart/DSChart.h"
+#include "designer/Editing.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"

@@ -1,6 +1,6 @@
 // The designer window: loading, posting, sub-reports, and hosts that pull the rug from under it.
-#include "designer/window/ViewTabBar.h"
 #include "controls/graphic/DSSubReport.h"
+#include "designer/window/ViewTabBar.h"
 #include "kit/Designer.h"
 #include "kit/Leaks.h"
 #include "model/bands/ReportBands.h"

@@ -1,11 +1,11 @@
 // An invoice designed from an empty report as a user does it, by mouse and keys alone, then saved and opened again.
 #include <fstream>
 
+#include "controls/base/DSControl.h"
 #include "designer/Toolbar.h"
 #include "designer/actions/MenuCommands.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/layout/LayoutFrameWnd.h"
-#include "controls/base/DSControl.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"

@@ -1,27 +1,11 @@
 // The dialog in which the connection string and the query of a recordset, or of the report, are edited and tested.
 #pragma once
 
-#include "data/source/QueryParameters.h"
+#include "data/source/QueryOwner.h"
 #include "support/ui/QVDialog.h"
 
 namespace QVDesign
 {
-// What the dialog needs to know of the object whose query it edits.
-struct QueryOwnerInfo
-{
-    std::wstring FullName;
-
-    // The designer option qvdoShowDBConnectionString. Without it the connection string is neither shown nor changed.
-    bool ShowConnection = true;
-
-    // What the owner connects to when it has no connection string of its own.
-    std::wstring InheritedConnection;
-
-    // Gives the lookup of parameters for a test. How a value is written depends on the connection string being
-    // tested, which the owner has not stored yet.
-    std::function<QueryParameterLookupFn(const std::wstring& connectionString)> LookupFor;
-};
-
 class CSetupDBQueryDlg final : public CQVDialog
 {
 public:

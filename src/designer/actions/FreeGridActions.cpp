@@ -1,7 +1,7 @@
 // The actions on the cells, the columns and the rows of a free grid.
+#include "controls/base/EditOperations.h"
 #include "designer/actions/Action.h"
 #include "designer/actions/FreeGridOperations.h"
-#include "controls/base/EditOperations.h"
 #include "grids/free/FreeGridMementos.h"
 
 namespace QVDesign

@@ -1,7 +1,7 @@
 // What "select all" means for each kind of selection.
+#include "controls/chart/DSChart.h"
 #include "designer/actions/Action.h"
 #include "designer/actions/FreeGridOperations.h"
-#include "controls/chart/DSChart.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"

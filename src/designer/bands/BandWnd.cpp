@@ -11,8 +11,8 @@
 #include "support/draw/BufferedPaint.h"
 #include "support/draw/DCDevice.h"
 #include "support/draw/InterfaceColors.h"
-#include "support/ui/QVWindowBase.h"
 #include "support/draw/UiGlobals.h"
+#include "support/ui/QVWindowBase.h"
 
 namespace QVDesign
 {
@@ -183,7 +183,8 @@ void CBandWnd::OnMouseMove(UINT, int x, int y)
 void CBandWnd::TrackClippedText(CDSCellRoot& cell, POINT point) const
 {
     CBandContainerWnd& container = Container();
-    CDSControl* const control = cell.FreeCell ? cell.ControlAt(m_band.Designer().Settings().Unzoomed(point)) : cell.Controls.At(0);
+    CDSControl* const control =
+        cell.FreeCell ? cell.ControlAt(m_band.Designer().Settings().Unzoomed(point)) : cell.Controls.At(0);
     if (control && control == container.TipObject())
         return;
 

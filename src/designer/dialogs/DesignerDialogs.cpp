@@ -1,6 +1,7 @@
 // Each way in opens the dialog of the designer that serves it.
 #include "designer/dialogs/DesignerDialogs.h"
 
+#include "data/dialogs/SetupDBQueryDlg.h"
 #include "designer/dialogs/AutoGenOptionDlg.h"
 #include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/FormatDialogs.h"
@@ -72,6 +73,14 @@ std::optional<std::wstring> CDesignerDialogs::ChooseReportFile() const
 std::optional<EnginePicture> CDesignerDialogs::EditPicture(const EnginePicture& picture) const
 {
     return EditPictureInDialog(m_designer, picture);
+}
+
+std::optional<QueryTexts> CDesignerDialogs::EditQuery(const QueryOwnerInfo& owner, const QueryTexts& texts) const
+{
+    CSetupDBQueryDlg dialog(owner, texts.ConnectionString, texts.QuerySQL);
+    if (dialog.DoModal() != IDOK)
+        return std::nullopt;
+    return QueryTexts{dialog.ConnectionString(), dialog.QuerySQL()};
 }
 
 AutoGenOption CDesignerDialogs::AskAutoGenOption(UINT itemWordId) const

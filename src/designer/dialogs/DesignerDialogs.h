@@ -29,6 +29,8 @@ public:
     std::optional<std::wstring> ChooseReportFile() const override;
     std::optional<EnginePicture> EditPicture(const EnginePicture& picture) const override;
 
+    std::optional<QueryTexts> EditQuery(const QueryOwnerInfo& owner, const QueryTexts& texts) const override;
+
     AutoGenOption AskAutoGenOption(UINT itemWordId) const override;
 
     void BrowseScripts(CDSReport& report) const override;

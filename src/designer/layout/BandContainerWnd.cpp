@@ -235,7 +235,8 @@ bool CBandContainerWnd::DropExplorerItem(CDSObject& item, POINT screenPoint, boo
         if (!window.Exists())
             return false;
         const POINT local = window.ToClient(screenPoint);
-        return Contains(window.ClientRect(), local) && band.DropItem(item, m_designer.Settings().Unzoomed(local), testOnly);
+        return Contains(window.ClientRect(), local) &&
+               band.DropItem(item, m_designer.Settings().Unzoomed(local), testOnly);
     };
     if (m_designer.Settings().ViewFloatSection)
         return dropOn(report->FloatSection());

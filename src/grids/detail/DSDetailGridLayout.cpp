@@ -118,7 +118,8 @@ void CDSDetailGrid::PlaceBandWindow(int top)
     const DesignSite& designer = Designer();
     const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     m_bandTop = top;
-    ColumnRuler.Place(RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetPageColumnWidth()), RulerThickness()),
-                      IsColumnRulerShown(), false);
+    ColumnRuler.Place(
+        RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetPageColumnWidth()), RulerThickness()),
+        IsColumnRulerShown(), false);
 }
 }

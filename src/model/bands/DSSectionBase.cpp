@@ -139,9 +139,9 @@ void CDSSectionBase::PlaceBandWindow(int top)
     const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
     const bool shown = IsContentVisible() && !designer.Settings().ViewFloatSection;
     UpdateCellRectIfLaidOut(true);
-    MoveBandWindow(
-        RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetWindowWidth()), designer.Settings().Zoomed(Height.Pixels)),
-        shown, false);
+    MoveBandWindow(RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetWindowWidth()),
+                          designer.Settings().Zoomed(Height.Pixels)),
+                   shown, false);
 }
 
 void CDSSectionBase::MoveBandWindow(const RECT& bounds, bool shown, bool inFront)

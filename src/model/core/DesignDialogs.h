@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Namespaces.h"
+#include "data/source/QueryOwner.h"
 #include "engine/contract/EnginePicture.h"
 #include "support/vocabulary/Enums.h"
 
@@ -69,6 +70,9 @@ public:
     virtual std::optional<std::wstring> ChoosePictureFile() const = 0;
     virtual std::optional<std::wstring> ChooseReportFile() const = 0;
     virtual std::optional<EnginePicture> EditPicture(const EnginePicture& picture) const = 0;
+
+    // The connection string and the query of a recordset or of the report, edited and tried out.
+    virtual std::optional<QueryTexts> EditQuery(const QueryOwnerInfo& owner, const QueryTexts& texts) const = 0;
 
     // `itemWordId` is the string that names what is generated.
     virtual AutoGenOption AskAutoGenOption(UINT itemWordId) const = 0;

@@ -1,9 +1,10 @@
 // The one way from the design back up to the designer that shows and edits it. The design keeps its own state
 // (CDesignState) and reads the host's switches and the zoom as a value (DesignerSettings); what else it asks of the
-// designer is split by role. DesignControl raises the host's events and takes the input of a gesture; DesignSurface
-// keeps the bands' windows and their placement; DesignSite carries the commands that the design gives its window,
-// what the host provides, and the way to the other two. A design object reaches them through Designer(),
-// Controller() and Design(). A new need of the design is a new member here, never an include of the window layer.
+// designer is split by role. DesignControl raises the host's events and says which actions are enabled and which free
+// grid is being edited; DesignSurface keeps the bands' windows and their placement; DesignSite carries the commands
+// that the design gives its window, what the host provides, and the way to the other two. A design object reaches them
+// through Designer(), Controller() and Design(). A new need of the design is a new member here, never an include of the
+// window layer.
 #pragma once
 
 #include <memory>
@@ -14,7 +15,6 @@
 #include "model/core/BandView.h"
 #include "model/core/DesignState.h"
 #include "model/core/DesignerSettings.h"
-#include "platform/window/Window.h"
 #include "support/draw/Geometry.h"
 
 namespace QVDesign
@@ -34,7 +34,8 @@ public:
     virtual ~BandsSetAside() = default;
 };
 
-// The controller's part: the host's events, held back by HostEventDeferral, and what the panes ask of it.
+// The controller's part: the host's events, held back by HostEventDeferral, and what the design asks of the state of
+// the interaction.
 class DesignControl : public HostEvents
 {
 public:

@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "data/dialogs/SetupDBQueryDlg.h"
 #include "data/source/DataScheme.h"
 #include "data/source/OleDbSource.h"
 #include "model/core/ChangeJournal.h"
@@ -103,16 +102,17 @@ void EditQuery(Owner& owner, std::wstring inheritedConnection)
         .InheritedConnection = std::move(inheritedConnection),
         .LookupFor = [alive](const std::wstring& text) { return alive ? LookupFor(*alive, text) : nullptr; },
     };
-    CSetupDBQueryDlg dialog(info, owner.ConnectionString, owner.QuerySQL);
-    if (dialog.DoModal() != IDOK || !alive)
+    const std::optional<QueryTexts> texts =
+        owner.Designer().Dialogs().EditQuery(info, {owner.ConnectionString, owner.QuerySQL});
+    if (!texts || !alive)
         return;
-    if (dialog.ConnectionString() == owner.ConnectionString && dialog.QuerySQL() == owner.QuerySQL)
+    if (texts->ConnectionString == owner.ConnectionString && texts->QuerySQL == owner.QuerySQL)
         return;
 
     const UndoGroup step(owner.History());
     PushPropertyMementoFlags(owner, kRefreshRepaint);
-    owner.ConnectionString = dialog.ConnectionString();
-    owner.QuerySQL = dialog.QuerySQL();
+    owner.ConnectionString = texts->ConnectionString;
+    owner.QuerySQL = texts->QuerySQL;
     owner.Design().NotifyObservers(kEventValuesChanged, &owner);
 }
 }
