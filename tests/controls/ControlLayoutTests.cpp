@@ -145,6 +145,11 @@ TEST_F(ControlLayout, ControlsFollowTheirColumns)
     EXPECT_EDGES(EdgesOf(L"Span"), 96, 0, 241, 48);
     EXPECT_EDGES(EdgesOf(L"Framed"), 95, 0, 144, 48);
     EXPECT_EDGES(EdgesOf(L"End"), 217, 0, 241, 48);
+    // Without a border the column lines frame it again.
+    SetProperty(L"Framed", L"Border.Styles", L"[]");
+    EXPECT_EDGES(EdgesOf(L"Framed"), 96, 0, 145, 48);
+    Undo();
+    EXPECT_EDGES(EdgesOf(L"Framed"), 95, 0, 144, 48);
 
     SetProperty(Find<CDSColumn>(L"A"), L"Width", L"2");
     EXPECT_EDGES(EdgesOf(L"Span"), 192, 0, 337, 48);

@@ -102,6 +102,8 @@ public:
     void RelayoutControl();
     // Places a control that is aligned to columns of the detail grid; does nothing for any other.
     void ApplyAlignDetailColumn();
+    // The border of a control that follows columns decides where its edges lie.
+    void OnBorderChanged() override { ApplyAlignDetailColumn(); }
     // Places the control in a cell that has grown by dx and dy. A docked one takes its room from `freeArea`.
     virtual void OnContainerResized(RECT& freeArea, int dx, int dy);
     // Makes it the last control of its cell to be drawn and laid out. Records nothing.

@@ -1,4 +1,5 @@
-// Makes the design class that belongs to one of the engine's control types.
+// Makes the design class that belongs to one of the engine's control types. The cells declare it; the controls,
+// which know every class, define it.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,6 @@
 // Name, Tag, font, pens and border.
 #include "model/properties/SharedProperties.h"
 
-#include "controls/base/DSControl.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Messages.h"
@@ -48,9 +47,6 @@ BorderRecord& BorderOf(CDSObject& object)
 void BorderChanged(CDSObject& object)
 {
     object.OnBorderChanged();
-    // The border of a control that follows columns decides where its edges lie.
-    if (auto* const control = dynamic_cast<CDSControl*>(&object))
-        control->ApplyAlignDetailColumn();
 }
 }
 
