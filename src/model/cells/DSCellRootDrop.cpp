@@ -1,5 +1,4 @@
-// What becomes of a field or a parameter that is dropped on a cell: the box that shows it. The cells declare it; the
-// controls, which know the boxes, define it.
+// What becomes of a field or a parameter that is dropped on a cell.
 #include "controls/base/ContentEditing.h"
 #include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
