@@ -155,8 +155,8 @@ TEST_F(Registry, ARandomSeriesOfEditsIsUndoneAndRedoneStateByState)
             if (ForgetModalExpectations() == 0)
             {
                 ++asked;
-                const std::string answered = "seed " + std::to_string(seed) + ", " + (accept ? "yes" : "no") +
-                                             " to " + PathOf(property) + " of " + name;
+                const std::string answered = "seed " + std::to_string(seed) + ", " + (accept ? "yes" : "no") + " to " +
+                                             PathOf(property) + " of " + name;
                 EXPECT_EQ(Events().Count(EventId::DataChange) != 0, accept) << answered;
                 if (!accept)
                 {
