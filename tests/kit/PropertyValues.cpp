@@ -102,12 +102,17 @@ void Commit(CUndoHistory& history, CPropertyBase& property, CDSObject& object)
         property.AfterHook({&object});
 }
 
-bool TryAsTheInspector(CUndoHistory& history, CPropertyBase& property, CDSObject& object, size_t attempt)
+void ComputeVisibilityAsTheInspector(CPropertyBase& property, const ObjectList& selection)
 {
     CPropertyBase* top = &property;
     while (top->ParentGroup)
         top = top->ParentGroup;
-    top->ComputeVisibility({&object});
+    top->ComputeVisibility(selection);
+}
+
+bool TryAsTheInspector(CUndoHistory& history, CPropertyBase& property, CDSObject& object, size_t attempt)
+{
+    ComputeVisibilityAsTheInspector(property, {&object});
     if (property.GetVisibility() != PropertyVisibility::Editable)
         return false;
     property.LoadFromObject(object);
@@ -119,6 +124,10 @@ bool TryAsTheInspector(CUndoHistory& history, CPropertyBase& property, CDSObject
         return true;
     }
     catch (const CQVException&)
+    {
+        return false;
+    }
+    catch (const CChangeDeclined&)
     {
         return false;
     }

@@ -19,10 +19,15 @@ bool HoldsValue(const CPropertyBase& property);
 // Holds the attempt-th value that is worth trying in place of the loaded one. False when there is none left.
 bool HoldAnotherValue(CPropertyBase& property, CDSObject& object, size_t attempt);
 
+// Works out which rows apply to the selection from the outermost group down, as the inspector does before it loads
+// a row.
+void ComputeVisibilityAsTheInspector(CPropertyBase& property, const ObjectList& selection);
+
 // Stores the held value as one step, with the hooks and the refresh that the inspector runs.
 void Commit(CUndoHistory& history, CPropertyBase& property, CDSObject& object);
 
-// False when the row cannot be edited, has no such attempt or refuses the value.
+// False when the row cannot be edited, has no such attempt or refuses the value, or when the user says no to the
+// question that the value asks.
 bool TryAsTheInspector(CUndoHistory& history, CPropertyBase& property, CDSObject& object, size_t attempt);
 
 // The objects that a user can select, in the order of the tree.

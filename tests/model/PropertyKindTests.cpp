@@ -1,5 +1,6 @@
 // Descriptors between their values and their texts, and over several objects.
 #include "kit/Designer.h"
+#include "kit/PropertyValues.h"
 #include "model/properties/GroupProperties.h"
 #include "support/util/QVException.h"
 
@@ -57,6 +58,7 @@ TEST_F(PropertyKinds, ChildRowsAreAsUniformAsTheirGroup)
         CPropertyBase& group = Property(*both[0], name);
         for (const ObjectList& selection : {ObjectList{both[0]}, both, ObjectList{both[1]}})
         {
+            ComputeVisibilityAsTheInspector(group, selection);
             group.LoadFromSelection(selection);
             EXPECT_EQ(group.Children[0]->Uniform, selection.size() == 1) << ToUtf8(name);
         }

@@ -7,10 +7,12 @@
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Iterations.h"
+#include "kit/Modal.h"
 #include "kit/PropertyValues.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/properties/GroupProperties.h"
 #include "model/properties/PropertyRegistry.h"
+#include "resources/strings/Messages.h"
 #include "support/util/QVException.h"
 
 using namespace QVTest;
@@ -120,9 +122,14 @@ TEST_F(Registry, EveryPropertyIsSetUndoneRedoneSavedAndReloaded)
             << PathOf(*property) << " of class " << property->OwnerClass << " never reached the template";
 }
 
+// A span that would cover cells with content asks first, and the user answers either way: yes makes a step like any
+// other, no leaves the template as it was.
 TEST_F(Registry, ARandomSeriesOfEditsIsUndoneAndRedoneStateByState)
 {
     constexpr size_t kSteps = 25;
+    const std::wstring question = LoadResString(IDS_ASK_MERGE_OVER_CONTENT);
+    // The answers take turns, so that a run that asks twice says no once and yes once.
+    int asked = 0;
     for (int seed = 0; seed < Iterations(4, 60); ++seed)
     {
         Load(kEveryObject);
@@ -136,12 +143,26 @@ TEST_F(Registry, ARandomSeriesOfEditsIsUndoneAndRedoneStateByState)
             CPropertyBase& property = *GetPropertyRegistry()[random() % GetPropertyRegistry().size()];
             if (!object.IsKindOf(property.OwnerClass))
                 continue;
-            std::string edit = ToUtf8(object.GetFullName());
+            const std::string name = ToUtf8(object.GetFullName());
+            std::string edit = name;
+            const bool accept = asked % 2 == 1;
+            ExpectMessageBox(question, accept ? IDOK : IDCANCEL);
             Events().Take();
             if (!HoldsValue(property) && object.GetDeleteTarget())
                 DeleteObject(object);
             else if (HoldsValue(property) && TryAsTheInspector(History(), property, object, random() % 3))
                 edit += ": " + PathOf(property);
+            if (ForgetModalExpectations() == 0)
+            {
+                ++asked;
+                const std::string answered = "seed " + std::to_string(seed) + ", " + (accept ? "yes" : "no") + " to " +
+                                             PathOf(property) + " of " + name;
+                EXPECT_EQ(Events().Count(EventId::DataChange) != 0, accept) << answered;
+                if (!accept)
+                {
+                    ASSERT_EQ(Saved(), states.back()) << answered;
+                }
+            }
             if (Events().Count(EventId::DataChange) == 0)
                 continue;
             edits.push_back(edit);
