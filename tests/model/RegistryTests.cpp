@@ -11,6 +11,7 @@
 #include "model/cells/DSCellRoot.h"
 #include "model/properties/GroupProperties.h"
 #include "model/properties/PropertyRegistry.h"
+#include "model/undo/ObjectEdits.h"
 #include "support/util/QVException.h"
 
 using namespace QVTest;
