@@ -13,11 +13,13 @@
 namespace QVDesign
 {
 CDSObject::CDSObject(CDSObject& parent, int imageIndex)
-    : m_parent(&parent), m_report(parent.m_report), m_root(parent.m_root), m_imageIndex(imageIndex)
+    : m_parent(&parent), m_report(parent.m_report), m_root(parent.m_root), m_site(parent.m_site),
+      m_imageIndex(imageIndex)
 {
 }
 
-CDSObject::CDSObject(CDSReport& self, TreeRoot& root) : m_parent(nullptr), m_report(self), m_root(root), m_imageIndex(0)
+CDSObject::CDSObject(CDSReport& self, TreeRoot& root, DesignSite& owner)
+    : m_parent(nullptr), m_report(self), m_root(root), m_site(owner), m_imageIndex(0)
 {
 }
 
@@ -29,7 +31,7 @@ CDSObject::~CDSObject()
 
 DesignSite& CDSObject::Designer() const
 {
-    return m_root.Owner();
+    return m_site;
 }
 
 DesignControl& CDSObject::Controller() const

@@ -190,8 +190,8 @@ public:
 
 protected:
     CDSObject(CDSObject& parent, int imageIndex);
-    // For the report, which is the root of its own tree.
-    CDSObject(CDSReport& self, TreeRoot& root);
+    // For the report, which is the root of its own tree and is shown by `owner`.
+    CDSObject(CDSReport& self, TreeRoot& root, DesignSite& owner);
 
     // For GetEngineObject.
     EngineObject Scratch(ObjectKind kind) const;
@@ -212,6 +212,7 @@ private:
     CDSObject* const m_parent;
     CDSReport& m_report;
     TreeRoot& m_root;
+    DesignSite& m_site; // Kept here, so that no object asks the report for it while the report is destroyed.
     const int m_imageIndex;
     SelectState m_selectState = SelectState::None;
     mutable std::shared_ptr<const bool> m_lifetime; // Made for the first ObjectRef.

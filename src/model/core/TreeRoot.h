@@ -7,15 +7,12 @@
 
 namespace QVDesign
 {
-class DesignSite;
 struct UnitScale;
 
 // The report answers these for all of its objects, so that an object needs no more of the report than this.
 class TreeRoot
 {
 public:
-    // The designer that shows the tree.
-    virtual DesignSite& Owner() const = 0;
     // The pixels of one report unit, at which every object loads and saves its lengths.
     virtual const UnitScale& PixelsPerUnit() const = 0;
     // Whether no object of the report's name space bears the name, ignoring case.

@@ -106,7 +106,7 @@ public:
     CDSParameterRootNodeWrap ParametersNode{*this};
     CDSFloatControlsRootNodeWrap FloatControlsNode{*this};
 
-    DesignSite& Owner() const override { return m_owner; }
+    DesignSite& Owner() const { return m_owner; }
     // These four are null when the report has none.
     CDSPageHeader* PageHeader() const { return m_pageHeader.get(); }
     CDSPageFooter* PageFooter() const { return m_pageFooter.get(); }
