@@ -13,7 +13,10 @@
 namespace QVDesign
 {
 CDSObject::CDSObject(CDSObject& parent, int imageIndex)
-    : m_parent(&parent), m_report(parent.m_report), m_root(parent.m_root), m_site(parent.m_site),
+    : m_parent(&parent),
+      m_report(parent.m_report),
+      m_root(parent.m_root),
+      m_site(parent.m_site),
       m_imageIndex(imageIndex)
 {
 }
