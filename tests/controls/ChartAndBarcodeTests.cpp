@@ -7,6 +7,7 @@
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyBase.h"
 #include "model/properties/PropertyKinds.h"
+#include "model/undo/ObjectEdits.h"
 #include "resources/dialogs/ChartData.h"
 #include "support/format/LocaleSeparators.h"
 

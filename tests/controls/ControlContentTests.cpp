@@ -12,6 +12,7 @@
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyBase.h"
+#include "model/undo/ObjectEdits.h"
 #include "resources/dialogs/Formats.h"
 #include "resources/strings/Common.h"
 

@@ -2,6 +2,7 @@
 #include "ControlsFixture.h"
 #include "controls/graphic/DSLine.h"
 #include "grids/columns/DSColumn.h"
+#include "model/undo/ObjectEdits.h"
 
 namespace QVTest
 {

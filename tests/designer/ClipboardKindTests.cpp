@@ -4,6 +4,7 @@
 #include "designer/Clipboard.h"
 #include "kit/ClipboardKinds.h"
 #include "kit/Iterations.h"
+#include "model/undo/ObjectEdits.h"
 #include "model/undo/ObjectMementos.h"
 #include "platform/ScopeExit.h"
 

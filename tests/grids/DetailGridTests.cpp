@@ -7,6 +7,7 @@
 #include "grids/detail/DSCrossTab.h"
 #include "model/data/DSField.h"
 #include "model/properties/PropertyKinds.h"
+#include "model/undo/ObjectEdits.h"
 #include "support/util/QVException.h"
 
 namespace QVTest

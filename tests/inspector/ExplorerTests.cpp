@@ -6,6 +6,7 @@
 #include "designer/inspector/panes/ExplorerWnd.h"
 #include "designer/inspector/panes/ObjectPicker.h"
 #include "designer/inspector/panes/ObjectTree.h"
+#include "model/undo/ObjectEdits.h"
 #include "platform/window/Subclass.h"
 
 namespace QVTest

@@ -3,6 +3,7 @@
 
 #include "InspectorFixture.h"
 #include "designer/inspector/panes/ObjectPicker.h"
+#include "model/undo/ObjectEdits.h"
 #include "platform/com/Bstr.h"
 #include "resources/strings/Inspector.h"
 

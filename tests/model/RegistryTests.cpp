@@ -12,6 +12,7 @@
 #include "model/cells/DSCellRoot.h"
 #include "model/properties/GroupProperties.h"
 #include "model/properties/PropertyRegistry.h"
+#include "model/undo/ObjectEdits.h"
 #include "resources/strings/Messages.h"
 #include "support/util/QVException.h"
 

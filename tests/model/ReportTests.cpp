@@ -5,6 +5,7 @@
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
 #include "model/cells/DSCellBase.h"
+#include "model/undo/ObjectEdits.h"
 #include "support/draw/OleFont.h"
 
 using namespace QVTest;

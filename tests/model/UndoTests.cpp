@@ -11,6 +11,7 @@
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
 #include "model/properties/PropertyKinds.h"
+#include "model/undo/ObjectEdits.h"
 #include "model/undo/ObjectMementos.h"
 #include "support/util/QVException.h"
 

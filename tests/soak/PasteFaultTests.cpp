@@ -16,6 +16,7 @@
 #include "kit/Faults.h"
 #include "kit/Iterations.h"
 #include "kit/Modal.h"
+#include "model/undo/ObjectEdits.h"
 
 namespace QVTest
 {

@@ -7,6 +7,7 @@
 #include "model/data/DSRecordset.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
+#include "model/undo/ObjectEdits.h"
 #include "resources/strings/Messages.h"
 #include "support/chart/ChartTypes.h"
 

@@ -3,6 +3,7 @@
 #include "controls/base/EditOperations.h"
 #include "designer/actions/Action.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/undo/ObjectEdits.h"
 
 namespace QVDesign
 {

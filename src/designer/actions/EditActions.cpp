@@ -3,6 +3,7 @@
 #include "designer/clipboard/CopyCutPasteManager.h"
 #include "designer/inspector/editors/ActiveTextEditor.h"
 #include "designer/quickedit/QuickEditor.h"
+#include "model/undo/ObjectEdits.h"
 #include "platform/ScopeExit.h"
 
 namespace QVDesign

@@ -3,6 +3,7 @@
 #include "designer/actions/Action.h"
 #include "designer/actions/FreeGridOperations.h"
 #include "grids/free/FreeGridMementos.h"
+#include "model/undo/ObjectEdits.h"
 
 namespace QVDesign
 {

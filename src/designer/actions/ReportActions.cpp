@@ -6,6 +6,7 @@
 #include "model/bands/ReportBands.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
+#include "model/undo/ObjectEdits.h"
 #include "model/undo/ObjectMementos.h"
 
 namespace QVDesign

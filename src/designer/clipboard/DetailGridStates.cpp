@@ -7,6 +7,7 @@
 #include "grids/detail/DSCrossTab.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "grids/groups/DSGroup.h"
+#include "model/undo/ObjectEdits.h"
 #include "model/undo/ObjectMementos.h"
 #include "resources/strings/Messages.h"
 

@@ -2,6 +2,7 @@
 #include "designer/clipboard/CopyCutPasteStates.h"
 #include "designer/clipboard/PastedNames.h"
 #include "model/bands/ReportBands.h"
+#include "model/undo/ObjectEdits.h"
 #include "model/undo/ObjectMementos.h"
 #include "resources/strings/Messages.h"
 

@@ -12,6 +12,7 @@
 #include "model/data/DSRecordset.h"
 #include "model/data/DataCommands.h"
 #include "model/report/DSReport.h"
+#include "model/undo/ObjectEdits.h"
 #include "platform/ScopeExit.h"
 
 namespace QVDesign

@@ -8,6 +8,7 @@
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/properties/PropertyTables.h"
+#include "model/undo/ObjectEdits.h"
 #include "resources/strings/Messages.h"
 
 namespace QVDesign

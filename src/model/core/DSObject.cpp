@@ -6,23 +6,27 @@
 #include "model/core/EngineExchange.h"
 #include "model/core/ObjectLinks.h"
 #include "model/core/SelectionList.h"
+#include "model/core/TreeRoot.h"
 #include "model/core/UndoHistory.h"
-#include "model/report/DSReport.h"
 #include "model/undo/ValueMementos.h"
-#include "platform/ScopeExit.h"
-#include "resources/strings/Messages.h"
-#include "support/util/MessageBoxes.h"
 #include "support/util/Names.h"
 #include "support/util/ResourceStrings.h"
 
 namespace QVDesign
 {
 CDSObject::CDSObject(CDSObject& parent, int imageIndex)
-    : m_parent(&parent), m_report(parent.m_report), m_imageIndex(imageIndex)
+    : m_parent(&parent),
+      m_report(parent.m_report),
+      m_root(parent.m_root),
+      m_site(parent.m_site),
+      m_imageIndex(imageIndex)
 {
 }
 
-CDSObject::CDSObject(CDSReport& self) : m_parent(nullptr), m_report(self), m_imageIndex(0) {}
+CDSObject::CDSObject(CDSReport& self, TreeRoot& root, DesignSite& owner)
+    : m_parent(nullptr), m_report(self), m_root(root), m_site(owner), m_imageIndex(0)
+{
+}
 
 CDSObject::~CDSObject()
 {
@@ -32,7 +36,7 @@ CDSObject::~CDSObject()
 
 DesignSite& CDSObject::Designer() const
 {
-    return m_report.Owner();
+    return m_site;
 }
 
 DesignControl& CDSObject::Controller() const
@@ -57,7 +61,7 @@ CUndoHistory& CDSObject::History() const
 
 const UnitScale& CDSObject::Scale() const
 {
-    return m_report.PixelsPerUnit();
+    return m_root.PixelsPerUnit();
 }
 
 bool CDSObject::IsDescendantOf(const CDSObject& ancestor) const
@@ -87,7 +91,7 @@ std::wstring CDSObject::GetNameOrTypeName() const
 
 std::wstring CDSObject::GetFullName() const
 {
-    if (!m_parent || m_parent == &m_report)
+    if (!m_parent || !m_parent->m_parent)
         return GetDisplayName();
     return m_parent->GetDisplayName() + L'.' + GetDisplayName();
 }
@@ -106,7 +110,7 @@ std::wstring CDSObject::GetReferenceText() const
 
 bool CDSObject::IsNameUnique(std::wstring_view name) const
 {
-    return m_report.IsObjectNameUnique(name);
+    return m_root.IsObjectNameUnique(name);
 }
 
 void CDSObject::Rename(const std::wstring& name)
@@ -196,32 +200,6 @@ void CDSObject::NotifyChanged()
 void CDSObject::ReloadReport()
 {
     Designer().ReloadReportKeepSelection();
-}
-
-void DeleteObject(CDSObject& object)
-{
-    CDSObject* const target = object.GetDeleteTarget();
-    if (!target)
-    {
-        ShowMessageById(IDS_CANNOT_DELETE_OBJECT, MB_ICONINFORMATION);
-        return;
-    }
-    const UndoGroup step(object.History());
-    target->DeleteWithUndo();
-    RemoveObject(*target);
-}
-
-void MoveObjectToIndex(CDSObject& object, int index)
-{
-    const auto previous = static_cast<int>(object.GetPath().back().Index);
-    if (index == previous)
-        return;
-    const UndoGroup step(object.History());
-    // An object that moved without its record goes back.
-    const ScopeFail moveBack([&] { object.MoveToIndex(previous); });
-    object.MoveToIndex(index);
-    if (object.GetPath().back().Index != previous)
-        object.History().Push<CObjectOrderMemento>(object, previous);
 }
 
 void RemoveObject(CDSObject& object)

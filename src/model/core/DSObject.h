@@ -43,6 +43,7 @@ class CDSReport;
 class CSelectionList;
 class EngineExchange;
 struct ObjectRelationGroup;
+class TreeRoot;
 
 using ObjectList = std::vector<CDSObject*>;
 using ObjectVisitor = std::function<void(CDSObject&)>;
@@ -189,7 +190,8 @@ public:
 
 protected:
     CDSObject(CDSObject& parent, int imageIndex);
-    explicit CDSObject(CDSReport& self);
+    // For the report, which is the root of its own tree and is shown by `owner`.
+    CDSObject(CDSReport& self, TreeRoot& root, DesignSite& owner);
 
     // For GetEngineObject.
     EngineObject Scratch(ObjectKind kind) const;
@@ -209,6 +211,8 @@ private:
 
     CDSObject* const m_parent;
     CDSReport& m_report;
+    TreeRoot& m_root;
+    DesignSite& m_site; // Kept here, so that no object asks the report for it while the report is destroyed.
     const int m_imageIndex;
     SelectState m_selectState = SelectState::None;
     mutable std::shared_ptr<const bool> m_lifetime; // Made for the first ObjectRef.
@@ -239,12 +243,6 @@ private:
     T* m_object = nullptr;
     std::weak_ptr<const bool> m_lifetime;
 };
-
-// Deletes the object's delete target as an undo step, or tells the user that there is none.
-void DeleteObject(CDSObject& object);
-
-// Moves the object among its siblings as an undo step.
-void MoveObjectToIndex(CDSObject& object, int index);
 
 // Takes the object and its descendants out of the selection and destroys them, without an undo record.
 void RemoveObject(CDSObject& object);

@@ -17,6 +17,7 @@
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
 #include "model/report/UniqueNames.h"
+#include "model/undo/ObjectEdits.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 

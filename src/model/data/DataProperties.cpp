@@ -7,6 +7,7 @@
 #include "model/data/DataCommands.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
+#include "model/undo/ObjectEdits.h"
 #include "resources/strings/Messages.h"
 
 namespace QVDesign

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/properties/GroupProperties.h"
+#include "model/undo/ObjectEdits.h"
 
 namespace QVProperty
 {

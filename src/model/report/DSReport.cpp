@@ -13,7 +13,7 @@
 
 namespace QVDesign
 {
-CDSReport::CDSReport(DesignSite& owner) : CDSObject(*this), m_owner(owner)
+CDSReport::CDSReport(DesignSite& owner) : CDSObject(*this, *this, owner), m_owner(owner)
 {
     UpdateUnitScale();
     m_floatSection = std::make_unique<CDSFloatSection>(*this);

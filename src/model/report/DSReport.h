@@ -7,6 +7,7 @@
 #include "engine/contract/EnginePicture.h"
 #include "model/core/DSObject.h"
 #include "model/core/OwnedList.h"
+#include "model/core/TreeRoot.h"
 #include "model/report/DSImageList.h"
 #include "model/report/PageSettings.h"
 #include "model/report/RootNodes.h"
@@ -34,7 +35,7 @@ inline constexpr COLORREF ShowMoneyLineColor = 0x808000;
 inline constexpr COLORREF ShowMoneySepLineColor = 0x800080;
 }
 
-class CDSReport final : public CDSObject
+class CDSReport final : public CDSObject, public TreeRoot
 {
 public:
     static constexpr int kMaxGridDotsPerUnit = 50;
@@ -148,7 +149,7 @@ public:
 
     // Names are compared ignoring case. Parameters and columns have name spaces of their own.
     CDSParameter* FindParameterByName(std::wstring_view name) const;
-    bool IsObjectNameUnique(std::wstring_view name);
+    bool IsObjectNameUnique(std::wstring_view name) override;
     bool IsParameterNameUnique(std::wstring_view name) const;
     bool IsColumnNameUnique(std::wstring_view name) const;
     std::wstring MakeUniqueControlName(QVControlType type);
@@ -157,7 +158,7 @@ public:
     std::wstring MakeUniqueParameterName() const;
     std::wstring MakeUniqueColumnName() const;
 
-    const UnitScale& PixelsPerUnit() const { return m_scale; }
+    const UnitScale& PixelsPerUnit() const override { return m_scale; }
     int RulerSubdivisions() const { return Unit == QVUnit::Inch ? 10 : 5; }
     // Converts every length in the tree, so that all physical sizes stay.
     void SetUnit(QVUnit unit);
