@@ -11,6 +11,8 @@ namespace QVTest
 class ControlsTest : public DesignerTest
 {
 public:
+    using DesignerTest::DesignerTest;
+
     static constexpr std::string_view kGrid = R"(
         "Parameters": [{"Name": "Year"}, {"Name": "Rate", "DataType": 3}],
         "DetailGrid": {

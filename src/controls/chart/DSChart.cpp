@@ -13,6 +13,7 @@
 #include "support/chart/ChartTextBuilder.h"
 #include "support/draw/DrawScopes.h"
 #include "support/util/Numbers.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -55,7 +56,7 @@ CDSChart::~CDSChart() = default;
 
 ObjectType CDSChart::GetType() const
 {
-    return {ClassId::Chart, L"Chart", IDS_TYPE_CHART};
+    return {ClassId::Chart, ControlKindOf(QVControlType::Chart).Name, IDS_TYPE_CHART};
 }
 
 IFont* CDSChart::FontOrInherited(const ComPtr<IFont>& font) const

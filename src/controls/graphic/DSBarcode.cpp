@@ -5,12 +5,13 @@
 #include "resources/strings/TypeNames.h"
 #include "support/barcode/BarcodeRenderer.h"
 #include "support/draw/DrawScopes.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
 ObjectType CDSBarcode::GetType() const
 {
-    return {ClassId::Barcode, L"Barcode", IDS_TYPE_BARCODE};
+    return {ClassId::Barcode, ControlKindOf(QVControlType::Barcode).Name, IDS_TYPE_BARCODE};
 }
 
 void CDSBarcode::ConvertLengths(const UnitChange& change)

@@ -10,6 +10,7 @@
 #include "resources/strings/TypeNames.h"
 #include "support/draw/DrawScopes.h"
 #include "support/draw/GdiObjects.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -23,7 +24,7 @@ POINT ToBand(POINT point, const CDSCellRoot& cell)
 
 ObjectType CDSLine::GetType() const
 {
-    return {ClassId::Line, L"Line", IDS_TYPE_LINE};
+    return {ClassId::Line, ControlKindOf(QVControlType::Line).Name, IDS_TYPE_LINE};
 }
 
 GeometryPair CDSLine::GetCoordinate(int end, Axis axis) const

@@ -10,6 +10,7 @@
 #include "platform/ScopeExit.h"
 #include "resources/strings/TypeNames.h"
 #include "support/draw/Pictures.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -21,7 +22,7 @@ constexpr int kKeepPictureIndex = -1000;
 
 ObjectType CDSPictureBox::GetType() const
 {
-    return {ClassId::PictureBox, L"PictureBox", IDS_TYPE_PICTURE_BOX};
+    return {ClassId::PictureBox, ControlKindOf(QVControlType::PictureBox).Name, IDS_TYPE_PICTURE_BOX};
 }
 
 EnginePicture CDSPictureBox::GetShownPicture() const

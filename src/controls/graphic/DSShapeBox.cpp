@@ -2,12 +2,13 @@
 #include "controls/graphic/DSShapeBox.h"
 
 #include "resources/strings/TypeNames.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
 ObjectType CDSShapeBox::GetType() const
 {
-    return {ClassId::ShapeBox, L"ShapeBox", IDS_TYPE_SHAPE_BOX};
+    return {ClassId::ShapeBox, ControlKindOf(QVControlType::ShapeBox).Name, IDS_TYPE_SHAPE_BOX};
 }
 
 void CDSShapeBox::DrawContent(CDrawDevice& device, const RECT& content) const

@@ -7,12 +7,13 @@
 #include "resources/strings/TypeNames.h"
 #include "support/text/TextDrawing.h"
 #include "support/util/ResourceStrings.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
 ObjectType CDSSubReport::GetType() const
 {
-    return {ClassId::SubReport, L"SubReport", IDS_TYPE_SUB_REPORT};
+    return {ClassId::SubReport, ControlKindOf(QVControlType::SubReport).Name, IDS_TYPE_SUB_REPORT};
 }
 
 void CDSSubReport::OpenForDesign()

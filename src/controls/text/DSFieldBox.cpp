@@ -3,12 +3,13 @@
 
 #include "controls/base/ContentEditing.h"
 #include "resources/strings/TypeNames.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
 ObjectType CDSFieldBox::GetType() const
 {
-    return {ClassId::FieldBox, L"FieldBox", IDS_TYPE_FIELD_BOX};
+    return {ClassId::FieldBox, ControlKindOf(QVControlType::FieldBox).Name, IDS_TYPE_FIELD_BOX};
 }
 
 void CDSFieldBox::SetDataField(std::wstring_view name)

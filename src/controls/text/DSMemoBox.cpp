@@ -9,6 +9,7 @@
 #include "resources/strings/TypeNames.h"
 #include "support/util/Conversions.h"
 #include "support/util/QVException.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -19,7 +20,7 @@ CDSMemoBox::CDSMemoBox(CDSCellRoot& cell)
 
 ObjectType CDSMemoBox::GetType() const
 {
-    return {ClassId::MemoBox, L"MemoBox", IDS_TYPE_MEMO_BOX};
+    return {ClassId::MemoBox, ControlKindOf(QVControlType::MemoBox).Name, IDS_TYPE_MEMO_BOX};
 }
 
 CDSMemoBox* CDSMemoBox::FindSibling(std::wstring_view name) const

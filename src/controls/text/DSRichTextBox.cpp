@@ -7,12 +7,13 @@
 #include "resources/strings/TypeNames.h"
 #include "support/draw/DrawDevice.h"
 #include "support/text/RichText.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
 ObjectType CDSRichTextBox::GetType() const
 {
-    return {ClassId::RichTextBox, L"RichTextBox", IDS_TYPE_RICH_TEXT_BOX};
+    return {ClassId::RichTextBox, ControlKindOf(QVControlType::RichTextBox).Name, IDS_TYPE_RICH_TEXT_BOX};
 }
 
 void CDSRichTextBox::DrawContent(CDrawDevice& device, const RECT& content) const

@@ -5,12 +5,13 @@
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "resources/strings/TypeNames.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
 ObjectType CDSStaticBox::GetType() const
 {
-    return {ClassId::StaticBox, L"StaticBox", IDS_TYPE_STATIC_BOX};
+    return {ClassId::StaticBox, ControlKindOf(QVControlType::StaticBox).Name, IDS_TYPE_STATIC_BOX};
 }
 
 std::wstring CDSStaticBox::BuildDisplayText() const

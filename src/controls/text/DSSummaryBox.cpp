@@ -2,6 +2,7 @@
 #include "controls/text/DSSummaryBox.h"
 
 #include "resources/strings/TypeNames.h"
+#include "support/vocabulary/ControlKinds.h"
 #include "support/vocabulary/EnumTables.h"
 
 namespace QVDesign
@@ -13,7 +14,7 @@ CDSSummaryBox::CDSSummaryBox(CDSCellRoot& cell)
 
 ObjectType CDSSummaryBox::GetType() const
 {
-    return {ClassId::SummaryBox, L"SummaryBox", IDS_TYPE_SUMMARY_BOX};
+    return {ClassId::SummaryBox, ControlKindOf(QVControlType::SummaryBox).Name, IDS_TYPE_SUMMARY_BOX};
 }
 
 void CDSSummaryBox::SetDataField(const std::wstring& text)

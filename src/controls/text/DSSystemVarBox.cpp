@@ -2,13 +2,14 @@
 #include "controls/text/DSSystemVarBox.h"
 
 #include "resources/strings/TypeNames.h"
+#include "support/vocabulary/ControlKinds.h"
 #include "support/vocabulary/EnumTables.h"
 
 namespace QVDesign
 {
 ObjectType CDSSystemVarBox::GetType() const
 {
-    return {ClassId::SystemVarBox, L"SystemVarBox", IDS_TYPE_SYSTEM_VAR_BOX};
+    return {ClassId::SystemVarBox, ControlKindOf(QVControlType::SystemVarBox).Name, IDS_TYPE_SYSTEM_VAR_BOX};
 }
 
 std::wstring CDSSystemVarBox::BuildDisplayText() const

@@ -10,6 +10,7 @@
 #include "resources/strings/Menus.h"
 #include "resources/strings/Toolbars.h"
 #include "support/util/ResourceStrings.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -23,9 +24,18 @@ struct MenuItem
 
 constexpr MenuItem kSeparator{};
 
-constexpr MenuItem InsertItem(QVControlType type, UINT textId)
+// The controls of the insert menu, in the order in which it lists them; each item has the text of its type's row.
+constexpr QVControlType kInsertMenuControls[] = {
+    QVControlType::StaticBox,  QVControlType::FieldBox, QVControlType::SummaryBox, QVControlType::SystemVarBox,
+    QVControlType::MemoBox,    QVControlType::ShapeBox, QVControlType::Line,       QVControlType::RichTextBox,
+    QVControlType::PictureBox, QVControlType::Chart,    QVControlType::FreeGrid,   QVControlType::Barcode,
+    QVControlType::SubReport,
+};
+static_assert(NamesEachControlTypeOnce(kInsertMenuControls), "every type of control has one item in the insert menu");
+
+constexpr MenuItem InsertItem(QVControlType type)
 {
-    return {kMenuInsertControlBase + static_cast<UINT>(type), textId};
+    return {kMenuInsertControlBase + static_cast<UINT>(type), ControlKindOf(type).MenuTextId};
 }
 
 void AppendMenuItems(HMENU menu, std::initializer_list<MenuItem> items)
@@ -98,21 +108,9 @@ void AppendInsertSubmenu(HMENU menu, const CDSReport& report)
     const HMENU insert = AppendSubmenu(menu, IDS_MENU_INSERT);
     if (report.AreLayoutCommandsEnabled())
     {
-        AppendMenuItems(AppendSubmenu(insert, IDS_MENU_CONTROLS), {
-            InsertItem(QVControlType::StaticBox,    IDS_MENU_STATIC_BOX),
-            InsertItem(QVControlType::FieldBox,     IDS_MENU_FIELD_BOX),
-            InsertItem(QVControlType::SummaryBox,   IDS_MENU_SUMMARY_BOX),
-            InsertItem(QVControlType::SystemVarBox, IDS_MENU_SYSTEM_VAR_BOX),
-            InsertItem(QVControlType::MemoBox,      IDS_MENU_MEMO_BOX),
-            InsertItem(QVControlType::ShapeBox,     IDS_MENU_SHAPE_BOX),
-            InsertItem(QVControlType::Line,         IDS_MENU_LINE),
-            InsertItem(QVControlType::RichTextBox,  IDS_MENU_RICH_TEXT_BOX),
-            InsertItem(QVControlType::PictureBox,   IDS_MENU_PICTURE_BOX),
-            InsertItem(QVControlType::Chart,        IDS_MENU_CHART),
-            InsertItem(QVControlType::FreeGrid,     IDS_MENU_FREE_GRID),
-            InsertItem(QVControlType::Barcode,      IDS_MENU_BARCODE),
-            InsertItem(QVControlType::SubReport,    IDS_MENU_SUB_REPORT),
-        });
+        const HMENU controls = AppendSubmenu(insert, IDS_MENU_CONTROLS);
+        for (const QVControlType type : kInsertMenuControls)
+            AppendMenuItems(controls, {InsertItem(type)});
     }
     AppendMenuItems(AppendSubmenu(insert, IDS_MENU_SECTIONS), {
         {qvdaInsertPageHeader,   IDS_MENU_PAGE_HEADER},

@@ -7,6 +7,7 @@
 #include "resources/strings/Toolbars.h"
 #include "support/draw/InterfaceColors.h"
 #include "support/draw/UiGlobals.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -34,6 +35,13 @@ struct Entry
 };
 
 constexpr Entry kSeparator{};
+
+// Arms the insertion of a control of that type, with the tip and picture of its row.
+constexpr Entry InsertButton(QVControlType type)
+{
+    const ControlKind& kind = ControlKindOf(type);
+    return {static_cast<int>(kind.TipId), kind.ToolbarPicture, type};
+}
 
 // clang-format off
 constexpr Entry kLayoutRow[] = {
@@ -101,21 +109,35 @@ constexpr Entry kFormatRow[] = {
     {IDS_TIP_TEXT_ALIGN_MIDDLE, IDB_TEXT_ALIGN_MIDDLE, qvdaFormatTextAlignMiddle, kTextAction, kTextAlignMiddle},
     {IDS_TIP_TEXT_ALIGN_BOTTOM, IDB_TEXT_ALIGN_BOTTOM, qvdaFormatTextAlignBottom, kTextAction, kTextAlignBottom},
     kSeparator,
-    {IDS_TIP_STATIC_BOX, IDB_STATIC_BOX, QVControlType::StaticBox},
-    {IDS_TIP_FIELD_BOX, IDB_FIELD_BOX, QVControlType::FieldBox},
-    {IDS_TIP_SUMMARY_BOX, IDB_SUMMARY_BOX, QVControlType::SummaryBox},
-    {IDS_TIP_SYSTEM_VAR_BOX, IDB_SYSTEM_VAR_BOX, QVControlType::SystemVarBox},
-    {IDS_TIP_MEMO_BOX, IDB_MEMO_BOX, QVControlType::MemoBox},
-    {IDS_TIP_SHAPE_BOX, IDB_SHAPE_BOX, QVControlType::ShapeBox},
-    {IDS_TIP_LINE, IDB_LINE, QVControlType::Line},
-    {IDS_TIP_RICH_TEXT_BOX, IDB_RICH_TEXT_BOX, QVControlType::RichTextBox},
-    {IDS_TIP_PICTURE_BOX, IDB_PICTURE_BOX, QVControlType::PictureBox},
-    {IDS_TIP_BARCODE, IDB_BARCODE, QVControlType::Barcode},
-    {IDS_TIP_CHART, IDB_CHART, QVControlType::Chart},
-    {IDS_TIP_FREE_GRID, IDB_FREE_GRID, QVControlType::FreeGrid},
-    {IDS_TIP_SUB_REPORT, IDB_SUB_REPORT, QVControlType::SubReport},
+    InsertButton(QVControlType::StaticBox),
+    InsertButton(QVControlType::FieldBox),
+    InsertButton(QVControlType::SummaryBox),
+    InsertButton(QVControlType::SystemVarBox),
+    InsertButton(QVControlType::MemoBox),
+    InsertButton(QVControlType::ShapeBox),
+    InsertButton(QVControlType::Line),
+    InsertButton(QVControlType::RichTextBox),
+    InsertButton(QVControlType::PictureBox),
+    InsertButton(QVControlType::Barcode),
+    InsertButton(QVControlType::Chart),
+    InsertButton(QVControlType::FreeGrid),
+    InsertButton(QVControlType::SubReport),
 };
 // clang-format on
+
+constexpr bool ArmsInsertion(const Entry& entry)
+{
+    return std::holds_alternative<QVControlType>(entry.Effect);
+}
+
+constexpr QVControlType InsertedType(const Entry& entry)
+{
+    return std::get<QVControlType>(entry.Effect);
+}
+
+static_assert(NamesEachControlTypeOnce(kFormatRow | std::views::filter(ArmsInsertion) |
+                                       std::views::transform(InsertedType)),
+              "every type of control has one insert button");
 
 void CreateRow(IconToolbar& row, HWND parent, std::span<const Entry> entries)
 {

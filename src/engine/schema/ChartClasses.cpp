@@ -1,5 +1,6 @@
 // The chart control with its axes, series and data.
 #include "engine/schema/Classes.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVEngine
 {
@@ -9,7 +10,7 @@ using namespace ZERudov;
 // clang-format off
 const ObjectClass& ChartClass()
 {
-    static const ObjectClass table(L"Chart", ControlBaseClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::Chart).Name, ControlBaseClass(), {
         ControlTypeRow(QVControlType::Chart),
         Boolean(L"Chart3D"),
         Text(L"Title"),

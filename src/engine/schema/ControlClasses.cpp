@@ -63,7 +63,7 @@ const ObjectClass& TextBoxClass()
 
 const ObjectClass& StaticBoxClass()
 {
-    static const ObjectClass table(L"StaticBox", TextBoxClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::StaticBox).Name, TextBoxClass(), {
         ControlTypeRow(QVControlType::StaticBox),
         Text(L"Text"),
         Text(L"Parameter"),
@@ -73,7 +73,7 @@ const ObjectClass& StaticBoxClass()
 
 const ObjectClass& SystemVarBoxClass()
 {
-    static const ObjectClass table(L"SystemVarBox", TextBoxClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::SystemVarBox).Name, TextBoxClass(), {
         ControlTypeRow(QVControlType::SystemVarBox),
         Text(L"Format"),
         Choice(L"SystemVar", QVSystemVar::PageNumber),
@@ -84,7 +84,7 @@ const ObjectClass& SystemVarBoxClass()
 
 const ObjectClass& FieldBoxClass()
 {
-    static const ObjectClass table(L"FieldBox", TextBoxClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::FieldBox).Name, TextBoxClass(), {
         ControlTypeRow(QVControlType::FieldBox),
         Text(L"DataField"),
     });
@@ -93,7 +93,7 @@ const ObjectClass& FieldBoxClass()
 
 const ObjectClass& SummaryBoxClass()
 {
-    static const ObjectClass table(L"SummaryBox", TextBoxClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::SummaryBox).Name, TextBoxClass(), {
         ControlTypeRow(QVControlType::SummaryBox),
         Text(L"Format"),
         Choice(L"SummaryFun", QVSummaryFun::Sum),
@@ -107,7 +107,7 @@ const ObjectClass& SummaryBoxClass()
 
 const ObjectClass& MemoBoxClass()
 {
-    static const ObjectClass table(L"MemoBox", TextBoxClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::MemoBox).Name, TextBoxClass(), {
         ControlTypeRow(QVControlType::MemoBox),
         Text(L"Text"),
         Text(L"FlowTo"),
@@ -117,7 +117,7 @@ const ObjectClass& MemoBoxClass()
 
 const ObjectClass& LineClass()
 {
-    static const ObjectClass table(L"Line", ControlBaseClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::Line).Name, ControlBaseClass(), {
         ControlTypeRow(QVControlType::Line),
         Number(L"X1"),
         Number(L"Y1"),
@@ -130,7 +130,7 @@ const ObjectClass& LineClass()
 
 const ObjectClass& ShapeBoxClass()
 {
-    static const ObjectClass table(L"ShapeBox", ControlBaseClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::ShapeBox).Name, ControlBaseClass(), {
         ControlTypeRow(QVControlType::ShapeBox),
         Choice(L"ShapeType", QVShapeType::RoundRect),
         Color(L"FillColor"),
@@ -145,7 +145,7 @@ const ObjectClass& ShapeBoxClass()
 
 const ObjectClass& PictureBoxClass()
 {
-    static const ObjectClass table(L"PictureBox", ControlBaseClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::PictureBox).Name, ControlBaseClass(), {
         ControlTypeRow(QVControlType::PictureBox),
         Choice(L"Alignment", QVPictureAlignment::Center),
         Choice(L"SizeMode", QVSizeMode::Zoom),
@@ -161,7 +161,7 @@ const ObjectClass& PictureBoxClass()
 
 const ObjectClass& RichTextBoxClass()
 {
-    static const ObjectClass table(L"RichTextBox", PaddedControlClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::RichTextBox).Name, PaddedControlClass(), {
         ControlTypeRow(QVControlType::RichTextBox),
         Boolean(L"CanGrow"),
         Boolean(L"CanShrink"),
@@ -173,7 +173,7 @@ const ObjectClass& RichTextBoxClass()
 
 const ObjectClass& SubReportClass()
 {
-    static const ObjectClass table(L"SubReport", ControlBaseClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::SubReport).Name, ControlBaseClass(), {
         ControlTypeRow(QVControlType::SubReport),
         Boolean(L"CanGrow", true),
         Boolean(L"CanShrink"),
@@ -191,7 +191,7 @@ const ObjectClass& SubReportClass()
 
 const ObjectClass& BarcodeClass()
 {
-    static const ObjectClass table(L"Barcode", ControlBaseClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::Barcode).Name, ControlBaseClass(), {
         ControlTypeRow(QVControlType::Barcode),
         Choice(L"BarcodeType", QVBarcodeType::Code39),
         Text(L"Text"),

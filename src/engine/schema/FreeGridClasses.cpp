@@ -2,6 +2,7 @@
 #include "engine/Refusal.h"
 #include "engine/objects/Node.h"
 #include "engine/schema/Classes.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVEngine
 {
@@ -35,7 +36,7 @@ void CheckRowCount(Node& grid, const Scalar& rows)
 
 const ObjectClass& FreeGridClass()
 {
-    static const ObjectClass table(L"FreeGrid", ControlBaseClass(), {
+    static const ObjectClass table(ControlKindOf(QVControlType::FreeGrid).Name, ControlBaseClass(), {
         ControlTypeRow(QVControlType::FreeGrid),
         Integer(L"ColumnCount", 5).OnChange(CheckColumnCount),
         Integer(L"RowCount", 5).OnChange(CheckRowCount),

@@ -9,6 +9,7 @@
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
 #include "support/util/MessageBoxes.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
 {
@@ -22,7 +23,7 @@ CDSFreeGrid::~CDSFreeGrid() = default;
 
 ObjectType CDSFreeGrid::GetType() const
 {
-    return {ClassId::FreeGrid, L"FreeGrid", IDS_TYPE_FREE_GRID};
+    return {ClassId::FreeGrid, ControlKindOf(QVControlType::FreeGrid).Name, IDS_TYPE_FREE_GRID};
 }
 
 bool CDSFreeGrid::AllowsCount(Axis direction, int count) const

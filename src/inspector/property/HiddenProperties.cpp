@@ -2,6 +2,7 @@
 #include "inspector/property/HiddenProperties.h"
 
 #include "model/properties/PropertyRegistry.h"
+#include "support/vocabulary/ControlKinds.h"
 
 namespace QVProperty
 {
@@ -12,6 +13,12 @@ struct NamedClass
     std::wstring_view Name;
     DSClassId Id;
 };
+
+// A control's class is known by the name of its type.
+constexpr NamedClass OfType(QVControlType type, DSClassId id)
+{
+    return {ControlKindOf(type).Name, id};
+}
 
 constexpr NamedClass kNamedClasses[] = {
     {L"Report", ClassId::Report},
@@ -29,18 +36,18 @@ constexpr NamedClass kNamedClasses[] = {
     {L"Group", ClassId::Group},
     {L"GroupHeader", ClassId::GroupHeader},
     {L"GroupFooter", ClassId::GroupFooter},
-    {L"StaticBox", ClassId::StaticBox},
-    {L"MemoBox", ClassId::MemoBox},
-    {L"FieldBox", ClassId::FieldBox},
-    {L"SummaryBox", ClassId::SummaryBox},
-    {L"SystemVarBox", ClassId::SystemVarBox},
-    {L"ShapeBox", ClassId::ShapeBox},
-    {L"Line", ClassId::Line},
-    {L"Chart", ClassId::Chart},
-    {L"Barcode", ClassId::Barcode},
-    {L"PictureBox", ClassId::PictureBox},
-    {L"RichTextBox", ClassId::RichTextBox},
-    {L"SubReport", ClassId::SubReport},
+    OfType(QVControlType::StaticBox, ClassId::StaticBox),
+    OfType(QVControlType::MemoBox, ClassId::MemoBox),
+    OfType(QVControlType::FieldBox, ClassId::FieldBox),
+    OfType(QVControlType::SummaryBox, ClassId::SummaryBox),
+    OfType(QVControlType::SystemVarBox, ClassId::SystemVarBox),
+    OfType(QVControlType::ShapeBox, ClassId::ShapeBox),
+    OfType(QVControlType::Line, ClassId::Line),
+    OfType(QVControlType::Chart, ClassId::Chart),
+    OfType(QVControlType::Barcode, ClassId::Barcode),
+    OfType(QVControlType::PictureBox, ClassId::PictureBox),
+    OfType(QVControlType::RichTextBox, ClassId::RichTextBox),
+    OfType(QVControlType::SubReport, ClassId::SubReport),
     {L"Recordset", ClassId::Recordset},
     {L"Field", ClassId::Field},
     {L"CrossTab", ClassId::CrossTab},
