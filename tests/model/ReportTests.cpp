@@ -1,4 +1,6 @@
 // The report root: units, the design grid, names, and what it makes of a careless template.
+#include <set>
+
 #include "controls/base/DSControl.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
@@ -47,6 +49,26 @@ TEST_F(ReportRoot, ANewUnitKeepsEveryPhysicalSize)
     EXPECT_DOUBLE_EQ(Report().Page.PaperWidth.Units, 21 / 2.54);
     EXPECT_DOUBLE_EQ(Report().PageDivideSpacing, 1);
     EXPECT_EQ(GetProperty(Find(L"Barcode"), L"BarWidth"), L"0.01");
+}
+
+// The list of ids that the build checks for collisions holds every class of the tree, and nothing that is neither a
+// class of the tree nor one of their bases.
+TEST_F(ReportRoot, EveryClassOfTheTreeIsInTheListOfIds)
+{
+    Load(kEveryObject);
+    std::set<DSClassId> classes;
+    const ObjectVisitor collect = [&](CDSObject& object) {
+        classes.insert(object.GetClassId());
+        object.ForEachChild(collect);
+    };
+    collect(Report());
+
+    const std::set<DSClassId> listed(std::begin(ClassId::kEveryId), std::end(ClassId::kEveryId));
+    for (const DSClassId id : classes)
+        EXPECT_TRUE(listed.contains(id)) << "class " << id << " is missing from the list of ids";
+    for (const DSClassId id : listed)
+        EXPECT_TRUE(std::ranges::any_of(classes, [&](DSClassId used) { return IsKindOfClassId(used, id); }))
+            << "id " << id << " names no class of the tree";
 }
 
 TEST_F(ReportRoot, SnapsToTheGridUnlessShiftIsDown)
