@@ -79,7 +79,7 @@ public:
     {
         return !WouldCoverContent(first, last) || ConfirmLosingCovered();
     }
-    static bool ConfirmLosingCovered();
+    bool ConfirmLosingCovered() const;
 
     // These three lay the grid out and tell the observers. Their callers push a CFreeGridMemento first.
     // The count is one that AllowsCount accepts.
