@@ -110,7 +110,7 @@ public:
     RECT GetPaintExtent() const override;
     void OnContainerResized(RECT& freeArea, int dx, int dy) override;
     int GetHandleCount() const override { return 0; }
-    void SetMoveCursor(POINT point) override;
+    PointerShape PointerAt(POINT point) override;
     CDSCellRoot* GetCellAtPoint(POINT point) override;
     void SelectAtPoint(ClickKeys keys, POINT point) override;
     bool DropItem(CDSObject& item, POINT point, bool testOnly) override;
