@@ -3,8 +3,10 @@
 #include "designer/bands/BandWindowView.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
+#include "grids/free/DSFreeGrid.h"
 #include "model/bands/ReportBands.h"
 #include "resources/dialogs/Editing.h"
+#include "support/draw/ResourceImages.h"
 
 namespace QVTest
 {
@@ -201,6 +203,47 @@ TEST_F(MouseEditing, TheCursorSaysWhatADragWouldDo)
     {
         OnBand().Move(point);
         EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, shape)) << point.x;
+    }
+}
+
+// The design names the shape and the window turns it into the cursor: each shape of a handle, a line's end and the
+// parts of a free grid.
+TEST_F(MouseEditing, EachHitShowsItsOwnCursor)
+{
+    const std::string tracks = R"(, "ColumnCount": 2, "RowCount": 2,
+        "Columns": [{"Column": 1, "Width": 1}, {"Column": 2, "Width": 1}],
+        "Rows": [{"Row": 1, "Height": 0.25}, {"Row": 2, "Height": 0.25}])";
+    Load(ReportWith({Box("A", kA), Box("L", kB, QVControlType::Line),
+                     Box("Grid", {16, 112, 209, 161}, QVControlType::FreeGrid, tracks)}));
+    FocusLayout();
+    CDSFreeGrid& grid = Find<CDSFreeGrid>(L"Grid");
+    const int inColumn2 = grid.Column(2).Start + 20;
+    const int inRow2 = grid.Row(2).Start + 12;
+    const auto stock = [](const wchar_t* shape) { return LoadCursorW(nullptr, shape); };
+    const struct
+    {
+        const wchar_t* Selected;
+        POINT Point;
+        HCURSOR Cursor;
+    } cases[] = {
+        {L"A", {kA.left, kA.top}, stock(IDC_SIZENWSE)},
+        {L"A", {kA.right, kA.top}, stock(IDC_SIZENESW)},
+        {L"A", {kA.left, kA.bottom}, stock(IDC_SIZENESW)},
+        {L"A", {RectCenter(kA).x, kA.bottom}, stock(IDC_SIZENS)},
+        {L"A", {kA.left, RectCenter(kA).y}, stock(IDC_SIZEWE)},
+        {L"L", {kB.left, kB.top}, stock(IDC_CROSS)},
+        {L"L", {kB.right, kB.bottom}, stock(IDC_CROSS)},
+        {L"Band", {grid.Column(1).End(), inRow2}, stock(IDC_SIZEWE)},
+        {L"Band", {inColumn2, grid.Row(1).End()}, stock(IDC_SIZENS)},
+        {L"Band", {inColumn2, grid.Row(1).Start + 1}, LoadResourceCursor(IDC_SELECT_COLUMN)},
+        {L"Band", {grid.Column(1).Start + 1, inRow2}, LoadResourceCursor(IDC_SELECT_ROW)},
+        {L"Band", {inColumn2, inRow2}, stock(IDC_ARROW)},
+    };
+    for (const auto& [selected, point, cursor] : cases)
+    {
+        Select({selected});
+        OnBand().Move(point);
+        EXPECT_EQ(GetCursor(), cursor) << ToUtf8(selected) << " at " << point.x << ", " << point.y;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "grids/columns/ColumnLinks.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/ClickKeys.h"
+#include "model/core/PointerShape.h"
 #include "support/draw/PenRecord.h"
 #include "support/draw/UiGlobals.h"
 
@@ -118,13 +119,15 @@ public:
     // The feedback of a drag by `offset`. `rect` is in window coordinates, and the device context inverts what it
     // draws.
     virtual void DrawDragOutline(HDC dc, bool resizing, int handle, POINT offset, const RECT& rect) const;
-    virtual void SetSizingCursor(int handle) const;
+    // The pointer over the handle, which shows what its drag would do.
+    virtual PointerShape HandlePointer(int handle) const;
 
     // `point` is in cell coordinates.
     virtual bool HitTestBody(POINT point) const;
     // The points of these four are in band coordinates, in pixels at 100 %.
     bool HitTestBandPoint(POINT point) const;
-    virtual void SetMoveCursor(POINT point);
+    // The pointer over the control at the point, which shows what a press there would do.
+    virtual PointerShape PointerAt(POINT point);
     // Null unless the control has cells of its own.
     virtual CDSCellRoot* GetCellAtPoint(POINT) { return nullptr; }
     virtual void SelectAtPoint(ClickKeys keys, POINT point);

@@ -19,17 +19,18 @@ struct HandleEdgeMove
 {
     Stop X;
     Stop Y;
-    const wchar_t* Cursor;
+    PointerShape Pointer;
 };
 
 const HandleEdgeMove& EdgeMoveOf(int handle)
 {
     using enum Stop;
+    using enum PointerShape;
     // clang-format off
     static const HandleEdgeMove kMoves[kHandleCount] = {
-        {Near, Near, IDC_SIZENWSE}, {Middle, Near, IDC_SIZENS}, {Far, Near, IDC_SIZENESW},
-        {Near, Middle, IDC_SIZEWE},                             {Far, Middle, IDC_SIZEWE},
-        {Near, Far, IDC_SIZENESW},  {Middle, Far, IDC_SIZENS},  {Far, Far, IDC_SIZENWSE},
+        {Near, Near, SizeNWSE}, {Middle, Near, SizeNS}, {Far, Near, SizeNESW},
+        {Near, Middle, SizeWE},                         {Far, Middle, SizeWE},
+        {Near, Far, SizeNESW},  {Middle, Far, SizeNS},  {Far, Far, SizeNWSE},
     };
     // clang-format on
     return kMoves[handle];
@@ -147,14 +148,14 @@ void CDSControl::DrawDragOutline(HDC dc, bool, int, POINT, const RECT& rect) con
     Polyline(dc, corners, std::size(corners));
 }
 
-void CDSControl::SetSizingCursor(int handle) const
+PointerShape CDSControl::HandlePointer(int handle) const
 {
-    SetCursor(LoadCursorW(nullptr, EdgeMoveOf(handle).Cursor));
+    return EdgeMoveOf(handle).Pointer;
 }
 
-void CDSControl::SetMoveCursor(POINT)
+PointerShape CDSControl::PointerAt(POINT)
 {
-    SetCursor(LoadCursorW(nullptr, IDC_SIZEALL));
+    return PointerShape::Move;
 }
 
 bool CDSControl::HitTestBody(POINT point) const

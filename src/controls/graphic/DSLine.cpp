@@ -128,9 +128,9 @@ void CDSLine::DrawDragOutline(HDC dc, bool resizing, int handle, POINT offset, c
     Polyline(dc, points, std::size(points));
 }
 
-void CDSLine::SetSizingCursor(int) const
+PointerShape CDSLine::HandlePointer(int) const
 {
-    SetCursor(LoadCursorW(nullptr, IDC_CROSS));
+    return PointerShape::Cross;
 }
 
 double CDSLine::DistanceTo(POINT point) const

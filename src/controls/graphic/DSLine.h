@@ -32,7 +32,7 @@ public:
     RECT GetHandleRect(int handle) const override;
     RECT GetSizingRect(int handle, POINT offset) const override;
     void DrawDragOutline(HDC dc, bool resizing, int handle, POINT offset, const RECT& rect) const override;
-    void SetSizingCursor(int handle) const override;
+    PointerShape HandlePointer(int handle) const override;
     bool HitTestBody(POINT point) const override;
 
 private:

@@ -47,7 +47,7 @@ void ConfirmCoveredRanges(const CDSFreeGrid& grid, std::span<const CoveredRange>
     const auto covers = [&](const CoveredRange& range) {
         return grid.WouldCoverContent(range.First, range.Last, range.KeptFirst, range.KeptLast);
     };
-    if (std::ranges::any_of(ranges, covers) && !CDSFreeGrid::ConfirmLosingCovered())
+    if (std::ranges::any_of(ranges, covers) && !grid.ConfirmLosingCovered())
         throw CChangeDeclined();
 }
 

@@ -8,6 +8,7 @@
 #include "designer/inspector/property/CollectionDialog.h"
 #include "resources/strings/Common.h"
 #include "support/ui/CenterFileDialog.h"
+#include "support/util/MessageBoxes.h"
 #include "support/util/ResourceStrings.h"
 
 namespace QVDesign
@@ -86,6 +87,21 @@ std::optional<QueryTexts> CDesignerDialogs::EditQuery(const QueryOwnerInfo& owne
 AutoGenOption CDesignerDialogs::AskAutoGenOption(UINT itemWordId) const
 {
     return QVDesign::AskAutoGenOption(itemWordId);
+}
+
+void CDesignerDialogs::Tell(const std::wstring& text) const
+{
+    ShowMessage(text, MB_ICONINFORMATION);
+}
+
+bool CDesignerDialogs::Confirm(const std::wstring& text) const
+{
+    return ConfirmOkCancel(text) != IDCANCEL;
+}
+
+bool CDesignerDialogs::AskYesNo(const std::wstring& text) const
+{
+    return ZERudov::AskYesNo(text) == IDYES;
 }
 
 void CDesignerDialogs::BrowseScripts(CDSReport& report) const

@@ -33,6 +33,10 @@ public:
 
     AutoGenOption AskAutoGenOption(UINT itemWordId) const override;
 
+    void Tell(const std::wstring& text) const override;
+    bool Confirm(const std::wstring& text) const override;
+    bool AskYesNo(const std::wstring& text) const override;
+
     void BrowseScripts(CDSReport& report) const override;
     void EditImageList(CDSImageList& images) const override;
     void EditPaperSettings(CDSReport& report) const override;

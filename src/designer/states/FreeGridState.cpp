@@ -215,7 +215,7 @@ bool CFreeGridState::OnKeyDown(UINT flags, UINT key)
 void CFreeGridState::OnSetCursor(CDSCellRoot& cell, POINT point) const
 {
     if (IsOnGrid(cell, point))
-        m_grid->SetMoveCursor(WindowToBand(cell, point));
+        ShowPointer(m_grid->PointerAt(WindowToBand(cell, point)));
     else
         Controller().States().Usual.OnSetCursor(cell, point);
 }

@@ -7,6 +7,7 @@
 #include "designer/quickedit/QuickEditor.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
+#include "support/draw/ResourceImages.h"
 
 namespace QVDesign
 {
@@ -107,5 +108,22 @@ RECT CellToWindow(const CDSCellRoot& cell, const RECT& rect)
 void ShowStockCursor(const wchar_t* shape)
 {
     SetCursor(LoadCursorW(nullptr, shape));
+}
+
+void ShowPointer(PointerShape shape)
+{
+    switch (shape)
+    {
+    case PointerShape::Arrow: ShowStockCursor(IDC_ARROW); break;
+    case PointerShape::Move: ShowStockCursor(IDC_SIZEALL); break;
+    case PointerShape::SizeWE: ShowStockCursor(IDC_SIZEWE); break;
+    case PointerShape::SizeNS: ShowStockCursor(IDC_SIZENS); break;
+    case PointerShape::SizeNWSE: ShowStockCursor(IDC_SIZENWSE); break;
+    case PointerShape::SizeNESW: ShowStockCursor(IDC_SIZENESW); break;
+    case PointerShape::Cross: ShowStockCursor(IDC_CROSS); break;
+    case PointerShape::SelectColumn: SetCursor(LoadResourceCursor(IDC_SELECT_COLUMN)); break;
+    case PointerShape::SelectRow: SetCursor(LoadResourceCursor(IDC_SELECT_ROW)); break;
+    case PointerShape::Unchanged: break;
+    }
 }
 }

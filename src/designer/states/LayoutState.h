@@ -3,6 +3,7 @@
 
 #include "designer/states/DragFeedback.h"
 #include "model/core/ClickKeys.h"
+#include "model/core/PointerShape.h"
 
 namespace QVDesign
 {
@@ -78,4 +79,5 @@ POINT WindowToBand(const CDSCellRoot& cell, POINT point);
 POINT WindowToCell(const CDSCellRoot& cell, POINT point);
 RECT CellToWindow(const CDSCellRoot& cell, const RECT& rect);
 void ShowStockCursor(const wchar_t* shape);
+void ShowPointer(PointerShape shape);
 }

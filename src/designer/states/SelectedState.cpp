@@ -216,7 +216,7 @@ void CSelectedState::OnSetCursor(CDSCellRoot& cell, POINT point) const
 {
     if (const auto hit = HitTestHandles(cell, point); hit && !hit->Control->Locked)
     {
-        hit->Control->SetSizingCursor(hit->Handle);
+        ShowPointer(hit->Control->HandlePointer(hit->Handle));
         return;
     }
     const CDSControl* const control = cell.ControlAt(WindowToBand(cell, point));

@@ -87,7 +87,7 @@ bool CUsualState::ResizeByKey(UINT key) const
 void CUsualState::OnSetCursor(CDSCellRoot& cell, POINT point) const
 {
     if (CDSControl* const control = cell.ControlAt(WindowToBand(cell, point)); control && !control->Locked)
-        control->SetMoveCursor(WindowToBand(cell, point));
+        ShowPointer(control->PointerAt(WindowToBand(cell, point)));
     else
         ShowStockCursor(IDC_ARROW);
 }

@@ -10,7 +10,7 @@
 #include "model/data/DSRecordset.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
-#include "support/util/MessageBoxes.h"
+#include "support/util/ResourceStrings.h"
 
 namespace QVDesign
 {
@@ -99,7 +99,7 @@ bool CDSDetailGrid::AutoGenerateColumns()
 {
     if (m_recordset->Fields.IsEmpty())
     {
-        ShowMessageById(IDS_NO_FIELDS_DEFINED, MB_ICONINFORMATION);
+        Designer().Dialogs().Tell(LoadResString(IDS_NO_FIELDS_DEFINED));
         return false;
     }
     const ObjectRef<CDSDetailGrid> alive = this;

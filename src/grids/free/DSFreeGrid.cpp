@@ -2,13 +2,14 @@
 #include "grids/free/DSFreeGrid.h"
 
 #include "grids/free/FreeGridMementos.h"
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "model/core/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
-#include "support/util/MessageBoxes.h"
+#include "support/util/ResourceStrings.h"
 #include "support/vocabulary/ControlKinds.h"
 
 namespace QVDesign
@@ -86,9 +87,9 @@ bool CDSFreeGrid::WouldCoverContent(FreeGridCellKey first, FreeGridCellKey last,
     return false;
 }
 
-bool CDSFreeGrid::ConfirmLosingCovered()
+bool CDSFreeGrid::ConfirmLosingCovered() const
 {
-    return ConfirmOkCancelById(IDS_ASK_MERGE_OVER_CONTENT) != IDCANCEL;
+    return Designer().Dialogs().Confirm(LoadResString(IDS_ASK_MERGE_OVER_CONTENT));
 }
 
 void CDSFreeGrid::SetCount(Axis direction, int count)

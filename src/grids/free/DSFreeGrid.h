@@ -79,7 +79,7 @@ public:
     {
         return !WouldCoverContent(first, last) || ConfirmLosingCovered();
     }
-    static bool ConfirmLosingCovered();
+    bool ConfirmLosingCovered() const;
 
     // These three lay the grid out and tell the observers. Their callers push a CFreeGridMemento first.
     // The count is one that AllowsCount accepts.
@@ -110,7 +110,7 @@ public:
     RECT GetPaintExtent() const override;
     void OnContainerResized(RECT& freeArea, int dx, int dy) override;
     int GetHandleCount() const override { return 0; }
-    void SetMoveCursor(POINT point) override;
+    PointerShape PointerAt(POINT point) override;
     CDSCellRoot* GetCellAtPoint(POINT point) override;
     void SelectAtPoint(ClickKeys keys, POINT point) override;
     bool DropItem(CDSObject& item, POINT point, bool testOnly) override;

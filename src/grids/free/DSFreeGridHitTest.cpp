@@ -4,7 +4,6 @@
 #include "grids/free/DSFreeGrid.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
-#include "support/draw/ResourceImages.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVDesign
@@ -111,19 +110,20 @@ FreeGridHit CDSFreeGrid::HitTestFreeGrid(POINT point)
     return {FreeGridHitPart::Cell, cell};
 }
 
-void CDSFreeGrid::SetMoveCursor(POINT point)
+PointerShape CDSFreeGrid::PointerAt(POINT point)
 {
     switch (HitTestFreeGrid(point).Part)
     {
     case FreeGridHitPart::MoveHandle:
-    case FreeGridHitPart::Control: SetCursor(LoadCursorW(nullptr, IDC_SIZEALL)); break;
-    case FreeGridHitPart::ColumnLine: SetCursor(LoadCursorW(nullptr, IDC_SIZEWE)); break;
-    case FreeGridHitPart::RowLine: SetCursor(LoadCursorW(nullptr, IDC_SIZENS)); break;
-    case FreeGridHitPart::ColumnStrip: SetCursor(LoadResourceCursor(IDC_SELECT_COLUMN)); break;
-    case FreeGridHitPart::RowStrip: SetCursor(LoadResourceCursor(IDC_SELECT_ROW)); break;
-    case FreeGridHitPart::Cell: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); break;
+    case FreeGridHitPart::Control: return PointerShape::Move;
+    case FreeGridHitPart::ColumnLine: return PointerShape::SizeWE;
+    case FreeGridHitPart::RowLine: return PointerShape::SizeNS;
+    case FreeGridHitPart::ColumnStrip: return PointerShape::SelectColumn;
+    case FreeGridHitPart::RowStrip: return PointerShape::SelectRow;
+    case FreeGridHitPart::Cell: return PointerShape::Arrow;
     case FreeGridHitPart::Nothing: break;
     }
+    return PointerShape::Unchanged;
 }
 
 void CDSFreeGrid::SelectAtPoint(ClickKeys keys, POINT point)

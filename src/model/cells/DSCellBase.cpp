@@ -2,6 +2,7 @@
 #include "model/cells/DSCellBase.h"
 
 #include "controls/base/DSTextBox.h"
+#include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/SelectionList.h"
@@ -12,7 +13,7 @@
 #include "resources/strings/Messages.h"
 #include "support/draw/DrawDevice.h"
 #include "support/draw/UiGlobals.h"
-#include "support/util/MessageBoxes.h"
+#include "support/util/ResourceStrings.h"
 
 namespace QVDesign
 {
@@ -75,7 +76,7 @@ bool CDSCellBase::ConvertToFreeCell()
     if (FreeCell)
         return true;
     const ObjectRef<CDSCellBase> self = this;
-    if (AskYesNoById(IDS_ASK_CONVERT_TO_FREE_CELL) != IDYES || !self)
+    if (!Designer().Dialogs().AskYesNo(LoadResString(IDS_ASK_CONVERT_TO_FREE_CELL)) || !self)
         return false;
 
     const UndoGroup step(History());

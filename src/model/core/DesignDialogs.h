@@ -77,6 +77,13 @@ public:
     // `itemWordId` is the string that names what is generated.
     virtual AutoGenOption AskAutoGenOption(UINT itemWordId) const = 0;
 
+    // A notice that a command cannot be carried out, or why a query cannot be opened.
+    virtual void Tell(const std::wstring& text) const = 0;
+    // Whether the user goes on with a change that loses something; false when they cancel.
+    virtual bool Confirm(const std::wstring& text) const = 0;
+    // Whether the user answers yes to a question about a change that the command needs first.
+    virtual bool AskYesNo(const std::wstring& text) const = 0;
+
     // These record and store their changes themselves.
     virtual void BrowseScripts(CDSReport& report) const = 0;
     virtual void EditImageList(CDSImageList& images) const = 0;

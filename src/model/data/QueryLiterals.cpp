@@ -5,12 +5,14 @@
 #include <charconv>
 
 #include "data/source/ConnectionKind.h"
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/data/DSParameter.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Data.h"
 #include "support/format/DateTimeFormat.h"
 #include "support/format/NumericFormat.h"
-#include "support/util/MessageBoxes.h"
+#include "support/util/ResourceStrings.h"
 
 namespace QVDesign
 {
@@ -77,13 +79,13 @@ std::wstring FormatParameterValueForQuery(const CDSParameter& parameter, const Q
 QueryParameterLookupFn MakeQueryParameterLookup(CDSReport& report, const std::wstring& connectionString,
                                                 std::function<bool(const std::wstring&)> usesHashDates)
 {
-    return [=, report = ObjectRef(&report)](const QueryParameterReference& reference) -> std::optional<std::wstring> {
+    return [=, &designer = report.Designer(),
+            report = ObjectRef(&report)](const QueryParameterReference& reference) -> std::optional<std::wstring> {
         const CDSParameter* const parameter = report ? report->FindParameterByName(reference.Name) : nullptr;
         if (!parameter)
         {
             if (!reference.InsideQuotes)
-                ShowMessage(FormatResString(IDS_QUERY_PARAMETER_UNDEFINED, std::wstring(reference.Name)),
-                            MB_ICONINFORMATION);
+                designer.Dialogs().Tell(FormatResString(IDS_QUERY_PARAMETER_UNDEFINED, std::wstring(reference.Name)));
             return std::nullopt;
         }
         // Asking about dates opens the source, so it is done only for a date.

@@ -1,12 +1,14 @@
 // Deleting an object and moving it among its siblings, each with its undo record.
 #include "model/undo/ObjectEdits.h"
 
+#include "model/core/DesignDialogs.h"
+#include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/undo/ObjectMementos.h"
 #include "model/undo/ValueMementos.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
-#include "support/util/MessageBoxes.h"
+#include "support/util/ResourceStrings.h"
 
 namespace QVDesign
 {
@@ -15,7 +17,7 @@ void DeleteObject(CDSObject& object)
     CDSObject* const target = object.GetDeleteTarget();
     if (!target)
     {
-        ShowMessageById(IDS_CANNOT_DELETE_OBJECT, MB_ICONINFORMATION);
+        object.Designer().Dialogs().Tell(LoadResString(IDS_CANNOT_DELETE_OBJECT));
         return;
     }
     const UndoGroup step(object.History());
