@@ -35,10 +35,10 @@ void CDSSubReport::DrawContent(CDrawDevice& device, const RECT& content) const
     DrawAlignedText(device, text, content, QVTextAlign::MiddleCenter);
 }
 
-// Entering the report destroys the window that is still handling the double click, so it has to wait.
+// A double click opens the sub-report's design; the designer opens it once the click has been handled.
 void CDSSubReport::EditContent()
 {
-    Designer().PostOpenSubReport(*this);
+    Designer().OpenSubReport(*this);
 }
 
 void CDSSubReport::Exchange(EngineExchange& engine)

@@ -77,7 +77,7 @@ void CDSCellRoot::DrawGridDots(HDC dc, const RECT& visible) const
 {
     if (!Report().IsDesignGridVisible())
         return;
-    const COLORREF color = Designer().DesignGridColor();
+    const COLORREF color = Designer().Settings().GridColor();
     const auto columns = GridLines(Report(), Axis::X, m_rect.left, RectWidth(m_rect), visible.left, visible.right);
     for (const int y : GridLines(Report(), Axis::Y, m_rect.top, RectHeight(m_rect), visible.top, visible.bottom))
     {
