@@ -15,18 +15,18 @@ ObjectType CDSSubReport::GetType() const
     return {ClassId::SubReport, L"SubReport", IDS_TYPE_SUB_REPORT};
 }
 
-void CDSSubReport::OpenForDesign()
+bool CDSSubReport::EnsureChildReport()
 {
     try
     {
         if (!ChildReport)
             ChildReport = EngineReport::Create();
+        return true;
     }
     catch (const HResultError&)
     {
-        return;
+        return false;
     }
-    Designer().EnterSubReportDesign(*this);
 }
 
 void CDSSubReport::DrawContent(CDrawDevice& device, const RECT& content) const

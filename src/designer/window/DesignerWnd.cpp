@@ -176,7 +176,7 @@ void CDesignerWnd::OnOpenSubReport()
 {
     const HostEventDeferral deferral(*m_controller);
     if (CDSSubReport* const subReport = std::exchange(*m_subReportToOpen, {}).Get())
-        subReport->OpenForDesign();
+        EnterSubReportDesign(*subReport);
 }
 
 void CDesignerWnd::SetDirty(bool dirty)

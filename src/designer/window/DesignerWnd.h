@@ -108,10 +108,11 @@ public:
     void RunAction(QVDesignerAction action) final;
     bool IsInsertControlEnabled() const;
 
-    // Calls the sub-report's OpenForDesign once the present message has been handled, if it is still there.
+    // Enters the sub-report's design once the present message has been handled, if it is still there.
     void OpenSubReport(CDSSubReport& subReport) final;
-    // For OpenForDesign; the sub-report has a report. This destroys the tree, and the sub-report with it.
-    void EnterSubReportDesign(CDSSubReport& subReport) final;
+    // This destroys the tree, and the sub-report with it. Stays put when the sub-report has no report and none can
+    // be created.
+    void EnterSubReportDesign(CDSSubReport& subReport);
     // Descends through the sub-reports that the lines of the text name, skipping those that are not found.
     void EnterSubReport(std::wstring_view names);
     void LeaveSubReportDesign();

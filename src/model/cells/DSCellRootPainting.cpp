@@ -93,9 +93,7 @@ void CDSCellRoot::InvalidateCell() const
 
 void CDSCellRoot::InvalidateCellRect(const RECT& rect) const
 {
-    // At a zoom, a line on the edge may have been rounded outwards.
-    const RECT zoomed = Designer().Settings().Zoomed(Offset(rect, m_rect.left, m_rect.top));
     if (BandView* const view = GetOwnerSection().View())
-        view->Invalidate(Inflated(zoomed, 1, 1));
+        view->Invalidate(Offset(rect, m_rect.left, m_rect.top));
 }
 }

@@ -58,9 +58,9 @@ class DesignSurface
 public:
     // The whole surface, in its own coordinates, which carry the scroll position.
     virtual RECT Area() const = 0;
-    // The container paints the captions between the band windows: one when its band is selected or let go, all of
-    // them when a band is renamed or moved.
-    virtual void RepaintCaption(const RECT& caption) = 0;
+    // The container paints the captions between the band windows: a band's own when it is selected or let go, all
+    // of them when a band is renamed or moved.
+    virtual void RepaintCaption(const CDSBandObject& band) = 0;
     virtual void RepaintCaptions() = 0;
     // The keys go back to the layout, after a dialog of a design object.
     virtual void TakeFocus() = 0;
@@ -119,10 +119,9 @@ public:
     // which is asked first, agrees.
     virtual void RunAction(QVDesignerAction action) = 0;
 
-    // A double click on a sub-report opens its design. The window calls the sub-report's OpenForDesign once the
-    // click has been handled, since that replaces the tree with the sub-report's.
+    // A double click on a sub-report opens its design. The window replaces the tree with the sub-report's once the
+    // click has been handled.
     virtual void OpenSubReport(CDSSubReport& subReport) = 0;
-    virtual void EnterSubReportDesign(CDSSubReport& subReport) = 0;
     // Rows that belong only to the outermost report stay hidden.
     virtual bool IsDesigningSubReport() const = 0;
     // A sub-report's recordsets default to the connection of the reports around it.
