@@ -91,7 +91,7 @@ double SecondsToPaintDirectly(HWND window, const CDSReport& report, HFONT font)
                                RoundToInt(RowOf(i, kColumns) * kPitchY * scale.Y), RoundToInt(kBoxWidth * scale.X),
                                RoundToInt(kBoxHeight * scale.Y)));
     }
-    const COLORREF dotColor = report.Designer().DesignGridColor();
+    const COLORREF dotColor = report.Designer().Settings().GridColor();
 
     return Seconds(
         [&] {
@@ -148,7 +148,7 @@ void Measure(TestDesigner& designer, const std::string& design, bool crowded, Re
     direct.Keep(L"bench-direct");
     const auto alike = [](int a, int b) { return std::abs(a - b) <= std::max(a, b) / 20; };
     Require(alike(painted.Count(kBlack), direct.Count(kBlack)), "both draw the same frames and texts");
-    const COLORREF dot = designer.Designer().DesignGridColor();
+    const COLORREF dot = designer.Designer().Settings().GridColor();
     Require(alike(painted.Count(dot), direct.Count(dot)), "both draw the same grid dots");
 }
 }

@@ -11,14 +11,14 @@ using ControlPainting = ControlsTest;
 TEST_F(ControlPainting, TheDesignFrameGivesWayToAFullBorder)
 {
     LoadControls(R"({"ControlType": 1, "Name": "Box", "Left": 1, "Top": 0.5, "Width": 1, "BackColor": "#00FF00"})");
-    EXPECT_EDGES(Edges(Screenshot(Box(L"Box")).BoundsOf(Designer().DesignEdgeColor())), 96, 48, 192, 96);
+    EXPECT_EDGES(Edges(Screenshot(Box(L"Box")).BoundsOf(Designer().Settings().EdgeColor())), 96, 48, 192, 96);
     EXPECT_EQ(Screenshot(Box(L"Box")).Count(RGB(0, 255, 0)), 0);
 
     SetProperty(L"Box", L"BackStyle", L"Normal");
     SetProperty(L"Box", L"Border.Styles", L"[DrawLeft,DrawTop,DrawRight,DrawBottom]");
     SetProperty(L"Box", L"Border.Shadow", L"true");
     const Image image = Screenshot(Box(L"Box"));
-    EXPECT_EQ(image.Count(Designer().DesignEdgeColor()), 0);
+    EXPECT_EQ(image.Count(Designer().Settings().EdgeColor()), 0);
     EXPECT_EDGES(Edges(image.BoundsOf(RGB(0, 255, 0))), 97, 49, 187, 91);
 }
 

@@ -120,12 +120,12 @@ TEST_F(DesignerWindow, EditsTwoSubReportsDeepReachTheHostAtPost)
 TEST_F(DesignerWindow, OpensASubReportWithoutAReportButNotOneThatIsGone)
 {
     Load(kNested);
-    Designer().PostOpenSubReport(Find<CDSSubReport>(L"A"));
+    Designer().OpenSubReport(Find<CDSSubReport>(L"A"));
     Control().Reload();
     PumpMessages();
     EXPECT_EQ(Level(), L"");
 
-    Designer().PostOpenSubReport(Find<CDSSubReport>(L"Fresh"));
+    Designer().OpenSubReport(Find<CDSSubReport>(L"Fresh"));
     PumpMessages();
     EXPECT_EQ(Level(), L"Fresh");
     EXPECT_TRUE(Designer().IsBlank());

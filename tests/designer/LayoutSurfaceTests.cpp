@@ -89,6 +89,26 @@ TEST_F(LayoutSurface, PaintingInPiecesGivesTheSamePictureAndLeaksNothing)
     ExpectNoLeaks([&] { Load(kEveryBand), Screenshot(); });
 }
 
+// A box repaints what it paints, 7 pixels around it at 100 %, in its band's window at the zoom and with the pixels that
+// the zoom rounds outwards; a band that is selected repaints its caption in the container.
+TEST_F(LayoutSurface, ARepaintCoversTheZoomedBoxAndTheCaptionOfTheSelectedBand)
+{
+    Designer().SetZoom(1.5);
+    const HWND band = BandWindowOf(Head()).Handle();
+    const auto repainted = [](HWND window) {
+        RECT area{};
+        GetUpdateRect(window, &area, FALSE);
+        return area;
+    };
+    UpdateWindow(Container().Handle());
+    Find<CDSTextBox>(L"Caption").Invalidate();
+    EXPECT_EQ(repainted(band), (RECT{25, 7, 192, 66}));
+
+    UpdateWindow(Container().Handle());
+    Select({L"Head"});
+    EXPECT_EQ(repainted(Container().Handle()), Head().GetCaptionRect());
+}
+
 TEST_F(LayoutSurface, NoGridLineIsLostAtASmallZoom)
 {
     Report().ShowGrid = false;

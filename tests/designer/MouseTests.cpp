@@ -160,6 +160,25 @@ TEST_F(MouseEditing, InsertionStaysArmedOverACellThatCannotHoldTheKind)
     EXPECT_TRUE(Find<CDSSectionBase>(L"Band").CanGrow);
 }
 
+// Selecting another object of the same kind leaves an armed insertion armed; selecting a control, or another kind of
+// object, ends it.
+TEST_F(MouseEditing, AnArmedInsertionOutlivesAChangeWithinOneKindOfSelection)
+{
+    Load(ReportWith({Box("A", kA)}, R"(, "Parameters": [{"Name": "P1"}, {"Name": "P2"}])"));
+    for (const std::wstring_view other : {L"A", L""})
+    {
+        Select({L"P1"});
+        Controller().PrepareInsertControl(QVControlType::StaticBox);
+        Select({L"P2"});
+        EXPECT_TRUE(Controller().IsInsertingControl());
+        if (other.empty())
+            Report().Select();
+        else
+            Select({other});
+        EXPECT_FALSE(Controller().IsInsertingControl()) << ToUtf8(other);
+    }
+}
+
 TEST_F(MouseEditing, ShiftSuspendsSnappingAndAnEdgeStopsAtTheOppositeOne)
 {
     LoadThreeBoxes();

@@ -35,7 +35,7 @@ void CDSControl::DrawControl(CDrawDevice& device) const
 
     // Without a border all round, nothing else would show where the control ends.
     if (Cell().FreeCell && !(Border.Styles == kBorderAll && Border.Pen.Width > 0))
-        device.DrawBorders(rect, kBorderAll, {.Color = Designer().DesignEdgeColor()});
+        device.DrawBorders(rect, kBorderAll, {.Color = Designer().Settings().EdgeColor()});
     {
         const TextColorScope color(device, ForeColor);
         DrawContent(device, GetContentRect());

@@ -16,18 +16,18 @@ ObjectType CDSSubReport::GetType() const
     return {ClassId::SubReport, ControlKindOf(QVControlType::SubReport).Name, IDS_TYPE_SUB_REPORT};
 }
 
-void CDSSubReport::OpenForDesign()
+bool CDSSubReport::EnsureChildReport()
 {
     try
     {
         if (!ChildReport)
             ChildReport = EngineReport::Create();
+        return true;
     }
     catch (const HResultError&)
     {
-        return;
+        return false;
     }
-    Designer().EnterSubReportDesign(*this);
 }
 
 void CDSSubReport::DrawContent(CDrawDevice& device, const RECT& content) const
@@ -36,10 +36,10 @@ void CDSSubReport::DrawContent(CDrawDevice& device, const RECT& content) const
     DrawAlignedText(device, text, content, QVTextAlign::MiddleCenter);
 }
 
-// Entering the report destroys the window that is still handling the double click, so it has to wait.
+// A double click opens the sub-report's design; the designer opens it once the click has been handled.
 void CDSSubReport::EditContent()
 {
-    Designer().PostOpenSubReport(*this);
+    Designer().OpenSubReport(*this);
 }
 
 void CDSSubReport::Exchange(EngineExchange& engine)

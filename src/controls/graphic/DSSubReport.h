@@ -23,8 +23,9 @@ public:
     FieldListLink RelationFields{*this};
     EngineReport ChildReport; // Null until it is first designed.
 
-    // Switches the designer to the child report, which destroys this object. Stays put when none can be created.
-    void OpenForDesign();
+    // Creates the child report, unless there is one, so that the designer can switch to it. False when none can be
+    // created.
+    bool EnsureChildReport();
 
     ObjectType GetType() const override;
 

@@ -12,8 +12,9 @@
 
 namespace QVDesign
 {
-BandWindowView::BandWindowView(CBandContainerWnd& container, std::unique_ptr<Window> window)
-    : m_container(container), m_window(std::move(window))
+BandWindowView::BandWindowView(CBandContainerWnd& container, const DesignerSettings& settings,
+                               std::unique_ptr<Window> window)
+    : m_container(container), m_settings(settings), m_window(std::move(window))
 {
 }
 
@@ -56,7 +57,8 @@ void BandWindowView::Invalidate()
 
 void BandWindowView::Invalidate(const RECT& area)
 {
-    m_window->Invalidate(area, false);
+    // At a zoom, a line on the edge may have been rounded outwards.
+    m_window->Invalidate(Inflated(m_settings.Zoomed(area), 1, 1), false);
 }
 
 std::unique_ptr<BandView> MakeBandView(CDesignerWnd& designer, CDSBandObject& band)
@@ -68,7 +70,7 @@ std::unique_ptr<BandView> MakeBandView(CDesignerWnd& designer, CDSBandObject& ba
         window = std::make_unique<CColumnBandWnd>(static_cast<CDSColumnSection&>(band));
     else
         window = std::make_unique<CBandWnd>(static_cast<CDSSectionBase&>(band));
-    return std::make_unique<BandWindowView>(designer.BandContainer(), std::move(window));
+    return std::make_unique<BandWindowView>(designer.BandContainer(), designer.Settings(), std::move(window));
 }
 
 WindowRef BandWindowOf(const CDSSectionBase& band)

@@ -14,11 +14,12 @@ class CDetailColumnRulerWnd;
 class CDSBandObject;
 class CDSDetailGrid;
 class CDSSectionBase;
+struct DesignerSettings;
 
 class BandWindowView final : public BandView
 {
 public:
-    BandWindowView(CBandContainerWnd& container, std::unique_ptr<Window> window);
+    BandWindowView(CBandContainerWnd& container, const DesignerSettings& settings, std::unique_ptr<Window> window);
 
     Window& GetWindow() const { return *m_window; }
 
@@ -33,6 +34,7 @@ public:
 
 private:
     CBandContainerWnd& m_container;
+    const DesignerSettings& m_settings; // The zoom at which the window shows the band.
     std::unique_ptr<Window> m_window;
 };
 

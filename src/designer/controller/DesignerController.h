@@ -57,7 +57,7 @@ public:
 
     // The host's DataChange, and its InspectorChange with the toolbars' states. Both wait for the end of the
     // outermost HostEventDeferral.
-    void RaiseDataChange() final;
+    void RaiseDataChange();
     void RaiseStateChanged() final;
     void BeginDeferHostEvents() final;
     void EndDeferHostEvents() noexcept final;
@@ -108,13 +108,11 @@ public:
     // Makes the next click or drag on a cell create a control.
     void PrepareInsertControl(QVControlType type);
     void CancelInsertControl();
-    bool IsInsertingControl() const final;
+    bool IsInsertingControl() const;
 
     LayoutStates& States() const { return *m_states; }
     // Calls off a running drag.
     void SetCurrentState(InterfaceLayoutState& state);
-    // Makes the state of that kind current; the free-grid state then edits the grid.
-    void UseLayoutState(LayoutStateKind kind, CDSObject* grid) final;
     // The free grid that is selected alone or whose parts are selected; null unless the free-grid state is current.
     CDSFreeGrid* EditedFreeGrid() const final;
 
@@ -123,6 +121,11 @@ private:
     void OnStepAdded() noexcept final;
     void OnStepReplaying() final;
     CDSObject* ReportObject() const final;
+    // An armed insertion outlives a change within one kind of selection, unless that kind is controls.
+    void OnSelectionChanged(bool kindChanged) final;
+    // Makes the state current that suits what is selected: the free-grid state edits a free grid that is selected
+    // alone or whose parts are, the selected state moves controls.
+    void UseStateForSelection();
 
     // False while there is no tree, or while it is being replaced.
     bool HasSelection() const;

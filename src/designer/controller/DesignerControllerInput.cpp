@@ -31,17 +31,26 @@ void CDesignerController::SetCurrentState(InterfaceLayoutState& state)
     std::exchange(m_currentState, &state)->OnLeave();
 }
 
-void CDesignerController::UseLayoutState(LayoutStateKind kind, CDSObject* grid)
+void CDesignerController::OnSelectionChanged(bool kindChanged)
 {
-    switch (kind)
+    if (kindChanged || m_design.Selection().Kind() == qvdssControl || !IsInsertingControl())
+        UseStateForSelection();
+}
+
+void CDesignerController::UseStateForSelection()
+{
+    const CSelectionList& selection = m_design.Selection();
+    CDSObject* const grid =
+        selection.HoldsFreeGridParts() && !selection.IsEmpty() ? selection.First()->Parent() : selection.Single();
+    if (grid && grid->IsKindOf(ClassId::FreeGrid))
     {
-    case LayoutStateKind::FreeGrid:
         SetCurrentState(m_states->FreeGrid);
         m_states->FreeGrid.SetGrid(static_cast<CDSFreeGrid*>(grid));
-        break;
-    case LayoutStateKind::Selected: SetCurrentState(m_states->Selected); break;
-    case LayoutStateKind::Usual: SetCurrentState(m_states->Usual); break;
     }
+    else if (selection.Kind() == qvdssControl && !selection.IsEmpty())
+        SetCurrentState(m_states->Selected);
+    else
+        SetCurrentState(m_states->Usual);
 }
 
 CDSFreeGrid* CDesignerController::EditedFreeGrid() const
@@ -63,7 +72,7 @@ void CDesignerController::PrepareInsertControl(QVControlType type)
 void CDesignerController::CancelInsertControl()
 {
     if (IsInsertingControl())
-        m_design.Selection().UpdateLayoutState();
+        UseStateForSelection();
 }
 
 bool CDesignerController::IsInsertingControl() const

@@ -1,6 +1,7 @@
 // The script browser: shows every script of the report, and opens the script dialog for the one that is chosen.
 #include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/ScriptEdit.h"
+#include "designer/window/DesignerWnd.h"
 #include "inspector/scripts/ScriptListing.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"

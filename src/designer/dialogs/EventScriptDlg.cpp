@@ -1,6 +1,7 @@
 // The dialog that edits one script of one object.
 #include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/ScriptEdit.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/icons/Icons.h"

@@ -1,5 +1,6 @@
 // The image collection dialog: edits the numbered pictures of a report.
 #include "designer/dialogs/PictureFiles.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "model/core/UndoHistory.h"

@@ -1,5 +1,6 @@
 // The picture dialog: previews one picture, loads another, clears it or saves it to a file.
 #include "designer/dialogs/PictureFiles.h"
+#include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Dialogs.h"

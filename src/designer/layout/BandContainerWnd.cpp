@@ -12,6 +12,7 @@
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
+#include "model/bands/DSBandObject.h"
 #include "model/bands/DSFloatSection.h"
 #include "model/report/DSReport.h"
 
@@ -327,6 +328,11 @@ void CBandContainerWnd::OnKillFocus()
     if (!m_drag->IsRunning())
         m_designer.Controller().ReleaseMouse();
     m_designer.Controller().CancelInsertControl();
+}
+
+void CBandContainerWnd::RepaintCaption(const CDSBandObject& band)
+{
+    Invalidate(band.GetCaptionRect(), false);
 }
 
 void CBandContainerWnd::TakeFocus()

@@ -28,7 +28,7 @@ public:
     ~CBandContainerWnd() override;
 
     RECT Area() const final { return ClientRect(); }
-    void RepaintCaption(const RECT& caption) final { Invalidate(caption, false); }
+    void RepaintCaption(const CDSBandObject& band) final;
     void RepaintCaptions() final { Invalidate(); }
     void TakeFocus() final;
 

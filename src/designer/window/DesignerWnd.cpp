@@ -21,13 +21,6 @@ namespace
 {
 constexpr UINT kMessageOpenSubReport = 2025;
 constexpr UINT kMessageDeleteRetiredPanes = 2026;
-
-COLORREF ToColorRef(OLE_COLOR color)
-{
-    constexpr COLORREF kRgbBits = 0xFFFFFF;
-    COLORREF translated = 0;
-    return SUCCEEDED(OleTranslateColor(color, nullptr, &translated)) ? translated : color & kRgbBits;
-}
 }
 
 CDesignerWnd::CDesignerWnd()
@@ -103,16 +96,6 @@ CPropertyInspector* CDesignerWnd::Inspector() const
     return m_panes->Inspector();
 }
 
-COLORREF CDesignerWnd::DesignGridColor() const
-{
-    return ToColorRef(m_settings.DesignGridColor);
-}
-
-COLORREF CDesignerWnd::DesignEdgeColor() const
-{
-    return ToColorRef(m_settings.DesignEdgeColor);
-}
-
 MessageResult CDesignerWnd::OnMessage(const Message& message)
 {
     switch (message.Id)
@@ -182,7 +165,7 @@ void CDesignerWnd::OnSetFocus() const
         view.Focus();
 }
 
-void CDesignerWnd::PostOpenSubReport(CDSSubReport& subReport)
+void CDesignerWnd::OpenSubReport(CDSSubReport& subReport)
 {
     *m_subReportToOpen = &subReport;
     PostMessageW(Handle(), kMessageOpenSubReport, reinterpret_cast<WPARAM>(&subReport), 0);
@@ -193,7 +176,7 @@ void CDesignerWnd::OnOpenSubReport()
 {
     const HostEventDeferral deferral(*m_controller);
     if (CDSSubReport* const subReport = std::exchange(*m_subReportToOpen, {}).Get())
-        subReport->OpenForDesign();
+        EnterSubReportDesign(*subReport);
 }
 
 void CDesignerWnd::SetDirty(bool dirty)

@@ -59,8 +59,6 @@ public:
     const ViewTabBar& TabBar() const { return *m_tabBar; }
 
     const DesignerSettings& Settings() const final { return m_settings; }
-    COLORREF DesignGridColor() const final;
-    COLORREF DesignEdgeColor() const final;
 
     // Before start-up, the mode that has been asked for.
     QVDesignerViewMode ViewMode() const { return m_pendingViewMode.value_or(m_settings.ViewMode); }
@@ -102,17 +100,19 @@ public:
     // Has every pane read the design anew, and repaints the bands.
     void UpdateUI();
     void UpdateLanguage();
-    // Stores a value that is still open in the inspector. False when it was refused.
-    bool CommitPendingEdit() final;
+    // Stores a value that is still open in the inspector. False when it was refused. A press on a band or in the
+    // explorer calls it first.
+    bool CommitPendingEdit();
 
     // Does nothing in a preview.
     void RunAction(QVDesignerAction action) final;
     bool IsInsertControlEnabled() const;
 
-    // Calls the sub-report's OpenForDesign once the present message has been handled, if it is still there.
-    void PostOpenSubReport(CDSSubReport& subReport) final;
-    // For OpenForDesign; the sub-report has a report. This destroys the tree, and the sub-report with it.
-    void EnterSubReportDesign(CDSSubReport& subReport) final;
+    // Enters the sub-report's design once the present message has been handled, if it is still there.
+    void OpenSubReport(CDSSubReport& subReport) final;
+    // This destroys the tree, and the sub-report with it. Stays put when the sub-report has no report and none can
+    // be created.
+    void EnterSubReportDesign(CDSSubReport& subReport);
     // Descends through the sub-reports that the lines of the text name, skipping those that are not found.
     void EnterSubReport(std::wstring_view names);
     void LeaveSubReportDesign();
@@ -139,9 +139,10 @@ public:
     virtual void RaiseDataChange() = 0;
     void OnStateChanged();
 
-    // For DesignerLock and HostEventDeferral. Unlock may destroy this object.
-    void Lock() final;
-    void Unlock() final;
+    // For DesignerLock and HostEventDeferral: a handler may release the control while a pane or a dialog still
+    // runs. Unlock may destroy this object.
+    void Lock();
+    void Unlock();
 
     // The control object, through which addresses are resolved as its host would.
     virtual IOleObject& ControlObject() const = 0;
@@ -229,8 +230,28 @@ private:
 };
 
 // The window in which the object is designed. It is the only kind of site there is.
+inline CDesignerWnd& DesignerWindowOf(DesignSite& designer)
+{
+    return static_cast<CDesignerWnd&>(designer);
+}
+
 inline CDesignerWnd& DesignerWindowOf(const CDSObject& object)
 {
-    return static_cast<CDesignerWnd&>(object.Designer());
+    return DesignerWindowOf(object.Designer());
 }
+
+// Keeps the control and its panes alive, though a host's handler may release the one or switch the others off.
+// Their windows can still be destroyed meanwhile. A HostEventDeferral includes such a lock.
+class [[nodiscard]] DesignerLock
+{
+public:
+    explicit DesignerLock(CDesignerWnd& designer) : m_designer(designer) { designer.Lock(); }
+    explicit DesignerLock(DesignSite& designer) : DesignerLock(DesignerWindowOf(designer)) {}
+    DesignerLock(const DesignerLock&) = delete;
+    DesignerLock& operator=(const DesignerLock&) = delete;
+    ~DesignerLock() { m_designer.Unlock(); }
+
+private:
+    CDesignerWnd& m_designer;
+};
 }

@@ -276,6 +276,8 @@ bool CDesignerWnd::PostToFile(const std::wstring& path)
 
 void CDesignerWnd::EnterSubReportDesign(CDSSubReport& subReport)
 {
+    if (!subReport.EnsureChildReport())
+        return;
     const HostEventDeferral deferral(*m_controller);
     CloseQuickEditor();
     const ObjectPath path = subReport.GetPath();
@@ -304,7 +306,7 @@ void CDesignerWnd::EnterSubReport(std::wstring_view names)
     for (const auto line : std::views::split(names, L'\n'))
     {
         if (CDSSubReport* const subReport = FindSubReport(*m_report, {line.begin(), line.end()}))
-            subReport->OpenForDesign();
+            EnterSubReportDesign(*subReport);
     }
 }
 

@@ -98,7 +98,7 @@ void CDSBandObject::Rename(const std::wstring& name)
 
 void CDSBandObject::OnSelectStateChanged()
 {
-    Designer().BandContainer().RepaintCaption(GetCaptionRect());
+    Designer().BandContainer().RepaintCaption(*this);
 }
 
 RECT CenterExpandBox(const RECT& area)

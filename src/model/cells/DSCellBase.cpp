@@ -140,7 +140,7 @@ void CDSCellBase::Draw(CDrawDevice& device) const
 void CDSCellBase::DrawGridLines(CDrawDevice& device) const
 {
     const RECT& rect = CellRect();
-    const PenRecord separator{.Color = Designer().DesignEdgeColor()};
+    const PenRecord separator{.Color = Designer().Settings().EdgeColor()};
     const PenRecord* const right = GetRightLinePen();
     const PenRecord* const bottom = GetBottomLinePen();
 

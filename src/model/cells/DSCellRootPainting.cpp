@@ -77,7 +77,7 @@ void CDSCellRoot::DrawGridDots(HDC dc, const RECT& visible) const
 {
     if (!Report().IsDesignGridVisible())
         return;
-    const COLORREF color = Designer().DesignGridColor();
+    const COLORREF color = Designer().Settings().GridColor();
     const auto columns = GridLines(Report(), Axis::X, m_rect.left, RectWidth(m_rect), visible.left, visible.right);
     for (const int y : GridLines(Report(), Axis::Y, m_rect.top, RectHeight(m_rect), visible.top, visible.bottom))
     {
@@ -93,9 +93,7 @@ void CDSCellRoot::InvalidateCell() const
 
 void CDSCellRoot::InvalidateCellRect(const RECT& rect) const
 {
-    // At a zoom, a line on the edge may have been rounded outwards.
-    const RECT zoomed = Designer().Settings().Zoomed(Offset(rect, m_rect.left, m_rect.top));
     if (BandView* const view = GetOwnerSection().View())
-        view->Invalidate(Inflated(zoomed, 1, 1));
+        view->Invalidate(Offset(rect, m_rect.left, m_rect.top));
 }
 }

@@ -24,7 +24,8 @@ public:
     virtual RECT Bounds() const = 0;
     virtual bool IsShown() const = 0;
 
-    // Repaints the whole, or only an area in its own zoomed coordinates.
+    // Repaints the whole, or only an area of the band in pixels at 100 %, with the pixels on its edge that the zoom
+    // may have rounded outwards.
     virtual void Invalidate() = 0;
     virtual void Invalidate(const RECT& area) = 0;
 };

@@ -58,9 +58,9 @@ class DesignSurface
 public:
     // The whole surface, in its own coordinates, which carry the scroll position.
     virtual RECT Area() const = 0;
-    // The container paints the captions between the band windows: one when its band is selected or let go, all of
-    // them when a band is renamed or moved.
-    virtual void RepaintCaption(const RECT& caption) = 0;
+    // The container paints the captions between the band windows: a band's own when it is selected or let go, all
+    // of them when a band is renamed or moved.
+    virtual void RepaintCaption(const CDSBandObject& band) = 0;
     virtual void RepaintCaptions() = 0;
     // The keys go back to the layout, after a dialog of a design object.
     virtual void TakeFocus() = 0;
@@ -100,17 +100,11 @@ public:
 
     // What the host switched changes how the design draws, how far it is zoomed and which rows it offers.
     virtual const DesignerSettings& Settings() const = 0;
-    // The host's colours of the dot grid and of the cells' edges.
-    virtual COLORREF DesignGridColor() const = 0;
-    virtual COLORREF DesignEdgeColor() const = 0;
     // Page design puts the bands on the paper and hides their captions. Before start-up, the mode asked for counts.
     virtual bool IsPageDesign() const = 0;
 
     // The window owns the placement of everything: a height, the columns or the page changed.
     virtual void UpdateLayout() = 0;
-    // A press on a band or in the explorer first stores, or refuses, the value that the inspector holds open. False
-    // when it was refused.
-    virtual bool CommitPendingEdit() = 0;
 
     // The window that shows a band: a section's own, or the ruler over a detail grid's columns. The band keeps the
     // view as long as it lives. A changed column repaints only its stretch of the ruler.
@@ -125,10 +119,9 @@ public:
     // which is asked first, agrees.
     virtual void RunAction(QVDesignerAction action) = 0;
 
-    // A double click opens a sub-report once the message has been handled; OpenForDesign replaces the tree with the
-    // sub-report's.
-    virtual void PostOpenSubReport(CDSSubReport& subReport) = 0;
-    virtual void EnterSubReportDesign(CDSSubReport& subReport) = 0;
+    // A double click on a sub-report opens its design. The window replaces the tree with the sub-report's once the
+    // click has been handled.
+    virtual void OpenSubReport(CDSSubReport& subReport) = 0;
     // Rows that belong only to the outermost report stay hidden.
     virtual bool IsDesigningSubReport() const = 0;
     // A sub-report's recordsets default to the connection of the reports around it.
@@ -140,29 +133,11 @@ public:
     virtual EnginePicture LoadPicture(const std::wstring& address) const = 0;
     // The dialogs that design objects open.
     virtual const DesignDialogs& Dialogs() const = 0;
-    // For DesignerLock: a handler may release the control while a pane or a dialog still runs. Unlock may destroy
-    // the designer.
-    virtual void Lock() = 0;
-    virtual void Unlock() = 0;
 
 protected:
     DesignSite() = default;
     DesignSite(const DesignSite&) = default;
     DesignSite& operator=(const DesignSite&) = default;
     ~DesignSite() = default;
-};
-
-// Keeps the control and its panes alive, though a host's handler may release the one or switch the others off.
-// Their windows can still be destroyed meanwhile. A HostEventDeferral includes such a lock.
-class [[nodiscard]] DesignerLock
-{
-public:
-    explicit DesignerLock(DesignSite& designer) : m_designer(designer) { designer.Lock(); }
-    DesignerLock(const DesignerLock&) = delete;
-    DesignerLock& operator=(const DesignerLock&) = delete;
-    ~DesignerLock() { m_designer.Unlock(); }
-
-private:
-    DesignSite& m_designer;
 };
 }

@@ -33,6 +33,10 @@ struct DesignerSettings
     bool HasOption(QVDesignerOption option) const { return (Options & option) != 0; }
     // The inspector lists only the published categories.
     bool IsPublished(QVPropertyCategory category) const { return (Published & category) != 0; }
+    // The colours in which the design paints its dot grid and the cells' edges: the host's, or a system colour that
+    // it names.
+    COLORREF GridColor() const;
+    COLORREF EdgeColor() const;
 
     // Zoomed and Unzoomed convert from and to pixels at 100 %, rounding half up.
     int Zoomed(int pixels) const { return RoundToInt(pixels * Zoom); }

@@ -5,12 +5,11 @@
 
 namespace QVDesign
 {
-// The host's DataChange and InspectorChange. Both wait for the end of the outermost HostEventDeferral, since a
-// handler can destroy any object of the tree.
+// The host's InspectorChange, which waits for the end of the outermost HostEventDeferral, since a handler can destroy
+// any object of the tree. The host's DataChange follows the history's steps, through its HistoryListener.
 class HostEvents
 {
 public:
-    virtual void RaiseDataChange() = 0;
     virtual void RaiseStateChanged() = 0;
     virtual void BeginDeferHostEvents() = 0;
     virtual void EndDeferHostEvents() noexcept = 0;
@@ -23,7 +22,7 @@ protected:
 };
 
 // Holds back the host's events while an operation is using objects of the tree, which a handler could destroy.
-// It keeps the control alive as a DesignerLock does.
+// It keeps the control alive meanwhile.
 class [[nodiscard]] HostEventDeferral
 {
 public:

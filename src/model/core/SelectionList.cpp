@@ -113,21 +113,8 @@ void CSelectionList::EndUpdate() noexcept
 
 void CSelectionList::SetKind(QVSelectionObjectType kind)
 {
-    // An armed insertion outlives a change within one kind of selection, unless that kind is controls.
     const bool changed = std::exchange(m_kind, kind) != kind;
-    if (changed || kind == qvdssControl || !m_listener.IsInsertingControl())
-        UpdateLayoutState();
-}
-
-void CSelectionList::UpdateLayoutState()
-{
-    CDSObject* const grid = HoldsFreeGridParts() && !IsEmpty() ? First()->Parent() : Single();
-    if (grid && grid->IsKindOf(ClassId::FreeGrid))
-        m_listener.UseLayoutState(LayoutStateKind::FreeGrid, grid);
-    else if (m_kind == qvdssControl && !IsEmpty())
-        m_listener.UseLayoutState(LayoutStateKind::Selected, nullptr);
-    else
-        m_listener.UseLayoutState(LayoutStateKind::Usual, nullptr);
+    m_listener.OnSelectionChanged(changed);
 }
 
 void CSelectionList::Notify()

@@ -8,24 +8,16 @@ namespace QVDesign
 {
 class CDesignState;
 
-// The interaction states between which the selection chooses.
-enum class LayoutStateKind
-{
-    Usual,
-    Selected,
-    FreeGrid,
-};
-
-// What the selection asks of the designer that keeps it.
+// What the selection asks of the designer that keeps it, and tells it.
 class SelectionListener
 {
 public:
     // The report at the root of the tree, which is selected when nothing else is. Null while there is no tree.
     virtual CDSObject* ReportObject() const = 0;
-    // An armed insertion survives some changes of the selection.
-    virtual bool IsInsertingControl() const = 0;
-    // The selection picks the interaction state that suits it. `grid` is the free grid that the free-grid state edits.
-    virtual void UseLayoutState(LayoutStateKind kind, CDSObject* grid) = 0;
+    // Told at once of each change, also within a SelectionUpdate and before the observers hear of it, so that the
+    // designer can pick the interaction state that suits the selection. `kindChanged` when the selection now holds
+    // objects of another kind than before.
+    virtual void OnSelectionChanged(bool kindChanged) = 0;
 
 protected:
     SelectionListener() = default;
@@ -83,9 +75,6 @@ public:
     void BeginUpdate() { ++m_updateDepth; }
     // Needs no memory to succeed: a notice that fails waits for the next update.
     void EndUpdate() noexcept;
-
-    // Makes the interaction state current that suits what is selected.
-    void UpdateLayoutState();
 
 private:
     void SetKind(QVSelectionObjectType kind);
