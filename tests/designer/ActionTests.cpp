@@ -6,6 +6,8 @@
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "grids/free/DSFreeGrid.h"
+#include "kit/ClipboardKinds.h"
 #include "model/bands/ReportBands.h"
 #include "model/data/DSRecordset.h"
 
@@ -208,6 +210,26 @@ TEST_F(Actions, DeletingSelectsWhatTakesThePlace)
     Select({L"C", L"A"});
     ExpectOneStep(qvdaEditDelete);
     EXPECT_EQ(ControlOrder(), Names{L"B"});
+}
+
+// A plain object records its own removal; a column or a title cell records its grid, a row or column its free grid.
+TEST_F(Actions, EachKindOfObjectIsDeletedAsOneStep)
+{
+    const std::pair<const char*, std::function<CDSObject&()>> cases[] = {
+        {"control", [&]() -> CDSObject& { return Find(L"Chart"); }},
+        {"column", [&]() -> CDSObject& { return Find(L"ItemColumn"); }},
+        {"column's title cell", [&]() -> CDSObject& { return *Report().DetailGrid()->Columns[2].TitleCell; }},
+        {"group title cell", [&]() -> CDSObject& { return Find(L"Goods"); }},
+        {"free-grid row", [&]() -> CDSObject& { return Find<CDSFreeGrid>(L"Form").Row(2); }},
+        {"free-grid column", [&]() -> CDSObject& { return Find<CDSFreeGrid>(L"Form").Column(2); }},
+    };
+    for (const auto& [name, pick] : cases)
+    {
+        SCOPED_TRACE(name);
+        LoadEveryObject(*this);
+        pick().Select();
+        ExpectOneStep(qvdaEditDelete);
+    }
 }
 
 TEST_F(Actions, EachInsertionIsOneStepAndSelectsTheNewObject)

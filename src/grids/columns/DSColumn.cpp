@@ -65,9 +65,10 @@ void CDSColumn::Rename(const std::wstring& name)
     Design().NotifyObservers(kEventObjectRenamed, TitleCell);
 }
 
-void CDSColumn::DeleteWithUndo()
+bool CDSColumn::RecordOwnDeletion()
 {
     History().Push<CDetailGridMemento>(Grid());
+    return true;
 }
 
 void CDSColumn::RemoveFromParent()

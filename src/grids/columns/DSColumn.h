@@ -37,7 +37,7 @@ public:
     ObjectType GetType() const override;
     bool IsNameUnique(std::wstring_view name) const override;
     void Rename(const std::wstring& name) override;
-    void DeleteWithUndo() override;
+    bool RecordOwnDeletion() override;
     void RemoveFromParent() override;
     void Select(bool extend = false) override;
     EngineObject GetEngineObject() const override;

@@ -36,7 +36,7 @@ public:
     std::wstring GetDisplayName() const override { return GetName(); }
     // A grid keeps its last column and its last row.
     CDSObject* GetDeleteTarget() override;
-    void DeleteWithUndo() override;
+    bool RecordOwnDeletion() override;
     void RemoveFromParent() override;
     void Select(bool extend = false) override;
     EngineObject GetEngineObject() const override;
