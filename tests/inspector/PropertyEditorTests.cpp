@@ -3,13 +3,13 @@
 #include <dlgs.h>
 
 #include "InspectorFixture.h"
-#include "controls/base/DSTextBox.h"
 #include "controls/graphic/DSPictureBox.h"
 #include "controls/text/DSRichTextBox.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "kit/Leaks.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyTable.h"
 #include "resources/dialogs/Editing.h"

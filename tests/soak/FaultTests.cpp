@@ -14,7 +14,6 @@
 #include <sstream>
 
 #include "FaultTrials.h"
-#include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "data/fetch/ByteTransfer.h"
@@ -35,6 +34,7 @@
 #include "kit/Faults.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/EditOperations.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"

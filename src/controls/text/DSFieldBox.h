@@ -1,7 +1,7 @@
 // The box that shows a field of the detail grid's recordset, in that field's format.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign

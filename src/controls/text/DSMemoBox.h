@@ -1,7 +1,7 @@
 // The box whose text can hold references and expressions, and can flow on into another box of its kind.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 
 namespace QVDesign
 {

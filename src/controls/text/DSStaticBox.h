@@ -1,7 +1,7 @@
 // The box that shows a fixed text or a parameter of the report.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign

@@ -1,8 +1,6 @@
 // What the context menu's own commands do.
 #include "designer/actions/MenuCommands.h"
 
-#include "controls/base/ControlMementos.h"
-#include "controls/base/EditOperations.h"
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
 #include "designer/bands/BandWindowView.h"
@@ -14,6 +12,8 @@
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/controls/ControlMementos.h"
+#include "model/controls/EditOperations.h"
 #include "model/data/DSRecordset.h"
 
 namespace QVDesign

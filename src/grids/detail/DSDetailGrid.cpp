@@ -4,11 +4,11 @@
 #include <ranges>
 #include <unordered_map>
 
-#include "controls/base/DSTextBox.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSCrossTab.h"
 #include "grids/groups/DSGroup.h"
+#include "model/controls/DSTextBox.h"
 #include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"

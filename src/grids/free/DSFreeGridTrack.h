@@ -1,7 +1,7 @@
 // The columns and rows of a free grid. A track is either: what they share is written once, along an axis.
 #pragma once
 
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 
 namespace QVDesign
 {

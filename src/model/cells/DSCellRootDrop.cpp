@@ -1,10 +1,10 @@
 // What becomes of a field or a parameter that is dropped on a cell.
-#include "controls/base/ContentEditing.h"
-#include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSStaticBox.h"
 #include "model/cells/DSCellBase.h"
+#include "model/controls/ContentEditing.h"
+#include "model/controls/EditOperations.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"

@@ -1,8 +1,8 @@
 // Placing a control: by its bounds, by its cell (docking, anchors, centring) or by columns of the detail grid.
-#include "controls/base/DSControl.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"

@@ -1,5 +1,5 @@
 // Column links from their texts and back.
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSDetailGrid.h"

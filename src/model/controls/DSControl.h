@@ -1,7 +1,7 @@
 // The base of everything that is placed in a cell: boxes, lines, pictures, charts, barcodes and free grids.
 #pragma once
 
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/ClickKeys.h"
 #include "support/draw/PenRecord.h"
