@@ -19,6 +19,7 @@ public:
 
     ObjectType GetType() const override;
     std::wstring BuildDisplayText() const override { return DataField.FormatFieldReferenceText(); }
+    void ShowDroppedItem(const CDSObject& field) override { SetDataField(field.Name); }
 
 private:
     void Exchange(EngineExchange& engine) override;

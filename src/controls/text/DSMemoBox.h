@@ -21,6 +21,7 @@ public:
 
     ObjectType GetType() const override;
     std::wstring BuildDisplayText() const override { return Text; }
+    void ShowDroppedItem(const CDSObject& item) override { Text = item.GetReferenceText(); }
     void OnSiblingsLoaded() override { ResolveFlowTo(); }
 
 private:

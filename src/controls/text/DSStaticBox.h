@@ -16,6 +16,7 @@ public:
 
     ObjectType GetType() const override;
     std::wstring BuildDisplayText() const override;
+    void ShowDroppedItem(const CDSObject& parameter) override { Parameter.Set(parameter.Name); }
 
 private:
     void EditContent() override;
