@@ -218,7 +218,7 @@ TEST_F(Actions, EachKindOfObjectIsDeletedAsOneStep)
     const std::pair<const char*, std::function<CDSObject&()>> cases[] = {
         {"control", [&]() -> CDSObject& { return Find(L"Chart"); }},
         {"column", [&]() -> CDSObject& { return Find(L"ItemColumn"); }},
-        {"column's title cell", [&]() -> CDSObject& { return *Report().DetailGrid()->Columns[2].TitleCell; }},
+        {"column's title cell", [&]() -> CDSObject& { return *DetailGridOf(Report())->Columns[2].TitleCell; }},
         {"group title cell", [&]() -> CDSObject& { return Find(L"Goods"); }},
         {"free-grid row", [&]() -> CDSObject& { return Find<CDSFreeGrid>(L"Form").Row(2); }},
         {"free-grid column", [&]() -> CDSObject& { return Find<CDSFreeGrid>(L"Form").Column(2); }},
@@ -276,7 +276,7 @@ TEST_F(Actions, SelectAllTakesWhatBelongsWithTheSelection)
                     kDetailGrid + R"(, "Parameters": [{"Name": "P"}, {"Name": "Q"}],
                     "ReportFooters": [{"Controls": [)" +
                         Box("Z", kA) + "]}]"));
-    CDSDetailGrid& grid = *Report().DetailGrid();
+    CDSDetailGrid& grid = *DetailGridOf(Report());
     const std::tuple<CDSObject*, QVSelectionObjectType, int> cases[] = {
         {&Report(), qvdssControl, 3},
         {&Find(L"Band"), qvdssControl, 2},

@@ -107,7 +107,7 @@ TEST_F(Invoice, IsDesignedSavedAndOpenedAgainUnchanged)
     });
     PressToolbarButton(Designer(), IDS_TIP_DATA_SOURCE);
     PressToolbarButton(Designer(), IDS_TIP_GENERATE_FIELDS);
-    CDSDetailGrid& grid = *Report().DetailGrid();
+    CDSDetailGrid& grid = *DetailGridOf(Report());
     ASSERT_EQ(grid.Recordset().Fields.Count(), 5);
     if (grid.Columns.Count() > 0)
     {

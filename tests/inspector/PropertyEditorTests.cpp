@@ -239,7 +239,7 @@ TEST_F(PropertyEditorTest, ARefusedValueThatTheUserGoesBackToStopsTheAction)
         {"delete", [&] { DoAction(qvdaEditDelete); }},
         {"undo", [&] { DoAction(qvdaEditUndo); }},
         {"preview", [&] { ThrowIfFailed(Control().put_ViewMode(qvvmInPrint)); }},
-        {"column ruler", [&] { Mouse(ColumnRulerOf(*Report().DetailGrid())).Click({20, 12}); }},
+        {"column ruler", [&] { Mouse(ColumnRulerOf(*DetailGridOf(Report()))).Click({20, 12}); }},
     };
     for (const auto& [name, action] : actions)
     {

@@ -21,7 +21,7 @@ using Source = const TestDesigner&;
 
 CDSDetailGrid& Grid(Source designer)
 {
-    return *designer.Report().DetailGrid();
+    return *DetailGridOf(designer.Report());
 }
 
 CDSChart& Chart(Source designer)

@@ -632,7 +632,7 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
 class GridFaults : public DesignerTest
 {
 protected:
-    CDSDetailGrid& Grid() const { return *Report().DetailGrid(); }
+    CDSDetailGrid& Grid() const { return *DetailGridOf(Report()); }
 
     // Each run starts from the design with an object of every class, as `setUp` leaves it. After each, the design is
     // whole as `check` sees it, and one that failed saves what it saved before.

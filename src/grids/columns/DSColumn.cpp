@@ -13,8 +13,7 @@
 
 namespace QVDesign
 {
-CDSColumn::CDSColumn(CDSDetailGrid& grid)
-    : CDSObject(grid, ExplorerImage::Column), CObjectAttacher(static_cast<CDSObject&>(*this))
+CDSColumn::CDSColumn(CDSDetailGrid& grid) : CDSColumnBase(grid, ExplorerImage::Column)
 {
     Width.SetPixelsX(kDefaultWidth, Scale());
 }

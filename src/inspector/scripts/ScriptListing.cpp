@@ -163,7 +163,7 @@ ScriptListing ListScripts(CDSReport& report)
 {
     ScriptListing listing;
     AddScriptItems(listing, report, kReportEvents);
-    if (const CDSDetailGrid* const grid = report.DetailGrid())
+    if (const CDSDetailGrid* const grid = DetailGridOf(report))
         AddDetailGrid(listing, *grid);
     report.ForEachObject([&](CDSObject& object) {
         if (dynamic_cast<CDSSectionBase*>(&object))

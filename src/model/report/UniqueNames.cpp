@@ -1,7 +1,7 @@
 // Making names unique, and the report's tests for them.
 #include "model/report/UniqueNames.h"
 
-#include "grids/detail/DSDetailGrid.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/controls/DSControl.h"
 #include "model/data/DSParameter.h"
