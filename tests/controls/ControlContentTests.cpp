@@ -1,6 +1,5 @@
 // What controls hold: their texts, their links through rename, deletion and undo, and their special properties.
 #include "ControlsFixture.h"
-#include "controls/base/ControlMementos.h"
 #include "controls/graphic/DSPictureBox.h"
 #include "controls/graphic/DSSubReport.h"
 #include "controls/text/DSFieldBox.h"
@@ -9,6 +8,7 @@
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "kit/Modal.h"
+#include "model/controls/ControlMementos.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyBase.h"

@@ -1,9 +1,9 @@
 // A designer with one band of controls, in a report whose lengths are inches of 96 pixels.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
 #include "kit/Designer.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/DSTextBox.h"
 #include "support/util/QVException.h"
 
 namespace QVTest

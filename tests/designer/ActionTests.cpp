@@ -6,6 +6,8 @@
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "grids/free/DSFreeGrid.h"
+#include "kit/ClipboardKinds.h"
 #include "model/bands/ReportBands.h"
 #include "model/data/DSRecordset.h"
 
@@ -210,6 +212,26 @@ TEST_F(Actions, DeletingSelectsWhatTakesThePlace)
     EXPECT_EQ(ControlOrder(), Names{L"B"});
 }
 
+// A plain object records its own removal; a column or a title cell records its grid, a row or column its free grid.
+TEST_F(Actions, EachKindOfObjectIsDeletedAsOneStep)
+{
+    const std::pair<const char*, std::function<CDSObject&()>> cases[] = {
+        {"control", [&]() -> CDSObject& { return Find(L"Chart"); }},
+        {"column", [&]() -> CDSObject& { return Find(L"ItemColumn"); }},
+        {"column's title cell", [&]() -> CDSObject& { return *DetailGridOf(Report())->Columns[2].TitleCell; }},
+        {"group title cell", [&]() -> CDSObject& { return Find(L"Goods"); }},
+        {"free-grid row", [&]() -> CDSObject& { return Find<CDSFreeGrid>(L"Form").Row(2); }},
+        {"free-grid column", [&]() -> CDSObject& { return Find<CDSFreeGrid>(L"Form").Column(2); }},
+    };
+    for (const auto& [name, pick] : cases)
+    {
+        SCOPED_TRACE(name);
+        LoadEveryObject(*this);
+        pick().Select();
+        ExpectOneStep(qvdaEditDelete);
+    }
+}
+
 TEST_F(Actions, EachInsertionIsOneStepAndSelectsTheNewObject)
 {
     const std::pair<QVDesignerAction, QVSelectionObjectType> cases[] = {
@@ -254,7 +276,7 @@ TEST_F(Actions, SelectAllTakesWhatBelongsWithTheSelection)
                     kDetailGrid + R"(, "Parameters": [{"Name": "P"}, {"Name": "Q"}],
                     "ReportFooters": [{"Controls": [)" +
                         Box("Z", kA) + "]}]"));
-    CDSDetailGrid& grid = *Report().DetailGrid();
+    CDSDetailGrid& grid = *DetailGridOf(Report());
     const std::tuple<CDSObject*, QVSelectionObjectType, int> cases[] = {
         {&Report(), qvdssControl, 3},
         {&Find(L"Band"), qvdssControl, 2},

@@ -137,10 +137,10 @@ TEST_F(Clipboard, TheCommandsFollowTheSelectionAndTheOptions)
 TEST_F(Clipboard, CutDeletesOnlyWhatReachedTheClipboard)
 {
     Load(kEveryObject);
-    Report().DetailGrid()->AddGroup();
+    DetailGridOf(Report())->AddGroup();
     Select({L"Group1", L"ByItem"});
     ExpectOneStep(qvdaEditCut);
-    EXPECT_EQ(NamesOf(Report().DetailGrid()->Groups), Names{L"ByItem"});
+    EXPECT_EQ(NamesOf(DetailGridOf(Report())->Groups), Names{L"ByItem"});
 
     // A group title has no column that could be copied.
     SelectObjects({&Find(L"Goods"), Find<CDSColumn>(L"DayColumn").TitleCell});

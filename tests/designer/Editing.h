@@ -3,12 +3,12 @@
 
 #include <ostream>
 
-#include "controls/base/DSTextBox.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "kit/Designer.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/DSTextBox.h"
 
 inline std::ostream& operator<<(std::ostream& stream, const RECT& rect)
 {

@@ -127,7 +127,7 @@ TEST_F(Format, TheCellsOfAColumnBandFollowItsColourThereAndBack)
 {
     Title(L"First").Select();
     Controller().SetSelectionBackColor(kRed);
-    Report().DetailGrid()->ColumnTitle().Select();
+    DetailGridOf(Report())->ColumnTitle().Select();
     ExpectOneStep([&] { Controller().SetSelectionBackColor(kBlue); });
     EXPECT_EQ(Title(L"First").BackColor, kRed);
     EXPECT_EQ(Title(L"Second").BackColor, kBlue);

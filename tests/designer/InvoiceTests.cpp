@@ -1,7 +1,6 @@
 // An invoice designed from an empty report as a user does it, by mouse and keys alone, then saved and opened again.
 #include <fstream>
 
-#include "controls/base/DSControl.h"
 #include "designer/Toolbar.h"
 #include "designer/actions/MenuCommands.h"
 #include "designer/layout/BandContainerWnd.h"
@@ -13,6 +12,7 @@
 #include "grids/groups/DSGroupSection.h"
 #include "inspector/InspectorFixture.h"
 #include "model/bands/ReportBands.h"
+#include "model/controls/DSControl.h"
 #include "model/data/DSRecordset.h"
 #include "resources/dialogs/DataSource.h"
 #include "resources/dialogs/DetailGrid.h"
@@ -107,7 +107,7 @@ TEST_F(Invoice, IsDesignedSavedAndOpenedAgainUnchanged)
     });
     PressToolbarButton(Designer(), IDS_TIP_DATA_SOURCE);
     PressToolbarButton(Designer(), IDS_TIP_GENERATE_FIELDS);
-    CDSDetailGrid& grid = *Report().DetailGrid();
+    CDSDetailGrid& grid = *DetailGridOf(Report());
     ASSERT_EQ(grid.Recordset().Fields.Count(), 5);
     if (grid.Columns.Count() > 0)
     {

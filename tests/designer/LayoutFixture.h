@@ -37,7 +37,7 @@ protected:
     CLayoutFrameWnd& Frame() const { return Designer().LayoutFrame(); }
     CLayoutPanelWnd& Panel() const { return Frame().Panel(); }
     CBandContainerWnd& Container() const { return Frame().Container(); }
-    CDSDetailGrid& Grid() const { return *Report().DetailGrid(); }
+    CDSDetailGrid& Grid() const { return *DetailGridOf(Report()); }
     CDSSectionBase& Head() const { return Report().ReportHeaders[0]; }
     CDSSectionBase& Foot() const { return Report().ReportFooters[0]; }
     static RECT BoundsOf(const CDSSectionBase& band) { return BandWindowOf(band).Bounds(); }

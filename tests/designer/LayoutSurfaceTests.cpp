@@ -1,9 +1,9 @@
 // The layout surface: where the bands go, what is painted, scrolling, drops, and the drags of edges and margins.
 #include "LayoutFixture.h"
-#include "controls/base/DSTextBox.h"
 #include "designer/bands/BandWindowView.h"
 #include "kit/Leaks.h"
 #include "model/bands/DSFloatSection.h"
+#include "model/controls/DSTextBox.h"
 #include "resources/strings/Toolbars.h"
 #include "support/draw/InterfaceColors.h"
 

@@ -1,8 +1,8 @@
 // Generating columns from fields, arranging them in the title layout dialog, and editing a title in the text dialog.
-#include "controls/base/DSTextBox.h"
 #include "grids/DetailGridFixture.h"
 #include "inspector/InspectorFixture.h"
 #include "kit/Modal.h"
+#include "model/controls/DSTextBox.h"
 #include "resources/dialogs/DetailGrid.h"
 #include "resources/dialogs/Editing.h"
 #include "support/util/Conversions.h"

@@ -24,7 +24,7 @@ public:
              (report.empty() ? "}" : ", " + report + "}"));
     }
 
-    CDSDetailGrid& Grid() const { return *Report().DetailGrid(); }
+    CDSDetailGrid& Grid() const { return *DetailGridOf(Report()); }
     CDSColumn& Column(std::wstring_view name) const { return Find<CDSColumn>(name); }
     CDSColumnTitleCell& Title(std::wstring_view name) const
     {

@@ -1,10 +1,10 @@
 // Where the cells of the detail grid lie, how it scrolls, what its bands draw, and resizing columns with the mouse.
-#include "controls/base/DSControl.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/inspector/panes/ExplorerWnd.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
+#include "model/controls/DSControl.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVTest

@@ -3,13 +3,13 @@
 #include <dlgs.h>
 
 #include "InspectorFixture.h"
-#include "controls/base/DSTextBox.h"
 #include "controls/graphic/DSPictureBox.h"
 #include "controls/text/DSRichTextBox.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "kit/Leaks.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/DSParameter.h"
 #include "model/properties/PropertyTable.h"
 #include "resources/dialogs/Editing.h"
@@ -239,7 +239,7 @@ TEST_F(PropertyEditorTest, ARefusedValueThatTheUserGoesBackToStopsTheAction)
         {"delete", [&] { DoAction(qvdaEditDelete); }},
         {"undo", [&] { DoAction(qvdaEditUndo); }},
         {"preview", [&] { ThrowIfFailed(Control().put_ViewMode(qvvmInPrint)); }},
-        {"column ruler", [&] { Mouse(ColumnRulerOf(*Report().DetailGrid())).Click({20, 12}); }},
+        {"column ruler", [&] { Mouse(ColumnRulerOf(*DetailGridOf(Report()))).Click({20, 12}); }},
     };
     for (const auto& [name, action] : actions)
     {

@@ -1,7 +1,6 @@
 // The clipboard's kinds of selection, in the design of kEveryObject.
 #include "kit/ClipboardKinds.h"
 
-#include "controls/base/DSControl.h"
 #include "controls/chart/DSChart.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
@@ -11,6 +10,7 @@
 #include "grids/groups/DSGroup.h"
 #include "kit/EveryObject.h"
 #include "model/bands/ReportBands.h"
+#include "model/controls/DSControl.h"
 #include "model/data/DSRecordset.h"
 
 namespace QVTest
@@ -21,7 +21,7 @@ using Source = const TestDesigner&;
 
 CDSDetailGrid& Grid(Source designer)
 {
-    return *designer.Report().DetailGrid();
+    return *DetailGridOf(designer.Report());
 }
 
 CDSChart& Chart(Source designer)

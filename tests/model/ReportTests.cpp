@@ -1,12 +1,12 @@
 // The report root: units, the design grid, names, and what it makes of a careless template.
 #include <set>
 
-#include "controls/base/DSControl.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
 #include "model/cells/DSCellBase.h"
+#include "model/controls/DSControl.h"
 #include "model/undo/ObjectEdits.h"
 #include "support/draw/OleFont.h"
 

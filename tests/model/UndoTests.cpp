@@ -258,9 +258,9 @@ TEST_F(Undoing, WhatATemplateLeavesOutComesBackWithUndo)
     SetProperty(plainCell(), L"BorderCustom", L"true");
     EXPECT_EQ(Saved(), plainBorder);
 
-    CDSDetailGrid& grid = *Report().DetailGrid();
+    CDSDetailGrid& grid = *DetailGridOf(Report());
     SetProperty(grid, L"IsCrossTab", L"true");
-    SetProperty(Report().DetailGrid()->CrossTab(), L"ListCols", L"2");
+    SetProperty(DetailGridOf(Report())->CrossTab(), L"ListCols", L"2");
     const std::string crossTab = Saved();
     SetProperty(*Report().DetailGrid(), L"IsCrossTab", L"false");
     DoAction(qvdaInsertColumn);

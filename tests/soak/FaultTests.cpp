@@ -14,7 +14,6 @@
 #include <sstream>
 
 #include "FaultTrials.h"
-#include "controls/base/EditOperations.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "data/fetch/ByteTransfer.h"
@@ -35,6 +34,7 @@
 #include "kit/Faults.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/EditOperations.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
@@ -632,7 +632,7 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
 class GridFaults : public DesignerTest
 {
 protected:
-    CDSDetailGrid& Grid() const { return *Report().DetailGrid(); }
+    CDSDetailGrid& Grid() const { return *DetailGridOf(Report()); }
 
     // Each run starts from the design with an object of every class, as `setUp` leaves it. After each, the design is
     // whole as `check` sees it, and one that failed saves what it saved before.

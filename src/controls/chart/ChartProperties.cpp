@@ -1,7 +1,7 @@
 // The property tables of the chart, its axes and its series.
-#include "controls/base/ControlProperties.h"
 #include "controls/chart/DSChart.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/ControlProperties.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/data/DSRecordset.h"

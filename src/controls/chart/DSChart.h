@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "controls/base/DSControl.h"
 #include "controls/chart/DSChartAxis.h"
 #include "controls/chart/DSChartSeries.h"
+#include "model/controls/DSControl.h"
 #include "model/core/OwnedList.h"
 #include "support/chart/ChartBaseImpl.h"
 

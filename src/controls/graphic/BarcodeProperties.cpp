@@ -1,6 +1,6 @@
 // The property table of the barcode.
-#include "controls/base/ControlProperties.h"
 #include "controls/graphic/DSBarcode.h"
+#include "model/controls/ControlProperties.h"
 #include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 

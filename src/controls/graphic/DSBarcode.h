@@ -1,7 +1,7 @@
 // A barcode on the layout: a control around the settings that the renderer draws from.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "support/barcode/BarcodeBaseImpl.h"
 
 namespace QVDesign

@@ -1,7 +1,7 @@
 // A straight line: one of the diagonals of the control's rectangle, which may have no width or no height.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 
 namespace QVDesign
 {

@@ -1,8 +1,8 @@
 // The picture box and the sources of its picture.
 #include "controls/graphic/DSPictureBox.h"
 
-#include "controls/base/ContentEditing.h"
 #include "controls/graphic/PictureLoading.h"
+#include "model/controls/ContentEditing.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/WholeStateScope.h"

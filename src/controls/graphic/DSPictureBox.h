@@ -1,7 +1,7 @@
 // The box that shows a picture: its own, a file's, one of the report's image list or one of the engine's.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign

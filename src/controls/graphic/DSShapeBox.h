@@ -1,7 +1,7 @@
 // The box that draws a figure with a pen and a fill.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "support/draw/Shapes.h"
 
 namespace QVDesign

@@ -1,8 +1,8 @@
 // The place of a report inside the report.
 #pragma once
 
-#include "controls/base/DSControl.h"
 #include "engine/contract/EngineReport.h"
+#include "model/controls/DSControl.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign

@@ -1,10 +1,10 @@
 // The property tables of shapes, lines, pictures and sub-reports.
-#include "controls/base/ControlProperties.h"
 #include "controls/graphic/DSLine.h"
 #include "controls/graphic/DSPictureBox.h"
 #include "controls/graphic/DSShapeBox.h"
 #include "controls/graphic/DSSubReport.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/ControlProperties.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/properties/PropertyTables.h"

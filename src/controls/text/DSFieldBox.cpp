@@ -1,7 +1,7 @@
 // The field box.
 #include "controls/text/DSFieldBox.h"
 
-#include "controls/base/ContentEditing.h"
+#include "model/controls/ContentEditing.h"
 #include "resources/strings/TypeNames.h"
 #include "support/vocabulary/ControlKinds.h"
 

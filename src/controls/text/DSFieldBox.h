@@ -1,7 +1,7 @@
 // The box that shows a field of the detail grid's recordset, in that field's format.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign
@@ -19,6 +19,7 @@ public:
 
     ObjectType GetType() const override;
     std::wstring BuildDisplayText() const override { return DataField.FormatFieldReferenceText(); }
+    void ShowDroppedItem(const CDSObject& field) override { SetDataField(field.Name); }
 
 private:
     void Exchange(EngineExchange& engine) override;

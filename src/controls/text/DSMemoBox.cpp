@@ -1,8 +1,8 @@
 // The memo box and its flow.
 #include "controls/text/DSMemoBox.h"
 
-#include "controls/base/ContentEditing.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/ContentEditing.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "resources/strings/Messages.h"

@@ -1,7 +1,7 @@
 // The box whose text can hold references and expressions, and can flow on into another box of its kind.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 
 namespace QVDesign
 {
@@ -21,6 +21,7 @@ public:
 
     ObjectType GetType() const override;
     std::wstring BuildDisplayText() const override { return Text; }
+    void ShowDroppedItem(const CDSObject& item) override { Text = item.GetReferenceText(); }
     void OnSiblingsLoaded() override { ResolveFlowTo(); }
 
 private:

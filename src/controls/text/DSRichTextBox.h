@@ -1,7 +1,7 @@
 // The box that shows RTF, its own or a field's.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign

@@ -1,7 +1,7 @@
 // The static box.
 #include "controls/text/DSStaticBox.h"
 
-#include "controls/base/ContentEditing.h"
+#include "model/controls/ContentEditing.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "resources/strings/TypeNames.h"

@@ -1,7 +1,7 @@
 // The box that shows a fixed text or a parameter of the report.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign
@@ -16,6 +16,7 @@ public:
 
     ObjectType GetType() const override;
     std::wstring BuildDisplayText() const override;
+    void ShowDroppedItem(const CDSObject& parameter) override { Parameter.Set(parameter.Name); }
 
 private:
     void EditContent() override;

@@ -1,7 +1,7 @@
 // The box that shows an aggregate of a field or an expression. Groups can be sorted by one.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign

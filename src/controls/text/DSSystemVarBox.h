@@ -1,7 +1,7 @@
 // The box that shows a value of the running report, such as the page number or the date.
 #pragma once
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 
 namespace QVDesign
 {

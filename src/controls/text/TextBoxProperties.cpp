@@ -1,5 +1,4 @@
 // The property tables of the boxes that show a text.
-#include "controls/base/ControlProperties.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSRichTextBox.h"
@@ -7,6 +6,7 @@
 #include "controls/text/DSSummaryBox.h"
 #include "controls/text/DSSystemVarBox.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/ControlProperties.h"
 #include "model/data/DSField.h"
 #include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"

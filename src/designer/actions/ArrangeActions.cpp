@@ -1,8 +1,8 @@
 // The actions that align, size, space and order the selected controls.
-#include "controls/base/DSTextBox.h"
-#include "controls/base/EditOperations.h"
 #include "designer/actions/Action.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSTextBox.h"
+#include "model/controls/EditOperations.h"
 #include "model/undo/ObjectEdits.h"
 
 namespace QVDesign

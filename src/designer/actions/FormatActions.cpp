@@ -1,8 +1,8 @@
 // The actions that set the font style, the alignment and the orientation of the selected texts.
-#include "controls/base/ControlMementos.h"
-#include "controls/base/DSTextBox.h"
 #include "designer/actions/Action.h"
 #include "designer/actions/FormatOperations.h"
+#include "model/controls/ControlMementos.h"
+#include "model/controls/DSTextBox.h"
 #include "model/undo/ValueMementos.h"
 
 namespace QVDesign

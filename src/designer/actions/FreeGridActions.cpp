@@ -1,8 +1,8 @@
 // The actions on the cells, the columns and the rows of a free grid.
-#include "controls/base/EditOperations.h"
 #include "designer/actions/Action.h"
 #include "designer/actions/FreeGridOperations.h"
 #include "grids/free/FreeGridMementos.h"
+#include "model/controls/EditOperations.h"
 #include "model/undo/ObjectEdits.h"
 
 namespace QVDesign

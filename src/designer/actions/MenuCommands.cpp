@@ -1,8 +1,6 @@
 // What the context menu's own commands do.
 #include "designer/actions/MenuCommands.h"
 
-#include "controls/base/ControlMementos.h"
-#include "controls/base/EditOperations.h"
 #include "controls/chart/DSChart.h"
 #include "controls/text/DSSummaryBox.h"
 #include "designer/bands/BandWindowView.h"
@@ -14,6 +12,8 @@
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/controls/ControlMementos.h"
+#include "model/controls/EditOperations.h"
 #include "model/data/DSRecordset.h"
 
 namespace QVDesign
@@ -42,7 +42,7 @@ bool ShowsGridToolbar(const ActionContext& context)
 
 void ToggleGridToolbar(const ActionContext& context)
 {
-    CDSDetailGrid* const grid = context.Report.DetailGrid();
+    CDSDetailGrid* const grid = DetailGridOf(context.Report);
     if (!grid)
         return;
     const bool show = !ShowsGridToolbar(context);
@@ -95,7 +95,7 @@ void InsertAlignedBox(const ActionContext& context)
     const POINT point =
         band.Designer().Settings().Unzoomed(POINT{BandWindowOf(band).ToClient(context.Controller.MenuPoint()).x, 1});
     const auto* const columnCell =
-        static_cast<CDSColumnContentCell*>(context.Report.DetailGrid()->ColumnContent().CellAt(point));
+        static_cast<CDSColumnContentCell*>(DetailGridOf(context.Report)->ColumnContent().CellAt(point));
     if (!columnCell)
         return;
 

@@ -26,7 +26,7 @@ CDSReport& TheReport(const ActionContext& context)
 
 CDSDetailGrid& TheGrid(const ActionContext& context)
 {
-    return *context.Report.DetailGrid();
+    return *DetailGridOf(context.Report);
 }
 
 CDSRecordset& TheGridData(const ActionContext& context)

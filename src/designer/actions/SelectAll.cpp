@@ -74,7 +74,7 @@ ObjectList AllCellsOf(CDSFreeGrid& grid)
 
 Candidates CollectAll(const ActionContext& context)
 {
-    const CDSDetailGrid* const grid = context.Report.DetailGrid();
+    const CDSDetailGrid* const grid = DetailGridOf(context.Report);
     CDSObject* const parent = context.Selection.First()->Parent();
     switch (context.Selection.Kind())
     {

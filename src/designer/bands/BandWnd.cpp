@@ -1,10 +1,10 @@
 // Painting and mouse routing of a band's window.
 #include "designer/bands/BandWnd.h"
 
-#include "controls/base/DSControl.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "platform/Handles.h"

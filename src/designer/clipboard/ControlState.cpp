@@ -1,10 +1,10 @@
 // Copying controls, and finding each pasted one a place in the cell where it can be seen.
 #include <cstring>
 
-#include "controls/base/DSControl.h"
 #include "designer/clipboard/CopyCutPasteStates.h"
 #include "designer/clipboard/PastedNames.h"
 #include "model/bands/DSFloatSection.h"
+#include "model/controls/DSControl.h"
 #include "model/undo/ObjectMementos.h"
 #include "resources/strings/Messages.h"
 #include "support/util/MessageBoxes.h"

@@ -34,7 +34,7 @@ void CStateCCPRecordset::RecordPasteUndo() const
     // Links to the fields lose them when the fields are replaced, so the record takes their owner with all below it.
     CDSRecordset& recordset = *TargetRecordset();
     if (recordset.BelongsToDetailGrid())
-        History().Push<CDetailGridMemento>(*Report().DetailGrid());
+        History().Push<CDetailGridMemento>(*DetailGridOf(Report()));
     else
         PushPropertyMementoFlags(*recordset.Parent(), kRefreshRepaint, true);
 }

@@ -56,14 +56,15 @@ bool CStateCCPDetailGrid::ConfirmPaste() const
 
 void CStateCCPDetailGrid::RecordPasteUndo() const
 {
-    if (CDSDetailGrid* const grid = Report().DetailGrid())
+    if (CDSDetailGrid* const grid = DetailGridOf(Report()))
         DeleteObject(*grid);
 }
 
 void CStateCCPDetailGrid::BuildPastedObjects(const ScratchList& pasted) const
 {
     PastedNames names(Report());
-    CDSDetailGrid& grid = Report().CreateDetailGrid();
+    Report().CreateDetailGrid();
+    CDSDetailGrid& grid = *DetailGridOf(Report());
     BuildAdded(grid, pasted.front());
     for (CDSGroup* group : grid.Groups)
         RenamePastedGroup(*group, names);
@@ -101,12 +102,12 @@ ScratchList CStateCCPColumn::ReadPastedObjects(std::span<const std::byte>) const
 
 void CStateCCPColumn::RecordPasteUndo() const
 {
-    History().Push<CDetailGridMemento>(*Report().DetailGrid());
+    History().Push<CDetailGridMemento>(*DetailGridOf(Report()));
 }
 
 void CStateCCPColumn::BuildPastedObjects(const ScratchList& pasted) const
 {
-    CDSDetailGrid& grid = *Report().DetailGrid();
+    CDSDetailGrid& grid = *DetailGridOf(Report());
     PastedNames names(Report());
     std::vector<CDSColumn*> columns;
     for (std::span rest(pasted); !rest.empty(); rest = rest.subspan(kObjectsPerColumn))
@@ -132,7 +133,7 @@ ScratchList CStateCCPGroup::StoreSelection() const
 void CStateCCPGroup::BuildPastedObjects(const ScratchList& pasted) const
 {
     PastedNames names(Report());
-    CDSGroup& group = Report().DetailGrid()->AddGroup();
+    CDSGroup& group = DetailGridOf(Report())->AddGroup();
     BuildAdded(group, pasted.front());
     RenamePastedGroup(group, names);
     Design().NotifyObservers(kEventObjectRenamed, &group);
@@ -141,17 +142,17 @@ void CStateCCPGroup::BuildPastedObjects(const ScratchList& pasted) const
 
 bool CStateCCPCrossTab::CanPasteInto() const
 {
-    return Report().DetailGrid() && Report().DetailGrid()->IsCrossTab;
+    return DetailGridOf(Report()) && DetailGridOf(Report())->IsCrossTab;
 }
 
 void CStateCCPCrossTab::RecordPasteUndo() const
 {
-    PushPropertyMementoFlags(Report().DetailGrid()->CrossTab(), kRefreshRepaint, true);
+    PushPropertyMementoFlags(DetailGridOf(Report())->CrossTab(), kRefreshRepaint, true);
 }
 
 void CStateCCPCrossTab::BuildPastedObjects(const ScratchList& pasted) const
 {
-    CDSCrossTab& crossTab = Report().DetailGrid()->CrossTab();
+    CDSCrossTab& crossTab = DetailGridOf(Report())->CrossTab();
     Designer().SetDirty(true);
     LoadPasted(crossTab, pasted.front());
     Design().NotifyObservers(kEventObjectListChanged | kEventValuesChanged, &crossTab);

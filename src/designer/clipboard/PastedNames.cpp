@@ -1,7 +1,7 @@
 // Settling the names of pasted controls.
 #include "designer/clipboard/PastedNames.h"
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 
 namespace QVCopyCutPaste
 {

@@ -1,10 +1,10 @@
 // The font and the colours of the selection, as the host and the toolbar read and set them.
 #include <cmath>
 
-#include "controls/base/DSTextBox.h"
 #include "designer/actions/FormatOperations.h"
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/controls/DSTextBox.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"
 #include "support/util/Conversions.h"

@@ -1,10 +1,10 @@
 // Showing the context menu and running what is chosen from it.
-#include "controls/base/EditOperations.h"
 #include "designer/actions/MenuCommands.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/states/LayoutState.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/EditOperations.h"
 #include "platform/Handles.h"
 #include "support/ui/PopupPosition.h"
 

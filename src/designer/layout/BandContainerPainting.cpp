@@ -70,7 +70,7 @@ void CBandContainerWnd::PaintCaptions(HDC dc, const RECT& area) const
     RECT rim = ClientRect();
     rim.top = rim.bottom - BottomRimHeight();
     FillDarkFaceRect(dc, rim);
-    if (const CDSDetailGrid* const grid = m_designer.Report()->DetailGrid())
+    if (const CDSDetailGrid* const grid = DetailGridOf(*m_designer.Report()))
         grid->PaintBesideBandWindows(dc);
 }
 

@@ -101,7 +101,7 @@ void CBandContainerWnd::BuildBandList()
     sections.push_back(&report->FloatSection());
     for (CDSSectionBase* section : sections)
         section->CreateBandWindow();
-    if (CDSDetailGrid* const grid = report->DetailGrid())
+    if (CDSDetailGrid* const grid = DetailGridOf(*report))
         grid->ColumnRuler.Create();
     for (CDSSectionBase* section : sections)
         section->UpdateCellRectIfLaidOut();
@@ -180,7 +180,7 @@ void CBandContainerWnd::ShowPlacement()
     SetClientSize(m_placement.Size.cx, m_placement.Size.cy);
     report->FloatSection().PlaceBandWindow(0);
 
-    CDSDetailGrid* const grid = report->DetailGrid();
+    CDSDetailGrid* const grid = DetailGridOf(*report);
     const bool showsGridTools = grid && !m_designer.IsPageDesign() && !m_designer.Settings().ViewFloatSection;
     m_toolbar->Place(m_placement.GridToolbar,
                      showsGridTools && m_designer.Settings().HasOption(qvdoShowDetailGridToolbar));
@@ -247,7 +247,7 @@ bool CBandContainerWnd::DropExplorerItem(CDSObject& item, POINT screenPoint, boo
     if (!report->DetailGrid() || item.GetDataKind() != DataKind::Field || !Contains(GridDropArea(), point))
         return false;
     if (!testOnly)
-        InsertColumnForField(*report->DetailGrid(), item.Name);
+        InsertColumnForField(*DetailGridOf(*report), item.Name);
     return true;
 }
 

@@ -89,7 +89,7 @@ std::vector<CDSBandObject*> ListBands(const CDSReport& report)
     if (report.PageHeader())
         bands.push_back(report.PageHeader());
     bands.insert(bands.end(), report.ReportHeaders.begin(), report.ReportHeaders.end());
-    if (CDSDetailGrid* const grid = report.DetailGrid())
+    if (CDSDetailGrid* const grid = DetailGridOf(report))
     {
         bands.push_back(grid);
         std::ranges::copy(grid->Bands(), std::back_inserter(bands));
@@ -133,7 +133,7 @@ BandPlacement PlaceBandsOnPage(const CDSReport& report)
     for (CDSReportHeader* header : report.ReportHeaders)
         y = PlaceBelow(*header, y);
     placement.GridTop = y;
-    CDSDetailGrid* const grid = report.DetailGrid();
+    CDSDetailGrid* const grid = DetailGridOf(report);
     if (grid)
         y = PlaceGridOnPage(*grid, y, placement);
     placement.GridBottom = y;

@@ -105,7 +105,7 @@ void DetailGridToolbar::UpdateButtons() const
 
 CDSDetailGrid* DetailGridToolbar::Grid() const
 {
-    return m_designer.Report() ? m_designer.Report()->DetailGrid() : nullptr;
+    return m_designer.Report() ? DetailGridOf(*m_designer.Report()) : nullptr;
 }
 
 void DetailGridToolbar::ShowColumnNumber() const

@@ -1,11 +1,11 @@
 // The tooltip that lies over a control whose text does not fit, and shows all of it.
 #include "designer/layout/TrackingTip.h"
 
-#include "controls/base/DSControl.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/DSControl.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVDesign

@@ -1,11 +1,11 @@
 // The items of the context menu: those of each state, and those that all have in common.
-#include "controls/base/DSControl.h"
 #include "designer/actions/MenuCommands.h"
 #include "designer/inspector/panes/ExplorerWnd.h"
 #include "designer/layout/LayoutFrameWnd.h"
 #include "designer/states/LayoutStates.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
 #include "model/data/DSRecordset.h"
 #include "resources/strings/Menus.h"
 #include "resources/strings/Toolbars.h"

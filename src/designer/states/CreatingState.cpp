@@ -1,10 +1,10 @@
 // Finding the cell for a new control, and creating it there.
 #include "designer/states/CreatingState.h"
 
-#include "controls/base/DSControl.h"
-#include "controls/base/EditOperations.h"
 #include "designer/controller/DesignerController.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
+#include "model/controls/EditOperations.h"
 #include "model/report/DSReport.h"
 
 namespace QVDesign

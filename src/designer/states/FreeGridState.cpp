@@ -1,11 +1,11 @@
 // The mouse and the keys inside a free grid.
 #include "designer/states/FreeGridState.h"
 
-#include "controls/base/EditOperations.h"
 #include "designer/actions/FreeGridOperations.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/states/LayoutStates.h"
 #include "designer/window/DesignerWnd.h"
+#include "model/controls/EditOperations.h"
 #include "support/ui/QVWindowBase.h"
 
 namespace QVDesign

@@ -1,12 +1,12 @@
 // What the states share: coordinates, the rubber band and the way into a quick editor.
 #include "designer/states/LayoutState.h"
 
-#include "controls/base/DSControl.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/quickedit/QuickEditor.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/DSControl.h"
 #include "support/draw/ResourceImages.h"
 
 namespace QVDesign

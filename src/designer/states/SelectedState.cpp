@@ -3,11 +3,11 @@
 
 #include <map>
 
-#include "controls/base/EditOperations.h"
 #include "controls/graphic/DSLine.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/EditOperations.h"
 #include "model/report/DSReport.h"
 #include "support/draw/Geometry.h"
 

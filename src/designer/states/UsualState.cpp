@@ -1,8 +1,6 @@
 // Selecting with the mouse, and the keys for bands, columns and cells.
 #include "designer/states/UsualState.h"
 
-#include "controls/base/DSControl.h"
-#include "controls/base/EditOperations.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/window/DesignerWnd.h"
@@ -10,6 +8,8 @@
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/DSControl.h"
+#include "model/controls/EditOperations.h"
 
 namespace QVDesign
 {

@@ -13,8 +13,7 @@
 
 namespace QVDesign
 {
-CDSColumn::CDSColumn(CDSDetailGrid& grid)
-    : CDSObject(grid, ExplorerImage::Column), CObjectAttacher(static_cast<CDSObject&>(*this))
+CDSColumn::CDSColumn(CDSDetailGrid& grid) : CDSColumnBase(grid, ExplorerImage::Column)
 {
     Width.SetPixelsX(kDefaultWidth, Scale());
 }
@@ -65,9 +64,10 @@ void CDSColumn::Rename(const std::wstring& name)
     Design().NotifyObservers(kEventObjectRenamed, TitleCell);
 }
 
-void CDSColumn::DeleteWithUndo()
+bool CDSColumn::RecordOwnDeletion()
 {
     History().Push<CDetailGridMemento>(Grid());
+    return true;
 }
 
 void CDSColumn::RemoveFromParent()

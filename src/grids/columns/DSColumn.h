@@ -1,7 +1,7 @@
 // A column of the detail grid: a name and a width. Its two cells belong to the column bands.
 #pragma once
 
-#include "model/core/ObjectLinks.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/report/RulerTickScale.h"
 
 namespace QVDesign
@@ -10,7 +10,7 @@ class CDSColumnContentCell;
 class CDSColumnTitleCell;
 class CDSDetailGrid;
 
-class CDSColumn final : public CDSObject, public CObjectAttacher
+class CDSColumn final : public CDSColumnBase
 {
 public:
     static constexpr int kDefaultWidth = 64;
@@ -26,8 +26,8 @@ public:
     CDSColumnTitleCell* TitleCell = nullptr;
 
     CDSDetailGrid& Grid() const;
-    // The pixels of the columns before this one.
-    int GetLeftOffset() const;
+    int GetLeftOffset() const override;
+    int GetPixelWidth() const override { return Width.Pixels; }
 
     // These two record nothing.
     void SetWidth(const GeometryPair& width);
@@ -37,7 +37,7 @@ public:
     ObjectType GetType() const override;
     bool IsNameUnique(std::wstring_view name) const override;
     void Rename(const std::wstring& name) override;
-    void DeleteWithUndo() override;
+    bool RecordOwnDeletion() override;
     void RemoveFromParent() override;
     void Select(bool extend = false) override;
     EngineObject GetEngineObject() const override;

@@ -266,9 +266,10 @@ void CDSColumnTitleCell::AddChildrenToInspectorList(ObjectList& list)
         child->AddToInspectorList(list);
 }
 
-void CDSColumnTitleCell::DeleteWithUndo()
+bool CDSColumnTitleCell::RecordOwnDeletion()
 {
     History().Push<CDetailGridMemento>(Grid());
+    return true;
 }
 
 void CDSColumnTitleCell::RemoveFromParent()

@@ -112,7 +112,7 @@ public:
     void AssignDroppedItem(CDSObject& item) override;
     void AddChildrenToExplorer(ObjectList& children) override;
     void AddChildrenToInspectorList(ObjectList& list) override;
-    void DeleteWithUndo() override;
+    bool RecordOwnDeletion() override;
     void RemoveFromParent() override;
     void Select(bool extend = false) override;
     EngineObject GetEngineObject() const override;

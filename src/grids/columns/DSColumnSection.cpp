@@ -3,10 +3,10 @@
 
 #include <ranges>
 
-#include "controls/base/DSControl.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnCell.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"

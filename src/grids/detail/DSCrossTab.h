@@ -1,7 +1,7 @@
 // The settings by which the engine turns a detail grid into a cross tab. The designer only keeps and edits them.
 #pragma once
 
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 #include "model/data/NamedLinks.h"
 
 namespace QVDesign

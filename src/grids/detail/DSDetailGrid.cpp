@@ -4,11 +4,11 @@
 #include <ranges>
 #include <unordered_map>
 
-#include "controls/base/DSTextBox.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSCrossTab.h"
 #include "grids/groups/DSGroup.h"
+#include "model/controls/DSTextBox.h"
 #include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
@@ -36,8 +36,7 @@ void Deselect(CDSObject& object)
 }
 
 CDSDetailGrid::CDSDetailGrid(CDSReport& report)
-    : CDSBandObject(report, ExplorerImage::DetailGrid, false),
-      CObjectAttacher(static_cast<CDSObject&>(*this)),
+    : CDSDetailGridBase(report, ExplorerImage::DetailGrid),
       BackColor(report.BackColor),
       m_columnRuler(Designer().MakeBandWindow(*this)),
       ColumnRuler(*m_columnRuler),
@@ -74,6 +73,16 @@ std::vector<CDSDetailChildSectionBase*> CDSDetailGrid::Bands() const
 NameSet CDSDetailGrid::ColumnNames() const
 {
     return NameSet::Of(m_columnTitle->Cells);
+}
+
+CDSColumnBase& CDSDetailGrid::GetColumn(int index) const
+{
+    return Columns[index];
+}
+
+CDSColumnBase* CDSDetailGrid::FindColumn(std::wstring_view name) const
+{
+    return FindByName(Columns, name);
 }
 
 CDSColumn& CDSDetailGrid::AddDetailColumn(bool notify)
@@ -294,5 +303,15 @@ void CDSDetailGrid::ConvertLengths(const UnitChange& change)
 {
     change.Convert(PageColumnSpacing.Units);
     change.Convert(AppendBlankColWidth);
+}
+
+std::unique_ptr<CDSDetailGridBase> MakeDetailGrid(CDSReport& report)
+{
+    return std::make_unique<CDSDetailGrid>(report);
+}
+
+CDSDetailGrid* DetailGridOf(const CDSReport& report)
+{
+    return static_cast<CDSDetailGrid*>(report.DetailGrid());
 }
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "grids/detail/GridNodes.h"
-#include "model/bands/DSBandObject.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/core/BandView.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/ObjectLinks.h"
@@ -23,7 +23,7 @@ class CDSGroup;
 class CDSRecordset;
 
 // Every column has one cell in each of the two column bands. The title tree decides the order of the columns.
-class CDSDetailGrid final : public CDSBandObject, public CObjectAttacher
+class CDSDetailGrid final : public CDSDetailGridBase
 {
 public:
     static constexpr int kMaxPageColumns = 50;
@@ -75,13 +75,16 @@ public:
 
     CDSColumnContent& ColumnContent() const { return *m_columnContent; }
     CDSColumnTitle& ColumnTitle() const { return *m_columnTitle; }
-    CDSRecordset& Recordset() const { return *m_recordset; }
+    CDSRecordset& Recordset() const override { return *m_recordset; }
     CDSCrossTab& CrossTab() const { return *m_crossTab; }
     // From the top down: the title, the group headers, the content, and the group footers with the innermost first.
     std::vector<CDSDetailChildSectionBase*> Bands() const;
 
-    // Columns and group title cells share one name space.
-    NameSet ColumnNames() const;
+    NameSet ColumnNames() const override;
+    int GetPageColumnCount() const override { return PageColumnCount; }
+    int GetColumnCount() const override { return Columns.Count(); }
+    CDSColumnBase& GetColumn(int index) const override;
+    CDSColumnBase* FindColumn(std::wstring_view name) const override;
     // The first column whose content cell holds nothing but a box of that field; null when there is none.
     CDSColumn* FindColumnByDataField(std::wstring_view fieldName) const;
 
@@ -111,7 +114,7 @@ public:
     const PenRecord* RowLinePen() const { return ShowRowLine && RowLine.Width > 0 ? &RowLine : nullptr; }
 
     // All in pixels at 100 %.
-    int GetColumnLineWidth() const { return ShowColLine ? BorderLineWidth(ColLine) : 0; }
+    int GetColumnLineWidth() const override { return ShowColLine ? BorderLineWidth(ColLine) : 0; }
     int GetRowLineWidth() const { return ShowRowLine ? BorderLineWidth(RowLine) : 0; }
     int GetPageColumnWidth() const;
     // The first `count` columns together.
@@ -119,8 +122,7 @@ public:
     int GetScrolledWidth() const { return GetColumnsWidth(m_currentColumn); }
     // Where the first column starts in the bands; negative once it is scrolled out.
     int GetGridLeft() const { return GetBorderInsets(Border).left - GetScrolledWidth(); }
-    // The columns with the border.
-    int GetTotalWidth() const;
+    int GetTotalWidth() const override;
 
     // The first column that is shown: the bands scroll by whole columns.
     int CurrentColumn() const { return m_currentColumn; }
@@ -186,4 +188,7 @@ private:
     int m_bandTop = 0;
     int m_currentColumn = 0;
 };
+
+// The report's detail grid; null when it has none.
+CDSDetailGrid* DetailGridOf(const CDSReport& report);
 }

@@ -28,7 +28,7 @@ void CDetailGridMemento::Undo(UndoContext& context)
     *shown = container.SetBandsAside();
 
     CDSReport& report = context.Report();
-    CDSDetailGrid& grid = report.ReplaceDetailGrid();
+    CDSDetailGridBase& grid = report.ReplaceDetailGrid();
     {
         const SilenceScope silence(designer.Design());
         RestoreObjectState(grid, state, true);

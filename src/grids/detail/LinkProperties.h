@@ -1,7 +1,7 @@
 // The row of a link to several fields or columns of the detail grid.
 #pragma once
 
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 #include "model/data/NamedLinks.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"

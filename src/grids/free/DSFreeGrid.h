@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "controls/base/DSControl.h"
 #include "grids/free/DSFreeGridCell.h"
 #include "grids/free/DSFreeGridTrack.h"
+#include "model/controls/DSControl.h"
 #include "model/core/OwnedList.h"
 
 namespace QVDesign

@@ -1,9 +1,9 @@
 // A free-grid cell's spans, its text, its neighbours and its stored values.
 #include "grids/free/DSFreeGridCell.h"
 
-#include "controls/base/ContentEditing.h"
 #include "controls/text/DSMemoBox.h"
 #include "grids/free/DSFreeGrid.h"
+#include "model/controls/ContentEditing.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/ExplorerImages.h"

@@ -82,9 +82,10 @@ CDSObject* CDSFreeGridTrack::GetDeleteTarget()
     return Grid().Count(Direction) > 1 ? this : nullptr;
 }
 
-void CDSFreeGridTrack::DeleteWithUndo()
+bool CDSFreeGridTrack::RecordOwnDeletion()
 {
     History().Push<CFreeGridMemento>(Grid());
+    return true;
 }
 
 void CDSFreeGridTrack::RemoveFromParent()

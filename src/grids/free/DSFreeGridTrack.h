@@ -1,7 +1,7 @@
 // The columns and rows of a free grid. A track is either: what they share is written once, along an axis.
 #pragma once
 
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 
 namespace QVDesign
 {
@@ -36,7 +36,7 @@ public:
     std::wstring GetDisplayName() const override { return GetName(); }
     // A grid keeps its last column and its last row.
     CDSObject* GetDeleteTarget() override;
-    void DeleteWithUndo() override;
+    bool RecordOwnDeletion() override;
     void RemoveFromParent() override;
     void Select(bool extend = false) override;
     EngineObject GetEngineObject() const override;

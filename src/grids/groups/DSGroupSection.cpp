@@ -57,10 +57,10 @@ private:
         device.FillSolidRect(CellRect(), GetSysColor(COLOR_GRAYTEXT));
         if (m_header.SameAsColumn)
             return;
-        for (const CDSColumn* column : m_header.OccupiedColumns.Columns())
+        for (const CDSColumnBase* column : m_header.OccupiedColumns.Columns())
         {
             const int left = CellRect().left + column->GetLeftOffset();
-            const RECT strip = RectAt(left, CellRect().top, column->Width.Pixels, RectHeight(CellRect()));
+            const RECT strip = RectAt(left, CellRect().top, column->GetPixelWidth(), RectHeight(CellRect()));
             device.FillSolidRect(Intersection(strip, CellRect()), BackColor);
         }
         DrawGridDots(device.Dc(), visible);

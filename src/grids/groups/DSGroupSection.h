@@ -1,8 +1,8 @@
 // The header and the footer of a group. Each has one cell, which spans the columns.
 #pragma once
 
-#include "grids/columns/ColumnLinks.h"
 #include "grids/detail/DSDetailChildSection.h"
+#include "model/controls/ColumnLinks.h"
 
 namespace QVDesign
 {

@@ -3,12 +3,12 @@
 
 #include <span>
 
-#include "controls/base/DSTextBox.h"
 #include "controls/chart/DSChart.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/free/DSFreeGrid.h"
 #include "grids/groups/DSGroup.h"
+#include "model/controls/DSTextBox.h"
 #include "model/data/DSField.h"
 #include "model/data/DSRecordset.h"
 #include "model/report/DSReport.h"
@@ -163,7 +163,7 @@ ScriptListing ListScripts(CDSReport& report)
 {
     ScriptListing listing;
     AddScriptItems(listing, report, kReportEvents);
-    if (const CDSDetailGrid* const grid = report.DetailGrid())
+    if (const CDSDetailGrid* const grid = DetailGridOf(report))
         AddDetailGrid(listing, *grid);
     report.ForEachObject([&](CDSObject& object) {
         if (dynamic_cast<CDSSectionBase*>(&object))

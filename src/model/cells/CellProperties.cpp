@@ -1,7 +1,7 @@
 // The property tables of the cells.
-#include "controls/base/ControlProperties.h"
-#include "controls/base/DSTextBox.h"
 #include "model/cells/DSCellBase.h"
+#include "model/controls/ControlProperties.h"
+#include "model/controls/DSTextBox.h"
 #include "model/properties/PropertyTables.h"
 #include "model/undo/ValueMementos.h"
 

@@ -1,7 +1,7 @@
 // The modes, the lines and the stored values of a grid cell.
 #include "model/cells/DSCellBase.h"
 
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"

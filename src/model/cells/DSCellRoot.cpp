@@ -3,9 +3,9 @@
 
 #include <ranges>
 
-#include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/cells/ControlFactory.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"

@@ -1,10 +1,8 @@
 // What becomes of a field or a parameter that is dropped on a cell.
-#include "controls/base/ContentEditing.h"
-#include "controls/base/EditOperations.h"
-#include "controls/text/DSFieldBox.h"
-#include "controls/text/DSMemoBox.h"
-#include "controls/text/DSStaticBox.h"
 #include "model/cells/DSCellBase.h"
+#include "model/controls/ContentEditing.h"
+#include "model/controls/DSTextBox.h"
+#include "model/controls/EditOperations.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
@@ -36,13 +34,7 @@ bool CanShow(const CDSControl& control, const CDSObject& item)
 
 void Bind(CDSControl& control, const CDSObject& item)
 {
-    if (auto* const memo = dynamic_cast<CDSMemoBox*>(&control))
-        memo->Text = item.GetReferenceText();
-    else if (IsField(item))
-        static_cast<CDSFieldBox&>(control).SetDataField(item.Name);
-    else
-        static_cast<CDSStaticBox&>(control).Parameter.Set(item.Name);
-
+    control.ShowDroppedItem(item);
     TextBoxOf(control).TextFormat.TextAlign = GetTextAlignForType(
         IsField(item) ? static_cast<const CDSField&>(item).Type : static_cast<const CDSParameter&>(item).FieldType());
 }

@@ -1,7 +1,7 @@
 // Painting a cell, at a cost that follows what is visible.
-#include "controls/base/DSControl.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "support/draw/DrawScopes.h"

@@ -8,7 +8,6 @@
 #include "model/core/SelectionList.h"
 #include "model/core/TreeRoot.h"
 #include "model/core/UndoHistory.h"
-#include "model/undo/ValueMementos.h"
 #include "support/util/Names.h"
 #include "support/util/ResourceStrings.h"
 
@@ -137,11 +136,6 @@ void CDSObject::AddToInspectorList(ObjectList& list)
 {
     list.push_back(this);
     AddChildrenToInspectorList(list);
-}
-
-void CDSObject::DeleteWithUndo()
-{
-    History().Push<CDeleteObjectMemento>(*this);
 }
 
 void CDSObject::CollectRelations(std::vector<ObjectRelationGroup>& groups)

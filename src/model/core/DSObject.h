@@ -142,8 +142,9 @@ public:
 
     // The object that is deleted in this one's place; null when it cannot be deleted.
     virtual CDSObject* GetDeleteTarget() { return this; }
-    // Records the deletion that is about to happen.
-    virtual void DeleteWithUndo();
+    // Records the deletion that is about to happen in the object's own way, and answers whether it did; when it
+    // answers false, the deletion is recorded as the removal of this object.
+    virtual bool RecordOwnDeletion() { return false; }
     // Has the parent destroy this object. Callers use RemoveObject or DeleteObject.
     virtual void RemoveFromParent() {}
     virtual void MoveToIndex(int) {}

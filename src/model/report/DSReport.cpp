@@ -1,8 +1,8 @@
 // The report's children: adding, moving and removing them, and walking the tree.
 #include "model/report/DSReport.h"
 
-#include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSFloatSection.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/bands/ReportBands.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/DesignSite.h"
@@ -51,16 +51,15 @@ bool CDSReport::AreLayoutCommandsEnabled() const
     return !m_owner.Settings().OnlyLayout && (!BandsInOrder().empty() || m_owner.Settings().ViewFloatSection);
 }
 
-CDSDetailGrid& CDSReport::CreateDetailGrid()
+CDSDetailGridBase& CDSReport::CreateDetailGrid()
 {
-    ChangeBandList(
-        *this, [&] { m_detailGrid = std::make_unique<CDSDetailGrid>(*this); }, [&] { m_detailGrid.reset(); });
+    ChangeBandList(*this, [&] { m_detailGrid = MakeDetailGrid(*this); }, [&] { m_detailGrid.reset(); });
     return *m_detailGrid;
 }
 
-CDSDetailGrid& CDSReport::ReplaceDetailGrid()
+CDSDetailGridBase& CDSReport::ReplaceDetailGrid()
 {
-    auto grid = std::make_unique<CDSDetailGrid>(*this);
+    auto grid = MakeDetailGrid(*this);
     if (m_detailGrid)
     {
         Selection().SelectReport();

@@ -15,7 +15,7 @@
 
 namespace QVDesign
 {
-class CDSDetailGrid;
+class CDSDetailGridBase;
 class CDSFloatSection;
 class CDSPageFooter;
 class CDSPageHeader;
@@ -110,14 +110,14 @@ public:
     // These four are null when the report has none.
     CDSPageHeader* PageHeader() const { return m_pageHeader.get(); }
     CDSPageFooter* PageFooter() const { return m_pageFooter.get(); }
-    CDSDetailGrid* DetailGrid() const { return m_detailGrid.get(); }
+    CDSDetailGridBase* DetailGrid() const { return m_detailGrid.get(); }
     CDSRecordset* DetailRecordset() const;
     CDSFloatSection& FloatSection() const { return *m_floatSection; }
     bool IsEmpty() const;
     bool AreLayoutCommandsEnabled() const;
 
     // None of these records undo. The Create forms replace what is there; the Add forms give a unique name.
-    CDSDetailGrid& CreateDetailGrid();
+    CDSDetailGridBase& CreateDetailGrid();
     CDSPageHeader& CreatePageHeader();
     CDSPageFooter& CreatePageFooter();
     CDSReportHeader& AddReportHeader();
@@ -126,7 +126,7 @@ public:
     // Puts an empty grid in the place of the current one and leaves the band windows to the caller. Inside an undo
     // step the old grid stays until the step ends, without the links that led to it, so that a step that fails can
     // put it back whole.
-    CDSDetailGrid& ReplaceDetailGrid();
+    CDSDetailGridBase& ReplaceDetailGrid();
     void MoveReportHeader(const CDSReportHeader& header, int index);
     void MoveReportFooter(const CDSReportFooter& footer, int index);
     void MoveParameter(const CDSParameter& parameter, int index);
@@ -229,7 +229,7 @@ private:
     int m_designWidth = -1;
     bool m_widenedByDetailGrid = false;
     EnginePicture m_filePicture;
-    std::unique_ptr<CDSDetailGrid> m_detailGrid;
+    std::unique_ptr<CDSDetailGridBase> m_detailGrid;
     std::unique_ptr<CDSPageHeader> m_pageHeader;
     std::unique_ptr<CDSPageFooter> m_pageFooter;
     std::unique_ptr<CDSFloatSection> m_floatSection;

@@ -1,8 +1,8 @@
 // Building the tree from an engine report, and writing it back.
 #include "model/report/DSReport.h"
 
-#include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSFloatSection.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/bands/ReportBands.h"
 #include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
@@ -22,9 +22,20 @@ void LoadList(CDSReport& report, OwnedList<T>& list, const EngineCollection& ite
 }
 
 template <typename T>
+std::unique_ptr<T> MakeNew(CDSReport& report, const std::unique_ptr<T>&)
+{
+    return std::make_unique<T>(report);
+}
+
+std::unique_ptr<CDSDetailGridBase> MakeNew(CDSReport& report, const std::unique_ptr<CDSDetailGridBase>&)
+{
+    return MakeDetailGrid(report);
+}
+
+template <typename T>
 void LoadOptional(CDSReport& report, std::unique_ptr<T>& object, const EngineObject& engine)
 {
-    object = engine ? std::make_unique<T>(report) : nullptr;
+    object = engine ? MakeNew(report, object) : nullptr;
     if (object)
         object->AttachEngineObject(engine, true);
 }

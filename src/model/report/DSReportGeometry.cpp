@@ -1,7 +1,7 @@
 // The report's unit, its design width and its design grid.
 #include "model/report/DSReport.h"
 
-#include "grids/detail/DSDetailGrid.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "support/draw/Geometry.h"
@@ -54,7 +54,7 @@ void CDSReport::UpdateDesignWidth()
 {
     const int printable = std::max(Page.PrintableWidth(), 0);
     m_widenedByDetailGrid = m_detailGrid && m_owner.Settings().AsDetailGridWidth && !m_owner.IsPageDesign() &&
-                            m_detailGrid->PageColumnCount == 1 && m_detailGrid->GetTotalWidth() >= printable;
+                            m_detailGrid->GetPageColumnCount() == 1 && m_detailGrid->GetTotalWidth() >= printable;
     m_designWidth = m_widenedByDetailGrid ? m_detailGrid->GetTotalWidth() : printable;
 }
 

@@ -1,9 +1,9 @@
 // Making names unique, and the report's tests for them.
 #include "model/report/UniqueNames.h"
 
-#include "controls/base/DSControl.h"
-#include "grids/detail/DSDetailGrid.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
 #include "model/data/DSParameter.h"
 #include "model/report/DSReport.h"
 #include "support/vocabulary/EnumTables.h"

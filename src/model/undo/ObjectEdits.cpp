@@ -21,7 +21,8 @@ void DeleteObject(CDSObject& object)
         return;
     }
     const UndoGroup step(object.History());
-    target->DeleteWithUndo();
+    if (!target->RecordOwnDeletion())
+        object.History().Push<CDeleteObjectMemento>(*target);
     RemoveObject(*target);
 }
 

@@ -1,7 +1,7 @@
 // Swapping fonts, heights, positions and cell contents.
 #include "model/undo/ValueMementos.h"
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"

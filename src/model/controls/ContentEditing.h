@@ -1,7 +1,7 @@
 // What the boxes share when their content is edited on the layout.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/undo/ObjectMementos.h"

@@ -1,5 +1,5 @@
 // Measuring, drawing and storing the text of a box.
-#include "controls/base/DSTextBox.h"
+#include "model/controls/DSTextBox.h"
 
 #include "model/cells/DSCellBase.h"
 #include "model/data/DSField.h"

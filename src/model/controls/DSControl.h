@@ -1,7 +1,7 @@
 // The base of everything that is placed in a cell: boxes, lines, pictures, charts, barcodes and free grids.
 #pragma once
 
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/ClickKeys.h"
 #include "model/core/PointerShape.h"
@@ -133,6 +133,9 @@ public:
     virtual void SelectAtPoint(ClickKeys keys, POINT point);
     // A control with cells of its own hands the drop to one of them; see CDSCellRoot::DropItem.
     virtual bool DropItem(CDSObject&, POINT, [[maybe_unused]] bool testOnly) { return false; }
+    // Shows a field or a parameter that was dropped on the control, in the way of its kind. The cell offers each kind
+    // only what it can show: a memo box either, a field box a field, a static box a parameter.
+    virtual void ShowDroppedItem(const CDSObject&) {}
 
     // Draws the control and, while it is selected, its handles or its lock marker.
     void DrawWithHandles(CDrawDevice& device) const;

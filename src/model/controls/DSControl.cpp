@@ -1,5 +1,5 @@
 // A control as an object of the design tree: its place there, its stored values and its font.
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 
 #include "model/cells/DSCellRoot.h"
 #include "model/core/DesignSite.h"

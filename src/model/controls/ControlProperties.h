@@ -1,7 +1,7 @@
 // The rows that several kinds of control share with each other, or with the plain cells of grids.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "model/data/NamedLinks.h"
 #include "model/properties/SharedProperties.h"
 

@@ -1,6 +1,6 @@
 // What every control draws round its content, and the marks of a selected one.
-#include "controls/base/DSControl.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "resources/icons/Icons.h"
 #include "support/draw/DrawScopes.h"

@@ -1,8 +1,7 @@
 // Column links from their texts and back.
-#include "grids/columns/ColumnLinks.h"
+#include "model/controls/ColumnLinks.h"
 
-#include "grids/columns/DSColumn.h"
-#include "grids/detail/DSDetailGrid.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Inspector.h"
 #include "resources/strings/Messages.h"
@@ -17,15 +16,15 @@ namespace
 constexpr std::wstring_view kGridLeft = L"(GridLeft)";
 constexpr std::wstring_view kGridRight = L"(GridRight)";
 
-CDSColumn* FindColumn(const CDSReport& report, std::wstring_view name)
+CDSColumnBase* FindColumn(const CDSReport& report, std::wstring_view name)
 {
-    return report.DetailGrid() ? FindByName(report.DetailGrid()->Columns, name) : nullptr;
+    return report.DetailGrid() ? report.DetailGrid()->FindColumn(name) : nullptr;
 }
 }
 
-CDSColumn* AlignColumnLink::Column() const
+CDSColumnBase* AlignColumnLink::Column() const
 {
-    return IsEmpty() || Edge() != GridEdge::None ? nullptr : static_cast<CDSColumn*>(&Entries().front().Object());
+    return IsEmpty() || Edge() != GridEdge::None ? nullptr : static_cast<CDSColumnBase*>(&Entries().front().Object());
 }
 
 GridEdge AlignColumnLink::Edge() const
@@ -66,10 +65,10 @@ void AlignColumnLink::Set(std::wstring_view text)
 
 bool AlignColumnLink::Resolve(std::wstring_view text, std::wstring_view leftEdge, std::wstring_view rightEdge)
 {
-    CDSDetailGrid* const grid = Report().DetailGrid();
+    CDSDetailGridBase* const grid = Report().DetailGrid();
     if (!grid || text.empty())
         Clear();
-    else if (CDSColumn* const column = FindColumn(Report(), text))
+    else if (CDSColumnBase* const column = FindColumn(Report(), text))
         Assign({{column}});
     else if (text == leftEdge || text == rightEdge)
         Assign({{grid, {.Edge = text == leftEdge ? GridEdge::Left : GridEdge::Right}}});
@@ -78,11 +77,11 @@ bool AlignColumnLink::Resolve(std::wstring_view text, std::wstring_view leftEdge
     return true;
 }
 
-std::vector<CDSColumn*> ObjectListLink::Columns() const
+std::vector<CDSColumnBase*> ObjectListLink::Columns() const
 {
-    std::vector<CDSColumn*> columns;
+    std::vector<CDSColumnBase*> columns;
     for (const Entry& entry : Entries())
-        columns.push_back(static_cast<CDSColumn*>(&entry.Object()));
+        columns.push_back(static_cast<CDSColumnBase*>(&entry.Object()));
     return columns;
 }
 
@@ -91,7 +90,7 @@ void ObjectListLink::Parse(std::wstring_view text, bool strict)
     std::vector<Entry> entries;
     for (const std::wstring& name : SplitByDelimiters(text, L";"))
     {
-        if (CDSColumn* const column = FindColumn(Report(), name))
+        if (CDSColumnBase* const column = FindColumn(Report(), name))
             entries.push_back({column});
         else if (strict)
             throw CQVException(IDS_NO_SUCH_COLUMN, name);
@@ -111,7 +110,12 @@ std::vector<std::wstring> FillAlignColumnList(const CDSReport& report)
 
 ObjectList CollectDetailGridColumns(const CDSReport& report)
 {
-    const CDSDetailGrid* const grid = report.DetailGrid();
-    return grid ? ObjectList(grid->Columns.begin(), grid->Columns.end()) : ObjectList();
+    ObjectList columns;
+    if (const CDSDetailGridBase* const grid = report.DetailGrid())
+    {
+        for (int index = 0; index < grid->GetColumnCount(); ++index)
+            columns.push_back(&grid->GetColumn(index));
+    }
+    return columns;
 }
 }

@@ -8,7 +8,7 @@
 
 namespace QVDesign
 {
-class CDSColumn;
+class CDSColumnBase;
 class CDSReport;
 
 // Leads to a column of the detail grid or to one of the grid's edges.
@@ -18,7 +18,7 @@ public:
     explicit AlignColumnLink(CObjectAttachee& owner) : CLinkBase(owner, Arity::One) {}
 
     // Null for an edge.
-    CDSColumn* Column() const;
+    CDSColumnBase* Column() const;
     GridEdge Edge() const;
     bool HasSameTarget(const AlignColumnLink& other) const;
 
@@ -40,7 +40,7 @@ class ObjectListLink : public CLinkBase
 public:
     explicit ObjectListLink(CObjectAttachee& owner) : CLinkBase(owner, Arity::Many) {}
 
-    std::vector<CDSColumn*> Columns() const;
+    std::vector<CDSColumnBase*> Columns() const;
     std::wstring Text() const { return JoinNames(); }
     void Load(std::wstring_view text) { Parse(text, false); }
     void Set(std::wstring_view text) { Parse(text, true); }

@@ -1,8 +1,8 @@
 // Swapping text alignments and dockings.
-#include "controls/base/ControlMementos.h"
+#include "model/controls/ControlMementos.h"
 
-#include "controls/base/DSTextBox.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSTextBox.h"
 
 namespace QVUndoRedo
 {

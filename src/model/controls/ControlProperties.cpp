@@ -1,9 +1,9 @@
 // The property table that every control has, and that of the text boxes.
-#include "controls/base/ControlProperties.h"
+#include "model/controls/ControlProperties.h"
 
-#include "controls/base/ControlMementos.h"
-#include "controls/base/DSTextBox.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/controls/ControlMementos.h"
+#include "model/controls/DSTextBox.h"
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/properties/PropertyTables.h"

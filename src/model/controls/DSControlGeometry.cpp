@@ -1,6 +1,6 @@
 // The rectangles and handles of a control, and its answers to the mouse.
-#include "controls/base/DSControl.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 
 namespace QVDesign

@@ -1,7 +1,7 @@
 // Creating, moving and sizing controls and bands as undo steps.
-#include "controls/base/EditOperations.h"
+#include "model/controls/EditOperations.h"
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/report/DSReport.h"

@@ -1,8 +1,7 @@
 // Placing a control: by its bounds, by its cell (docking, anchors, centring) or by columns of the detail grid.
-#include "controls/base/DSControl.h"
-#include "grids/columns/DSColumn.h"
-#include "grids/detail/DSDetailGrid.h"
+#include "model/bands/DetailGridBase.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
 #include "model/undo/ObjectMementos.h"
@@ -12,11 +11,11 @@ namespace QVDesign
 {
 namespace
 {
-const CDSColumn* ColumnOf(const AlignColumnLink& link, const CDSDetailGrid& grid)
+const CDSColumnBase* ColumnOf(const AlignColumnLink& link, const CDSDetailGridBase& grid)
 {
     if (link.Edge() == GridEdge::None)
         return link.Column();
-    return grid.Columns.At(link.Edge() == GridEdge::Left ? 0 : grid.Columns.Count() - 1);
+    return &grid.GetColumn(link.Edge() == GridEdge::Left ? 0 : grid.GetColumnCount() - 1);
 }
 }
 
@@ -105,8 +104,8 @@ void CDSControl::ApplyAlignDetailColumn()
 {
     if (!IsColumnAligned())
         return;
-    const CDSDetailGrid* const grid = Report().DetailGrid();
-    if (!grid || grid->Columns.IsEmpty())
+    const CDSDetailGridBase* const grid = Report().DetailGrid();
+    if (!grid || grid->GetColumnCount() == 0)
     {
         AlignColumn.Clear();
         AlignColumnEx.Clear();
@@ -114,8 +113,8 @@ void CDSControl::ApplyAlignDetailColumn()
         return;
     }
 
-    const CDSColumn* first = ColumnOf(AlignColumn ? AlignColumn : AlignColumnEx, *grid);
-    const CDSColumn* last = ColumnOf(AlignColumnEx ? AlignColumnEx : AlignColumn, *grid);
+    const CDSColumnBase* first = ColumnOf(AlignColumn ? AlignColumn : AlignColumnEx, *grid);
+    const CDSColumnBase* last = ColumnOf(AlignColumnEx ? AlignColumnEx : AlignColumn, *grid);
     if (first->GetLeftOffset() > last->GetLeftOffset())
         std::swap(first, last);
 
@@ -123,7 +122,7 @@ void CDSControl::ApplyAlignDetailColumn()
     const LONG line = grid->GetColumnLineWidth();
     const RECT insets = GetBorderInsets(Border);
     const int left = first->GetLeftOffset() - std::min(line, insets.left);
-    const int right = last->GetLeftOffset() + last->Width.Pixels + std::max(line - insets.right, 0L);
+    const int right = last->GetLeftOffset() + last->GetPixelWidth() + std::max(line - insets.right, 0L);
 
     // Inside an undo step the place goes through the journal, so that a step that fails puts the control back beside
     // the grid that it puts back, without laying anything out.

@@ -1,7 +1,7 @@
 // The base of the five boxes that show a text.
 #pragma once
 
-#include "controls/base/DSControl.h"
+#include "model/controls/DSControl.h"
 #include "support/text/TextFormatInfo.h"
 
 namespace ZERudov
