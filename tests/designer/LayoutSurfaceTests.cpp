@@ -86,6 +86,9 @@ TEST_F(LayoutSurface, PaintingInPiecesGivesTheSamePictureAndLeaksNothing)
             EXPECT_TRUE(Screenshot() == whole) << mode << " at " << percent;
         }
     }
+    // Run alone, this test sees the process keep GDI objects through the first two loads of the template, and none
+    // after them; ExpectNoLeaks warms up once, so one load comes first.
+    Load(kEveryBand), Screenshot();
     ExpectNoLeaks([&] { Load(kEveryBand), Screenshot(); });
 }
 
