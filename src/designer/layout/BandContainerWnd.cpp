@@ -178,7 +178,7 @@ void CBandContainerWnd::ShowPlacement()
 {
     const CDSReport* const report = m_designer.Report();
     SetClientSize(m_placement.Size.cx, m_placement.Size.cy);
-    report->FloatSection().PlaceBandWindow(0);
+    PlaceFloatSection(report->FloatSection(), ClientRect());
 
     CDSDetailGrid* const grid = DetailGridOf(*report);
     const bool showsGridTools = grid && !m_designer.IsPageDesign() && !m_designer.Settings().ViewFloatSection;

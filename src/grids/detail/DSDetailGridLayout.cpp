@@ -113,13 +113,8 @@ int CDSDetailGrid::GetBandHeight() const
     return GetCaptionHeight() + (IsColumnRulerShown() ? RulerThickness() : 0);
 }
 
-void CDSDetailGrid::PlaceBandWindow(int top)
+int CDSDetailGrid::GetBandTop() const
 {
-    const DesignSite& designer = Designer();
-    const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
-    m_bandTop = top;
-    ColumnRuler.Place(
-        RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetPageColumnWidth()), RulerThickness()),
-        IsColumnRulerShown(), false);
+    return ColumnRuler.Bounds().top - GetCaptionHeight();
 }
 }

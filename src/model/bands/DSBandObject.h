@@ -20,8 +20,6 @@ public:
     // The caption and the zoomed content together.
     virtual int GetBandHeight() const = 0;
     virtual bool HasBandWindow() const = 0;
-    // Moves, shows or hides the band's window for a caption at `top`.
-    virtual void PlaceBandWindow(int top) = 0;
     virtual void DrawCaption(HDC dc) const;
 
     RECT GetCaptionRect() const;
