@@ -31,8 +31,9 @@ public:
     void Create() override;
     void Destroy() override;
     bool Exists() const override;
-    RECT Bounds() const override;
-    bool IsShown() const override;
+    // In the band container's coordinates, zoomed. Empty without a window.
+    RECT Bounds() const;
+    bool IsShown() const;
     void Invalidate() override;
     void Invalidate(const RECT& area) override;
 

@@ -3,6 +3,7 @@
 
 #include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
+#include "designer/layout/BandCaptions.h"
 #include "designer/layout/DetailGridToolbar.h"
 #include "designer/layout/EdgeDrag.h"
 #include "designer/layout/LayoutPanelWnd.h"
@@ -332,7 +333,7 @@ void CBandContainerWnd::OnKillFocus()
 
 void CBandContainerWnd::RepaintCaption(const CDSBandObject& band)
 {
-    Invalidate(band.GetCaptionRect(), false);
+    Invalidate(CaptionRect(band), false);
 }
 
 void CBandContainerWnd::TakeFocus()
@@ -362,7 +363,7 @@ void CBandContainerWnd::OnEdgeButtonDown(UINT, POINT point)
         return;
     for (CDSBandObject* band : Bands())
     {
-        if (!band->IsKindOf(ClassId::FloatSection) && band->OnCaptionClick(point))
+        if (!band->IsKindOf(ClassId::FloatSection) && ClickCaption(*band, point))
             break;
     }
 }

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "designer/bands/BandWindowView.h"
+#include "designer/layout/BandCaptions.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/window/DesignerWnd.h"
 #include "grids/columns/DSColumnTitle.h"
@@ -40,7 +41,7 @@ void PlaceSectionWindow(CDSSectionBase& section, int top)
     section.UpdateCellRectIfLaidOut(true);
     if (BandWindowView* const view = BandViewOf(section))
     {
-        view->Place(RectAt(left, top + section.GetCaptionHeight(), designer.Settings().Zoomed(section.GetWindowWidth()),
+        view->Place(RectAt(left, top + CaptionHeight(section), designer.Settings().Zoomed(section.GetWindowWidth()),
                            designer.Settings().Zoomed(section.Height.Pixels)),
                     shown, false);
     }
@@ -49,8 +50,9 @@ void PlaceSectionWindow(CDSSectionBase& section, int top)
 void PlaceColumnRuler(CDSDetailGrid& grid, int top)
 {
     const int left = WindowLeft(grid);
-    ColumnRulerViewOf(grid).Place(RectAt(left, top + grid.GetCaptionHeight(),
-                                         grid.Designer().Settings().Zoomed(grid.GetPageColumnWidth()), RulerThickness()),
+    ColumnRulerViewOf(grid).Place(RectAt(left, top + CaptionHeight(grid),
+                                         grid.Designer().Settings().Zoomed(grid.GetPageColumnWidth()),
+                                         RulerThickness()),
                                   grid.IsColumnRulerShown(), false);
 }
 
@@ -67,13 +69,13 @@ void PlaceBandWindow(CDSBandObject& band, int top)
 int PlaceBelow(CDSBandObject& band, int top)
 {
     PlaceBandWindow(band, top);
-    return top + band.GetBandHeight();
+    return top + BandHeight(band);
 }
 
 // Answers where the band starts.
 int PlaceAbove(CDSBandObject& band, int bottom)
 {
-    const int top = bottom - band.GetBandHeight();
+    const int top = bottom - BandHeight(band);
     PlaceBandWindow(band, top);
     return top;
 }
@@ -98,7 +100,7 @@ void PlaceGridTools(CDSDetailGrid& grid, int top, BandPlacement& placement)
         designer.Settings().Zoomed(grid.Report().Page.LeftMargin.Pixels) + GetBorderInsets(grid.Border).left;
     placement.GridToolbar = {left, top};
     const bool hasToolbar = designer.Settings().HasOption(qvdoShowDetailGridToolbar);
-    PlaceBandWindow(grid, hasToolbar ? top + designer.BandContainer().ToolbarStripHeight() : top);
+    PlaceBandWindow(grid, hasToolbar ? top + DesignerWindowOf(grid).BandContainer().ToolbarStripHeight() : top);
 }
 
 // Answers the bottom of the grid's last band.
@@ -117,7 +119,7 @@ int PlaceGridOnPage(CDSDetailGrid& grid, int top, BandPlacement& placement)
 
     const int contentBottom = y;
     if (FillsWithBlankRows(grid))
-        y += CountBlankRows(grid) * grid.ColumnContent().GetBandHeight();
+        y += CountBlankRows(grid) * BandHeight(grid.ColumnContent());
     for (CDSGroup* group : grid.Groups | std::views::reverse)
         y = PlaceBelow(group->Footer(), y);
     PlaceGridTools(grid, FillsWithBlankRows(grid) ? contentBottom : y, placement);

@@ -135,15 +135,9 @@ public:
     // The same, and the whole layout where the design width follows the grid's.
     void RefreshLayout();
     void InvalidateGridBands() const;
-    // Fills what the bands and the ruler leave of the band container's width.
-    void PaintBesideBandWindows(HDC dc) const;
-
     // Whether the ruler over the columns is shown: the options ask for it, and the grid is expanded or on the page.
     bool IsColumnRulerShown() const;
 
-    int GetBandTop() const override;
-    int GetCaptionHeight() const override;
-    int GetBandHeight() const override;
     bool HasBandWindow() const override { return false; }
 
     ObjectType GetType() const override;

@@ -114,16 +114,6 @@ void CDSSectionBase::DrawBand(CDrawDevice& device) const
     DrawBandOverlay(device);
 }
 
-int CDSSectionBase::GetBandTop() const
-{
-    return (m_view ? m_view->Bounds().top : 0) - GetCaptionHeight();
-}
-
-int CDSSectionBase::GetBandHeight() const
-{
-    return GetCaptionHeight() + (IsContentVisible() ? Designer().Settings().Zoomed(Height.Pixels) : 0);
-}
-
 int CDSSectionBase::GetWindowWidth() const
 {
     return Report().DesignWidth();

@@ -51,8 +51,6 @@ public:
     // Paints the cells and the overlay in pixels at 100 %.
     void DrawBand(CDrawDevice& device) const;
 
-    int GetBandTop() const override;
-    int GetBandHeight() const override;
     bool HasBandWindow() const override { return true; }
 
     CDSObject* FindChild(const ObjectPathElement& step) override;
