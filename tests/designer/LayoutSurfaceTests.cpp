@@ -1,6 +1,8 @@
 // The layout surface: where the bands go, what is painted, scrolling, drops, and the drags of edges and margins.
 #include "LayoutFixture.h"
 #include "designer/bands/BandWindowView.h"
+#include "designer/layout/BandCaptions.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "kit/Leaks.h"
 #include "model/bands/DSFloatSection.h"
 #include "model/controls/DSTextBox.h"
@@ -30,10 +32,10 @@ TEST_F(LayoutSurface, NormalDesignStacksCaptionsAndBands)
     EXPECT_EQ(Container().ClientRect(), (RECT{0, 0, 576, title + 258 + 3}));
     EXPECT_EQ(Image::OfWindow(Container()).At(300, title + 259), GetDarkFaceColor());
 
-    Mouse(Container()).Click(RectCenter(Head().GetExpandBoxRect()));
+    Mouse(Container()).Click(RectCenter(ExpandBoxRect(Head())));
     EXPECT_FALSE(BandWindowOf(Head()).IsShown());
     EXPECT_EQ(Tops(Container())[2], title - 48);
-    Mouse(Container()).Click({300, Head().GetBandTop() + 9});
+    Mouse(Container()).Click({300, BandTop(Head()) + 9});
     EXPECT_TRUE(Head().IsSelected());
 }
 
@@ -42,7 +44,7 @@ TEST_F(LayoutSurface, PageDesignPlacesTheBandsAsTheyPrint)
     ShowPage();
     EXPECT_EQ(Container().ClientRect(), (RECT{0, 0, 768, 960}));
     EXPECT_EQ(Tops(Container()), (std::vector{72, 96, 145, 169, 193, 217, 816, 864}));
-    EXPECT_FALSE(Grid().ColumnRuler.IsShown());
+    EXPECT_FALSE(ColumnRulerOf(Grid()).IsShown());
 
     Grid().AppendBlankRow = true;
     Grid().ColumnContent().RowsPerPage = 10;
@@ -109,7 +111,7 @@ TEST_F(LayoutSurface, ARepaintCoversTheZoomedBoxAndTheCaptionOfTheSelectedBand)
 
     UpdateWindow(Container().Handle());
     Select({L"Head"});
-    EXPECT_EQ(repainted(Container().Handle()), Head().GetCaptionRect());
+    EXPECT_EQ(repainted(Container().Handle()), CaptionRect(Head()));
 }
 
 TEST_F(LayoutSurface, NoGridLineIsLostAtASmallZoom)

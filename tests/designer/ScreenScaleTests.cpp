@@ -3,6 +3,7 @@
 #include "LayoutFixture.h"
 #include "Toolbar.h"
 #include "designer/bands/BandWindowView.h"
+#include "designer/layout/BandCaptions.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "designer/toolbar/DesignerToolbarWnd.h"
 #include "model/report/RulerTickScale.h"
@@ -83,14 +84,14 @@ TEST_F(ScreenScale, EveryBoxHoldsItsText)
     ExpectHoldsALine(pageBox.front(), "the column number");
 
     for (const CDSBandObject* band : {static_cast<CDSBandObject*>(&Head()), static_cast<CDSBandObject*>(&Grid())})
-        EXPECT_GE(band->GetCaptionHeight(), LineHeight(GetInterfaceFont())) << ToUtf8(band->GetCaptionText());
+        EXPECT_GE(CaptionHeight(*band), LineHeight(GetInterfaceFont())) << ToUtf8(band->GetCaptionText());
 
     // The grid's caption ends before its toolbar begins.
     Grid().Select();
     PumpMessages();
     const RECT toolbar = Container().GridToolbar().Bounds();
-    const RECT caption = Grid().GetCaptionRect();
-    const RECT text{Grid().GetExpandBoxRect().right + 1, caption.top, toolbar.left, caption.bottom};
+    const RECT caption = CaptionRect(Grid());
+    const RECT text{ExpandBoxRect(Grid()).right + 1, caption.top, toolbar.left, caption.bottom};
     const RECT ink = Image::OfWindow(Container()).InkBounds(text, GetSysColor(COLOR_ACTIVECAPTION));
     EXPECT_LT(ink.right, toolbar.left);
     EXPECT_GE(RectWidth(ink), TextExtent(GetInterfaceFont(), Grid().GetCaptionText()).cx * 9 / 10);

@@ -1,6 +1,7 @@
 // Where the cells of the detail grid lie, how it scrolls, what its bands draw, and resizing columns with the mouse.
 #include "designer/bands/BandWindowView.h"
 #include "designer/inspector/panes/ExplorerWnd.h"
+#include "designer/layout/BandCaptions.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
@@ -182,9 +183,7 @@ TEST_F(DetailGridLayout, ThePageShowsTheTitleWhereItRepeats)
 {
     LoadGrid(kThreeColumns + R"(, "Groups": [{}, {}])");
     Designer().SetViewMode(qvvmInPageDesign);
-    const auto titleFollowsGroups = [&] {
-        return Grid().ColumnTitle().GetBandTop() > Grid().Groups[1].Header().GetBandTop();
-    };
+    const auto titleFollowsGroups = [&] { return BandTop(Grid().ColumnTitle()) > BandTop(Grid().Groups[1].Header()); };
     EXPECT_FALSE(titleFollowsGroups());
     for (const auto& [style, follows] : {std::pair{L"OnGroupHeader", true}, {L"OnPage", false}})
     {

@@ -3,6 +3,7 @@
 
 #include "controls/text/DSSummaryBox.h"
 #include "designer/bands/BandWindowView.h"
+#include "designer/layout/BandCaptions.h"
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
 #include "model/data/DSField.h"
@@ -64,9 +65,9 @@ TEST_F(DetailGrid, IsBuiltUpByActionsAndUndoneToTheFirstTemplate)
 
     MoveObjectToIndex(Find(L"Group2"), 0);
     std::wstring order;
-    for (int top = Grid().GetBandTop(); const CDSDetailChildSectionBase* band : Grid().Bands())
+    for (int top = BandTop(Grid()); const CDSDetailChildSectionBase* band : Grid().Bands())
     {
-        EXPECT_LT(std::exchange(top, band->GetBandTop()), band->GetBandTop());
+        EXPECT_LT(std::exchange(top, BandTop(*band)), BandTop(*band));
         order += band->Name + L'/';
     }
     EXPECT_EQ(order, L"/Group2/Group1//Group1/Group2/");

@@ -9,6 +9,7 @@
 #include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSSectionBase.h"
+#include "platform/ScopeExit.h"
 
 namespace QVDesign
 {
@@ -20,6 +21,7 @@ BandWindowView::BandWindowView(CBandContainerWnd& container, const DesignerSetti
 
 void BandWindowView::Create()
 {
+    const ScopedValue placing(m_placing, true);
     m_window->Create(m_container);
 }
 
@@ -35,6 +37,7 @@ bool BandWindowView::Exists() const
 
 void BandWindowView::Place(const RECT& bounds, bool shown, bool inFront)
 {
+    const ScopedValue placing(m_placing, true);
     const UINT flags = SWP_NOACTIVATE | (inFront ? 0 : SWP_NOZORDER) | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     SetWindowPos(*m_window, inFront ? HWND_TOP : nullptr, bounds.left, bounds.top, RectWidth(bounds),
                  RectHeight(bounds), flags);
@@ -73,15 +76,25 @@ std::unique_ptr<BandView> MakeBandView(CDesignerWnd& designer, CDSBandObject& ba
     return std::make_unique<BandWindowView>(designer.BandContainer(), designer.Settings(), std::move(window));
 }
 
-WindowRef BandWindowOf(const CDSSectionBase& band)
+BandWindowView* BandViewOf(const CDSSectionBase& band)
 {
     // Every view is one that MakeBandView made.
-    const auto* const view = static_cast<const BandWindowView*>(band.View());
+    return static_cast<BandWindowView*>(band.View());
+}
+
+WindowRef BandWindowOf(const CDSSectionBase& band)
+{
+    const BandWindowView* const view = BandViewOf(band);
     return view ? WindowRef(view->GetWindow()) : WindowRef();
+}
+
+BandWindowView& ColumnRulerViewOf(const CDSDetailGrid& grid)
+{
+    return static_cast<BandWindowView&>(grid.ColumnRuler);
 }
 
 CDetailColumnRulerWnd& ColumnRulerOf(const CDSDetailGrid& grid)
 {
-    return static_cast<CDetailColumnRulerWnd&>(static_cast<const BandWindowView&>(grid.ColumnRuler).GetWindow());
+    return static_cast<CDetailColumnRulerWnd&>(ColumnRulerViewOf(grid).GetWindow());
 }
 }

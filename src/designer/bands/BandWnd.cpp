@@ -1,6 +1,7 @@
 // Painting and mouse routing of a band's window.
 #include "designer/bands/BandWnd.h"
 
+#include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/bands/DSSectionBase.h"
@@ -75,7 +76,11 @@ MessageResult CBandWnd::OnMessage(const Message& message)
 
 void CBandWnd::OnSize(int, int)
 {
-    m_band.OnBandWindowSized();
+    // A size that the view gave the window itself finds the band laid out already: the view's caller lays the cells
+    // out first, where a failure reaches it, instead of this procedure, which would show it and go on with half of
+    // them.
+    if (!BandViewOf(m_band)->IsPlacing())
+        m_band.UpdateCellRectIfLaidOut(true);
 }
 
 void CBandWnd::OnPaint(HDC dc)

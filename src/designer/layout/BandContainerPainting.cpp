@@ -1,5 +1,6 @@
 // What the band container paints: the captions of normal design, and the paper of page design.
 #include "designer/bands/BandWindowView.h"
+#include "designer/layout/BandCaptions.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/layout/EdgeDrag.h"
 #include "designer/window/DesignerWnd.h"
@@ -62,16 +63,16 @@ void CBandContainerWnd::PaintCaptions(HDC dc, const RECT& area) const
     const SelectScope font(dc, GetInterfaceFont());
     for (const CDSBandObject* band : Bands())
     {
-        const RECT caption = band->GetCaptionRect();
+        const RECT caption = CaptionRect(*band);
         if (!band->IsKindOf(ClassId::FloatSection) && RectVisible(dc, &caption))
-            band->DrawCaption(dc);
+            DrawCaption(dc, *band);
     }
 
     RECT rim = ClientRect();
     rim.top = rim.bottom - BottomRimHeight();
     FillDarkFaceRect(dc, rim);
     if (const CDSDetailGrid* const grid = DetailGridOf(*m_designer.Report()))
-        grid->PaintBesideBandWindows(dc);
+        PaintBesideGridBands(dc, *grid);
 }
 
 void CBandContainerWnd::PaintPage(HDC dc) const

@@ -3,6 +3,7 @@
 
 #include "designer/bands/BandWindowView.h"
 #include "designer/controller/DesignerController.h"
+#include "designer/layout/BandCaptions.h"
 #include "designer/layout/DetailGridToolbar.h"
 #include "designer/layout/EdgeDrag.h"
 #include "designer/layout/LayoutPanelWnd.h"
@@ -178,7 +179,7 @@ void CBandContainerWnd::ShowPlacement()
 {
     const CDSReport* const report = m_designer.Report();
     SetClientSize(m_placement.Size.cx, m_placement.Size.cy);
-    report->FloatSection().PlaceBandWindow(0);
+    PlaceFloatSection(report->FloatSection(), ClientRect());
 
     CDSDetailGrid* const grid = DetailGridOf(*report);
     const bool showsGridTools = grid && !m_designer.IsPageDesign() && !m_designer.Settings().ViewFloatSection;
@@ -332,7 +333,7 @@ void CBandContainerWnd::OnKillFocus()
 
 void CBandContainerWnd::RepaintCaption(const CDSBandObject& band)
 {
-    Invalidate(band.GetCaptionRect(), false);
+    Invalidate(CaptionRect(band), false);
 }
 
 void CBandContainerWnd::TakeFocus()
@@ -362,7 +363,7 @@ void CBandContainerWnd::OnEdgeButtonDown(UINT, POINT point)
         return;
     for (CDSBandObject* band : Bands())
     {
-        if (!band->IsKindOf(ClassId::FloatSection) && band->OnCaptionClick(point))
+        if (!band->IsKindOf(ClassId::FloatSection) && ClickCaption(*band, point))
             break;
     }
 }

@@ -27,7 +27,6 @@ public:
     CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& panel);
     ~CBandContainerWnd() override;
 
-    RECT Area() const final { return ClientRect(); }
     void RepaintCaption(const CDSBandObject& band) final;
     void RepaintCaptions() final { Invalidate(); }
     void TakeFocus() final;
@@ -71,7 +70,7 @@ public:
     // The toolbar in the detail grid's caption.
     WindowRef GridToolbar() const;
     // The height of the detail grid's caption while it holds the toolbar.
-    int ToolbarStripHeight() const final;
+    int ToolbarStripHeight() const;
     // Shows or hides the toolbar's buttons as the options say.
     void UpdateToolbarButtons();
     void UpdateColumnIndexText() final;

@@ -3,6 +3,8 @@
 
 #include <ranges>
 
+#include "designer/bands/BandWindowView.h"
+#include "designer/layout/BandCaptions.h"
 #include "designer/layout/BandContainerWnd.h"
 #include "designer/window/DesignerWnd.h"
 #include "grids/columns/DSColumnTitle.h"
@@ -12,6 +14,7 @@
 #include "model/bands/DSFloatSection.h"
 #include "model/bands/ReportBands.h"
 #include "model/report/DSReport.h"
+#include "model/report/RulerTickScale.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVDesign
@@ -21,18 +24,59 @@ namespace
 // Right of the text of the grid's caption.
 constexpr int kToolbarLeft = 90;
 
+// Where a band's window starts across: at the left margin on the page.
+int WindowLeft(const CDSBandObject& band)
+{
+    const DesignSite& designer = band.Designer();
+    return designer.IsPageDesign() ? designer.Settings().Zoomed(band.Report().Page.LeftMargin.Pixels) : 0;
+}
+
+// The cells are laid out before the window moves: the window's change of size leaves them, because a failure of
+// their layout must reach the caller, where the window's procedure would show it and go on with half of them.
+void PlaceSectionWindow(CDSSectionBase& section, int top)
+{
+    const DesignSite& designer = section.Designer();
+    const int left = WindowLeft(section);
+    const bool shown = section.IsContentVisible() && !designer.Settings().ViewFloatSection;
+    section.UpdateCellRectIfLaidOut(true);
+    if (BandWindowView* const view = BandViewOf(section))
+    {
+        view->Place(RectAt(left, top + CaptionHeight(section), designer.Settings().Zoomed(section.GetWindowWidth()),
+                           designer.Settings().Zoomed(section.Height.Pixels)),
+                    shown, false);
+    }
+}
+
+void PlaceColumnRuler(CDSDetailGrid& grid, int top)
+{
+    const int left = WindowLeft(grid);
+    ColumnRulerViewOf(grid).Place(RectAt(left, top + CaptionHeight(grid),
+                                         grid.Designer().Settings().Zoomed(grid.GetPageColumnWidth()),
+                                         RulerThickness()),
+                                  grid.IsColumnRulerShown(), false);
+}
+
+// Moves, shows or hides the band's window for a caption at `top`.
+void PlaceBandWindow(CDSBandObject& band, int top)
+{
+    if (band.HasBandWindow())
+        PlaceSectionWindow(static_cast<CDSSectionBase&>(band), top);
+    else
+        PlaceColumnRuler(static_cast<CDSDetailGrid&>(band), top);
+}
+
 // Answers where the next band starts.
 int PlaceBelow(CDSBandObject& band, int top)
 {
-    band.PlaceBandWindow(top);
-    return top + band.GetBandHeight();
+    PlaceBandWindow(band, top);
+    return top + BandHeight(band);
 }
 
 // Answers where the band starts.
 int PlaceAbove(CDSBandObject& band, int bottom)
 {
-    const int top = bottom - band.GetBandHeight();
-    band.PlaceBandWindow(top);
+    const int top = bottom - BandHeight(band);
+    PlaceBandWindow(band, top);
     return top;
 }
 
@@ -56,7 +100,7 @@ void PlaceGridTools(CDSDetailGrid& grid, int top, BandPlacement& placement)
         designer.Settings().Zoomed(grid.Report().Page.LeftMargin.Pixels) + GetBorderInsets(grid.Border).left;
     placement.GridToolbar = {left, top};
     const bool hasToolbar = designer.Settings().HasOption(qvdoShowDetailGridToolbar);
-    grid.PlaceBandWindow(hasToolbar ? top + designer.BandContainer().ToolbarStripHeight() : top);
+    PlaceBandWindow(grid, hasToolbar ? top + DesignerWindowOf(grid).BandContainer().ToolbarStripHeight() : top);
 }
 
 // Answers the bottom of the grid's last band.
@@ -75,7 +119,7 @@ int PlaceGridOnPage(CDSDetailGrid& grid, int top, BandPlacement& placement)
 
     const int contentBottom = y;
     if (FillsWithBlankRows(grid))
-        y += CountBlankRows(grid) * grid.ColumnContent().GetBandHeight();
+        y += CountBlankRows(grid) * BandHeight(grid.ColumnContent());
     for (CDSGroup* group : grid.Groups | std::views::reverse)
         y = PlaceBelow(group->Footer(), y);
     PlaceGridTools(grid, FillsWithBlankRows(grid) ? contentBottom : y, placement);
@@ -140,7 +184,7 @@ BandPlacement PlaceBandsOnPage(const CDSReport& report)
 
     const int bottomMargin = designer.Settings().Zoomed(report.DividedPageLength() - page.BottomMargin.Pixels);
     if (report.PageFooter())
-        report.PageFooter()->PlaceBandWindow(bottomMargin);
+        PlaceBandWindow(*report.PageFooter(), bottomMargin);
     if (!grid || FillsWithBlankRows(*grid))
     {
         for (CDSReportFooter* footer : report.ReportFooters)
@@ -153,5 +197,14 @@ BandPlacement PlaceBandsOnPage(const CDSReport& report)
     for (CDSReportFooter* footer : report.ReportFooters | std::views::reverse)
         placement.GridBottom = PlaceAbove(*footer, placement.GridBottom);
     return placement;
+}
+
+void PlaceFloatSection(CDSFloatSection& section, const RECT& area)
+{
+    const bool shown = section.Designer().Settings().ViewFloatSection && section.IsContentVisible();
+    // The page can change while the window keeps its size.
+    section.UpdateCellRect(true);
+    if (BandWindowView* const view = BandViewOf(section))
+        view->Place(area, shown, true);
 }
 }

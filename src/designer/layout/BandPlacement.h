@@ -10,6 +10,7 @@
 namespace QVDesign
 {
 class CDSBandObject;
+class CDSFloatSection;
 class CDSReport;
 
 // In the zoomed pixels of the band container.
@@ -33,4 +34,6 @@ std::vector<CDSBandObject*> ListBands(const CDSReport& report);
 // Both place every band but the float section.
 BandPlacement PlaceBandsInStack(const CDSReport& report);
 BandPlacement PlaceBandsOnPage(const CDSReport& report);
+// The float section lies over the whole of the container's area, in front of the other bands.
+void PlaceFloatSection(CDSFloatSection& section, const RECT& area);
 }

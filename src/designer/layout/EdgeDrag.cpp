@@ -41,7 +41,7 @@ int MovingEdge(const CDSSectionBase& band)
 int MarginLinePosition(const CDSReport& report, MarginLinePart part)
 {
     const DesignSite& designer = report.Designer();
-    const RECT paper = designer.BandContainer().Area();
+    const RECT paper = DesignerWindowOf(report).BandContainer().ClientRect();
     switch (part)
     {
     case MarginLinePart::Left: return designer.Settings().Zoomed(report.Page.LeftMargin.Pixels);

@@ -56,9 +56,9 @@ int CDSDetailChildSectionBase::GetGridContentWidth() const
     return m_grid.Columns.IsEmpty() ? 0 : m_grid.GetGridLeft() + m_grid.GetColumnsWidth(m_grid.Columns.Count());
 }
 
-int CDSDetailChildSectionBase::GetCaptionHeight() const
+bool CDSDetailChildSectionBase::IsCaptionShown() const
 {
-    return m_grid.Expanded ? CDSSectionBase::GetCaptionHeight() : 0;
+    return m_grid.Expanded && CDSSectionBase::IsCaptionShown();
 }
 
 bool CDSDetailChildSectionBase::IsContentVisible() const

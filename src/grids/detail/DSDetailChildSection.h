@@ -17,7 +17,8 @@ public:
     // Where the cells and their lines end.
     virtual int GetGridContentWidth() const;
 
-    int GetCaptionHeight() const override;
+    // Only while the grid is expanded.
+    bool IsCaptionShown() const override;
     bool IsContentVisible() const override;
     // The band comes and goes with its grid or its group.
     CDSObject* GetDeleteTarget() override { return nullptr; }

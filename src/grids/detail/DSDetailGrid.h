@@ -135,14 +135,10 @@ public:
     // The same, and the whole layout where the design width follows the grid's.
     void RefreshLayout();
     void InvalidateGridBands() const;
-    // Fills what the bands and the ruler leave of the band container's width.
-    void PaintBesideBandWindows(HDC dc) const;
+    // Whether the ruler over the columns is shown: the options ask for it, and the grid is expanded or on the page.
+    bool IsColumnRulerShown() const;
 
-    int GetBandTop() const override { return m_bandTop; }
-    int GetCaptionHeight() const override;
-    int GetBandHeight() const override;
     bool HasBandWindow() const override { return false; }
-    void PlaceBandWindow(int top) override;
 
     ObjectType GetType() const override;
     CDSObject* FindChild(const ObjectPathElement& step) override;
@@ -179,13 +175,11 @@ private:
     void SaveChildren(const EngineObject& engine);
     void NameColumns();
     void RebuildColumnOrder();
-    bool IsColumnRulerShown() const;
 
     std::unique_ptr<CDSColumnContent> m_columnContent;
     std::unique_ptr<CDSColumnTitle> m_columnTitle;
     std::unique_ptr<CDSRecordset> m_recordset;
     std::unique_ptr<CDSCrossTab> m_crossTab;
-    int m_bandTop = 0;
     int m_currentColumn = 0;
 };
 

@@ -79,47 +79,8 @@ void CDSDetailGrid::InvalidateGridBands() const
         band->Invalidate();
 }
 
-void CDSDetailGrid::PaintBesideBandWindows(HDC dc) const
-{
-    const int right = Designer().BandContainer().Area().right;
-    const auto fillBeside = [&](const BandView* view) {
-        if (!view || !view->IsShown())
-            return;
-        const RECT bounds = view->Bounds();
-        const RECT strip{bounds.right, bounds.top, right, bounds.bottom};
-        FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));
-    };
-
-    for (const CDSDetailChildSectionBase* band : Bands())
-    {
-        if (band->GetPageColumnWidth() < Report().DesignWidth())
-            fillBeside(band->View());
-    }
-    fillBeside(&ColumnRuler);
-}
-
 bool CDSDetailGrid::IsColumnRulerShown() const
 {
     return Designer().Settings().HasOption(qvdoShowDetailGridColumnRuler) && (Expanded || Designer().IsPageDesign());
-}
-
-int CDSDetailGrid::GetCaptionHeight() const
-{
-    return Designer().IsPageDesign() ? 0 : Designer().BandContainer().ToolbarStripHeight();
-}
-
-int CDSDetailGrid::GetBandHeight() const
-{
-    return GetCaptionHeight() + (IsColumnRulerShown() ? RulerThickness() : 0);
-}
-
-void CDSDetailGrid::PlaceBandWindow(int top)
-{
-    const DesignSite& designer = Designer();
-    const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
-    m_bandTop = top;
-    ColumnRuler.Place(
-        RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetPageColumnWidth()), RulerThickness()),
-        IsColumnRulerShown(), false);
 }
 }

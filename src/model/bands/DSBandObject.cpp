@@ -2,45 +2,14 @@
 #include "model/bands/DSBandObject.h"
 
 #include "model/core/DesignSite.h"
-#include "platform/Handles.h"
 #include "support/draw/Geometry.h"
-#include "support/draw/InterfaceColors.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {
-namespace
+bool CDSBandObject::IsCaptionShown() const
 {
-constexpr int kCaptionHeight = 18;
-constexpr int kExpandBoxSize = 11;
-constexpr int kExpandBoxLeft = 4;
-constexpr int kNestedExpandBoxLeft = 28;
-constexpr int kTextGap = 8;
-}
-
-int CDSBandObject::GetCaptionHeight() const
-{
-    return Designer().IsPageDesign() ? 0 : ScaleToScreen(kCaptionHeight);
-}
-
-RECT CDSBandObject::GetCaptionRect() const
-{
-    return RectAt(0, GetBandTop(), RectWidth(Designer().BandContainer().Area()), GetCaptionHeight());
-}
-
-RECT CDSBandObject::GetBandRect() const
-{
-    RECT rect = GetCaptionRect();
-    rect.bottom = rect.top + GetBandHeight();
-    return rect;
-}
-
-RECT CDSBandObject::GetExpandBoxRect() const
-{
-    RECT area = GetCaptionRect();
-    area.left = ScaleToScreen(IsNestedBand ? kNestedExpandBoxLeft : kExpandBoxLeft);
-    area.right = area.left + ScaleToScreen(kExpandBoxSize);
-    return CenterExpandBox(area);
+    return !Designer().IsPageDesign();
 }
 
 std::wstring CDSBandObject::GetCaptionText() const
@@ -48,46 +17,10 @@ std::wstring CDSBandObject::GetCaptionText() const
     return Name.empty() ? GetTypeDisplayName() : GetTypeDisplayName() + L':' + Name;
 }
 
-void CDSBandObject::DrawCaption(HDC dc) const
+void CDSBandObject::ToggleExpanded()
 {
-    RECT rect = GetCaptionRect();
-    if (IsRectEmpty(&rect))
-        return;
-
-    if (IsSelected())
-    {
-        FillRectWithColor(dc, rect, GetSysColor(COLOR_ACTIVECAPTION));
-    }
-    else
-    {
-        FillHorzBarBackground(dc, rect);
-        DrawEdge(dc, &rect, BDR_SUNKENOUTER, BF_TOP);
-    }
-    const RECT box = GetExpandBoxRect();
-    DrawExpandBox(dc, box, true, Expanded, IsSelected());
-
-    const SaveDCScope state(dc);
-    SetTextColor(dc, GetSysColor(IsSelected() ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    SetBkMode(dc, TRANSPARENT);
-    rect.left = box.right + ScaleToScreen(kTextGap);
-    DrawTextW(dc, GetCaptionText().c_str(), -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-}
-
-bool CDSBandObject::OnCaptionClick(POINT point)
-{
-    if (!Contains(GetCaptionRect(), point))
-        return false;
-
-    if (Contains(GetExpandBoxRect(), point))
-    {
-        Expanded = !Expanded;
-        Designer().UpdateLayout();
-    }
-    else if (!IsSelected())
-    {
-        Select();
-    }
-    return true;
+    Expanded = !Expanded;
+    Designer().UpdateLayout();
 }
 
 void CDSBandObject::Rename(const std::wstring& name)

@@ -5,7 +5,7 @@
 
 namespace QVDesign
 {
-// Positions are in client coordinates of the band container.
+// The band container places its window and paints its caption.
 class CDSBandObject : public CDSObject
 {
 public:
@@ -13,23 +13,12 @@ public:
     const bool IsNestedBand;
     bool Expanded = true;
 
-    // The top of the caption.
-    virtual int GetBandTop() const = 0;
-    // Page design has no captions.
-    virtual int GetCaptionHeight() const;
-    // The caption and the zoomed content together.
-    virtual int GetBandHeight() const = 0;
     virtual bool HasBandWindow() const = 0;
-    // Moves, shows or hides the band's window for a caption at `top`.
-    virtual void PlaceBandWindow(int top) = 0;
-    virtual void DrawCaption(HDC dc) const;
-
-    RECT GetCaptionRect() const;
-    RECT GetBandRect() const;
-    RECT GetExpandBoxRect() const;
+    // Page design has no captions.
+    virtual bool IsCaptionShown() const;
     std::wstring GetCaptionText() const;
-    // Toggles or selects the band. False when the point is not on its caption.
-    bool OnCaptionClick(POINT point);
+    // Shows or hides the band's content, and lays the design out again.
+    void ToggleExpanded();
 
     void Rename(const std::wstring& name) override;
 
@@ -40,6 +29,9 @@ protected:
 
     void OnSelectStateChanged() override;
 };
+
+// The side of an expand box at 96 pixels per inch.
+inline constexpr int kExpandBoxSize = 11;
 
 // The square of an expand box, centred in a rectangle.
 RECT CenterExpandBox(const RECT& area);

@@ -2,7 +2,6 @@
 #include "model/bands/DSFloatSection.h"
 
 #include "model/bands/DSSectionCell.h"
-#include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/core/ExplorerImages.h"
 #include "model/report/DSReport.h"
@@ -41,15 +40,6 @@ CDSFloatSection::CDSFloatSection(CDSReport& report) : CDSSectionBase(report, Exp
 ObjectType CDSFloatSection::GetType() const
 {
     return {ClassId::FloatSection, L"FloatSection", IDS_TYPE_FLOAT_SECTION};
-}
-
-void CDSFloatSection::PlaceBandWindow(int)
-{
-    const bool shown = Designer().Settings().ViewFloatSection && IsContentVisible();
-    const RECT area = Designer().BandContainer().Area();
-    // The page can change while the window keeps its size.
-    UpdateCellRect(true);
-    MoveBandWindow(area, shown, true);
 }
 
 void CDSFloatSection::UpdateCellRect(bool followSize)

@@ -12,8 +12,6 @@ public:
 
     ObjectType GetType() const override;
     std::wstring GetDisplayName() const override { return GetTypeName(); }
-    int GetBandHeight() const override { return 0; }
-    void PlaceBandWindow(int top) override;
     void UpdateCellRect(bool followSize) override;
 
 private:

@@ -6,7 +6,6 @@
 #include "model/core/DesignSite.h"
 #include "model/core/EngineExchange.h"
 #include "model/report/DSReport.h"
-#include "platform/ScopeExit.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Geometry.h"
 #include "support/util/QVException.h"
@@ -37,10 +36,7 @@ void CDSSectionBase::CreateBandWindow()
     // A band that was set aside with its window and is listed again keeps it.
     if (m_view->Exists())
         return;
-    {
-        const ScopedValue placing(m_placingWindow, true);
-        m_view->Create();
-    }
+    m_view->Create();
     // What the new window's WM_SIZE would do, here where a failure reaches the caller.
     UpdateCellRectIfLaidOut(true);
 }
@@ -118,43 +114,9 @@ void CDSSectionBase::DrawBand(CDrawDevice& device) const
     DrawBandOverlay(device);
 }
 
-int CDSSectionBase::GetBandTop() const
-{
-    return (m_view ? m_view->Bounds().top : 0) - GetCaptionHeight();
-}
-
-int CDSSectionBase::GetBandHeight() const
-{
-    return GetCaptionHeight() + (IsContentVisible() ? Designer().Settings().Zoomed(Height.Pixels) : 0);
-}
-
 int CDSSectionBase::GetWindowWidth() const
 {
     return Report().DesignWidth();
-}
-
-void CDSSectionBase::PlaceBandWindow(int top)
-{
-    const DesignSite& designer = Designer();
-    const int left = designer.IsPageDesign() ? designer.Settings().Zoomed(Report().Page.LeftMargin.Pixels) : 0;
-    const bool shown = IsContentVisible() && !designer.Settings().ViewFloatSection;
-    UpdateCellRectIfLaidOut(true);
-    MoveBandWindow(RectAt(left, top + GetCaptionHeight(), designer.Settings().Zoomed(GetWindowWidth()),
-                          designer.Settings().Zoomed(Height.Pixels)),
-                   shown, false);
-}
-
-void CDSSectionBase::MoveBandWindow(const RECT& bounds, bool shown, bool inFront)
-{
-    const ScopedValue placing(m_placingWindow, true);
-    if (m_view)
-        m_view->Place(bounds, shown, inFront);
-}
-
-void CDSSectionBase::OnBandWindowSized()
-{
-    if (!m_placingWindow)
-        UpdateCellRectIfLaidOut(true);
 }
 
 // The cell of a band that has only one adds no step to the paths of its controls.

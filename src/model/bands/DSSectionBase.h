@@ -46,16 +46,12 @@ public:
     // Gives the cells their rectangles; with `followSize` anchored controls follow a change of size.
     virtual void UpdateCellRect(bool followSize);
     void UpdateCellRectIfLaidOut(bool followSize = false);
-    // The band window changed its size: a size that the band gave its window itself finds the cells laid out
-    // already.
-    void OnBandWindowSized();
+    // The width of the band's window, in pixels at 100 %.
+    virtual int GetWindowWidth() const;
     // Paints the cells and the overlay in pixels at 100 %.
     void DrawBand(CDrawDevice& device) const;
 
-    int GetBandTop() const override;
-    int GetBandHeight() const override;
     bool HasBandWindow() const override { return true; }
-    void PlaceBandWindow(int top) override;
 
     CDSObject* FindChild(const ObjectPathElement& step) override;
     CDSObject* CreateChild(const ObjectPathElement& step) override;
@@ -74,19 +70,12 @@ protected:
     CDSSectionBase(CDSObject& parent, int imageIndex, bool nested);
 
     void Exchange(EngineExchange& engine) override;
-    // In pixels at 100 %.
-    virtual int GetWindowWidth() const;
     // The height that the band takes when the user asks for this one.
     virtual int FitHeight(int pixels) const { return pixels; }
     virtual void OnHeightChanged();
     virtual void DrawBandOverlay(CDrawDevice&) const {}
-    // Moves the window after the caller has laid the cells out: the window's change of size leaves them, because a
-    // failure of their layout must reach the caller, where the window's procedure would show it and go on with half
-    // of them.
-    void MoveBandWindow(const RECT& bounds, bool shown, bool inFront);
 
 private:
     std::unique_ptr<BandView> m_view;
-    bool m_placingWindow = false;
 };
 }

@@ -17,13 +17,6 @@ public:
     virtual void Destroy() = 0;
     virtual bool Exists() const = 0;
 
-    // Moves and sizes it and shows or hides it. In front of the other bands' windows with `inFront`; otherwise its
-    // place among them stays.
-    virtual void Place(const RECT& bounds, bool shown, bool inFront) = 0;
-    // In the band container's coordinates, zoomed. Empty without a window.
-    virtual RECT Bounds() const = 0;
-    virtual bool IsShown() const = 0;
-
     // Repaints the whole, or only an area of the band in pixels at 100 %, with the pixels on its edge that the zoom
     // may have rounded outwards.
     virtual void Invalidate() = 0;

@@ -56,8 +56,6 @@ protected:
 class DesignSurface
 {
 public:
-    // The whole surface, in its own coordinates, which carry the scroll position.
-    virtual RECT Area() const = 0;
     // The container paints the captions between the band windows: a band's own when it is selected or let go, all
     // of them when a band is renamed or moved.
     virtual void RepaintCaption(const CDSBandObject& band) = 0;
@@ -73,8 +71,7 @@ public:
     // fail. Putting back null, when nothing was set aside, leaves the bands as they are.
     virtual std::unique_ptr<BandsSetAside> SetBandsAside() = 0;
     virtual void PutBandsBack(std::unique_ptr<BandsSetAside> bands) = 0;
-    // The detail grid places itself under the toolbar in its caption, which shows its column index.
-    virtual int ToolbarStripHeight() const = 0;
+    // The detail grid's caption shows the index of its first column shown.
     virtual void UpdateColumnIndexText() = 0;
 
 protected:
