@@ -161,7 +161,8 @@ TEST(Responses, AreDecodedByTheirMarkTheirLookOrTheirHeader)
 
 TEST(Http, ColumnsComeFromEveryKindOfResponse)
 {
-    for (const wchar_t* path : {L"/plain.json", L"/plain.xml", L"/zlib", L"/raw", L"/base64", L"/get-only"})
+    for (const wchar_t* path : {L"/plain.json", L"/plain.xml", L"/zlib", L"/raw", L"/base64", L"/get-only",
+                                L"/gzip-encoded", L"/deflate-encoded", L"/raw-deflate-encoded", L"/gzip-zipped"})
         EXPECT_EQ(Discover(L"XML", HttpUrl(path)), "编号:integer 金额:float") << ToUtf8(path);
 }
 
@@ -202,6 +203,7 @@ TEST(Http, AFailureIsReportedWithItsUrlAndReason)
         {HttpUrl(L"/broken"), HttpUrl(L"/broken"), L"网络服务器响应不成功"},
         {HttpUrl(L"/empty-zip"), HttpUrl(L"/empty-zip"), L"解压缩报表数据不成功，请检查报表数据"},
         {HttpUrl(L"/truncated-zip"), HttpUrl(L"/truncated-zip"), L"解压缩报表数据不成功，请检查报表数据"},
+        {HttpUrl(L"/gzip-broken"), HttpUrl(L"/gzip-broken"), L"解压缩报表数据不成功，请检查报表数据"},
         {HttpUrl(L"/utf16be"), HttpUrl(L"/utf16be"), L"数据是大端序的 UTF-16，请改用 UTF-8 或小端序的 UTF-16"},
         {L"http://127.0.0.1:1/", L"http://127.0.0.1:1/", L"网络数据传输不成功"},
         {missing, missing, cannotOpen},
@@ -233,7 +235,7 @@ TEST(DataLimit, RefusesWhatPassesItAsSentInflatedOrStored)
     constexpr size_t kMebibyte = 1024 * 1024;
     const LowerDataLimit limit(kMebibyte);
     EXPECT_EQ(Discover(L"XML", HttpUrl(L"/mebibyte")), "a:integer");
-    for (const std::wstring& url : {HttpUrl(L"/mebibyte-and-one"), HttpUrl(L"/bomb")})
+    for (const std::wstring& url : {HttpUrl(L"/mebibyte-and-one"), HttpUrl(L"/bomb"), HttpUrl(L"/gzip-two-mebibytes")})
         ExpectFailure(L"XML", url, TooLargeMessage(url, kMebibyte));
 
     const DataFile file(std::string(kMebibyte + 1, ' '));

@@ -28,9 +28,6 @@ struct TransferCancelled : CQVException
     TransferCancelled() : CQVException(IDS_TRANSFER_CANCELLED) {}
 };
 
-// "http:\\host\d.xml", with backslashes, as a browser takes it: "http://host/d.xml".
-std::wstring WithForwardSlashes(std::wstring_view url);
-
 // The value of a header in the headers of a response, whatever the case of its name; empty when it is missing.
 std::wstring FindHeader(std::wstring_view headers, std::wstring_view name);
 
