@@ -244,6 +244,101 @@ TEST(FileDiscovery, ReportsABadDocumentWithItsBeginning)
     ExpectFailure(L"XML", L"missing.xml", L"打开文件 'missing.xml' 失败");
 }
 
+// The kinds of document that the JSON grammar refuses, each in a document that holds a table, and the kinds that it
+// takes. The place of the fault is counted from 1, by lines and by characters.
+TEST(FileDiscovery, RefusesWhatTheJsonGrammarRefusesAndSaysWhere)
+{
+    const auto inRecord = [](std::string value) { return R"({"t":[{"a":1},{"a":)" + value + "}]}"; };
+    const std::string refused[] = {
+        // Strings.
+        inRecord(R"("\x")"),
+        inRecord(R"("\u12")"),
+        inRecord(R"("\uZZZZ")"),
+        inRecord("\"a\tb\""),
+        inRecord("\"a\nb\""),
+        inRecord("\"a\x01\""),
+        inRecord("'a'"),
+        inRecord(R"("a\)"),
+        // Literals and numbers.
+        inRecord("tru"),
+        inRecord("True"),
+        inRecord("nul"),
+        inRecord("NaN"),
+        inRecord("Infinity"),
+        inRecord("-Infinity"),
+        inRecord("1."),
+        inRecord(".5"),
+        inRecord("01"),
+        inRecord("-01"),
+        inRecord("0x1"),
+        inRecord("+1"),
+        inRecord("-"),
+        inRecord("1e"),
+        inRecord("1e+"),
+        inRecord("1.e3"),
+        inRecord("0.1.2"),
+        inRecord("1 2"),
+        inRecord("- 1"),
+        inRecord("\xEF\xBC\x91"),
+        inRecord("truex"),
+        // Values inside values.
+        inRecord("[1,]"),
+        inRecord("[1 2]"),
+        inRecord(R"({"b"})"),
+        inRecord(R"({"b":1,})"),
+        inRecord("[[["),
+        inRecord("{\"b\":tru}"),
+        // Members and elements.
+        R"({"t":[{"a":1}{"a":2}]})",
+        R"({"t":[{"a":1 "b":2}]})",
+        R"({"t":[{"a":1},]})",
+        R"({"t":[{"a":1},,{"a":2}]})",
+        R"({"t":[{"a" 1}]})",
+        R"({"t":[{"a"::1}]})",
+        R"({"t":[{a:1}]})",
+        R"({"t":[{'a':1}]})",
+        R"({"p":tru,"t":[{"a":1}]})",
+        R"({"t":[{"a":1}/*c*/]})",
+        R"({"t":[{"a":1}]]})",
+        // After the end, and an end that never comes.
+        R"({"t":[{"a":1}]}})",
+        R"({"t":[{"a":1}]}{"t":[{"a":2}]})",
+        R"({"t":[{"a":1}]}x)",
+        R"({"t":[{"a":1}]}])",
+        R"({"t":[{"a":1}]}/*c*/)",
+        R"({"t":[{"a":1}]}//c)",
+        std::string(R"({"t":[{"a":1}]})") + '\0' + '\0',
+        R"({"t":[{"a":1},{"a":)",
+        R"({"t":[{"a":1},{"a":"x)",
+    };
+    for (const std::string& content : refused)
+    {
+        const DataFile file(content);
+        ExpectFailure(L"XML", file.Path(), FormatResString(IDS_BAD_JSON_DATA, file.Path(), L""));
+    }
+
+    const std::pair<std::string, std::wstring> places[] = {
+        {inRecord("tru"), L"1 行第 20 个"},
+        {"{\"t\":[\r\n  {\"a\":1}\r\n  {\"a\":2}]}", L"3 行第 3 个"},
+        {R"({"t":[{"a":1}]}x)", L"1 行第 16 个"},
+        {R"({"t":[{"a":1},{"a":)", L"1 行第 20 个"},
+    };
+    for (const auto& [content, place] : places)
+    {
+        const DataFile file(content);
+        ExpectFailure(L"XML", file.Path(), place);
+    }
+
+    for (const std::string& content :
+         {inRecord("-0"), inRecord("1E+2"), inRecord("-1.5e-7"), inRecord("0.5"), inRecord(R"("\/\b\f\u00e9\"\\")"),
+          inRecord(R"({"x":[1,{"y":null}],"z":[],"w":{}})"), inRecord("[]"), inRecord("\"😀\""), inRecord("null"),
+          std::string(" {\r\n \"p\" : true ,\t\"t\" : [ { \"a\" : false } , { \"a\" : 2 } ] }\r\n")})
+    {
+        const DataFile file(content);
+        EXPECT_EQ(Discover(L"XML", file.Path()).substr(0, 2), "a:") << content;
+    }
+}
+
 TEST(QueryParameters, AreReplacedWhereTheyResolve)
 {
     const struct

@@ -50,8 +50,11 @@ std::wstring QuoteOfDocument(std::wstring_view document)
     return QuoteBeginning(document, std::min(kLongestQuote, lastLineEnd));
 }
 
-void ShowBadDocumentError(UINT stringId, std::wstring_view source, std::wstring_view document)
+void ShowBadDocumentError(UINT stringId, std::wstring_view source, std::wstring_view document, std::wstring_view place)
 {
-    ShowFormattedError(stringId, source, QuoteOfDocument(document));
+    std::wstring detail = QuoteOfDocument(document);
+    if (!place.empty())
+        detail.append(L"\r\n").append(place);
+    ShowFormattedError(stringId, source, detail);
 }
 }

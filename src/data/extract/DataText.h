@@ -30,6 +30,8 @@ std::wstring QuoteBeginning(std::wstring_view text, size_t longest);
 void ShowFormattedError(UINT stringId, std::wstring_view source, std::wstring_view detail);
 void ShowFormattedError(UINT stringId, std::wstring_view source);
 
-// The same for a document that cannot be read: names its source and quotes its beginning.
-void ShowBadDocumentError(UINT stringId, std::wstring_view source, std::wstring_view document);
+// The same for a document that cannot be read: names its source and quotes its beginning, and then says where it is
+// broken when that is known.
+void ShowBadDocumentError(UINT stringId, std::wstring_view source, std::wstring_view document,
+                          std::wstring_view place = {});
 }

@@ -61,7 +61,8 @@ DataTextFormat DetectFormat(std::wstring_view text)
     text = TrimDataWhiteSpace(text);
     if (text.starts_with(L'<'))
         return DataTextFormat::Xml;
-    return text.starts_with(L'{') && text.ends_with(L'}') ? DataTextFormat::Json : DataTextFormat::PlainText;
+    // Whatever follows the object is the JSON reader's to refuse: garbage, a second document or a NUL.
+    return text.starts_with(L'{') ? DataTextFormat::Json : DataTextFormat::PlainText;
 }
 }
 
