@@ -163,7 +163,9 @@ HttpResponse RunTransfer(std::wstring_view method, std::wstring_view url, std::s
         if (woken == WAIT_OBJECT_0)
             break;
         const bool quit = !PumpMessages(progress ? progress->Handle() : nullptr);
-        if (quit || (progress && progress->Cancelled()))
+        // A host that has closed its window has no use for the data, nor for a message about it.
+        const bool hostClosed = blocked.Owner() && !IsWindow(blocked.Owner());
+        if (quit || hostClosed || (progress && progress->Cancelled()))
             stopped = IDS_TRANSFER_CANCELLED;
         else if (Clock::now() >= deadline)
             stopped = IDS_TRANSFER_TIMED_OUT;
