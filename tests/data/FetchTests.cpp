@@ -303,6 +303,33 @@ TEST(TransferProgress, ShowsAfterAMomentAndCancelsWithoutAMessage)
     EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/silent"))->TestOpen());
 }
 
+// The reading of data that takes a while is waited for as its transfer is: the progress window says so, and its
+// Cancel ends the reading without a message.
+TEST(TransferProgress, CoversTheReadingAndCancelsIt)
+{
+    std::string json = R"({"t":[)";
+    std::string xml = "<r>";
+    for (int i = 0; i < 300'000; ++i)
+    {
+        json += (i > 0 ? "," : "") + std::string(R"({"a":1,"b":"x"})");
+        xml += "<o><a>1</a><b>x</b></o>";
+    }
+    json += "]}";
+    xml += "</r>";
+    const LowerTransferLimits limits({.ProgressDelayMilliseconds = 0});
+    for (const std::string& content : {json, xml})
+    {
+        const DataFile file(content);
+        const CancelUnexpectedModals others(true);
+        ExpectDialog([](OpenDialog dialog) {
+            EXPECT_EQ(dialog.ItemText(IDC_TRANSFER_TEXT), LoadResString(IDS_PARSING_DATA));
+            dialog.Click(IDCANCEL);
+        });
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", file.Path())->TestOpen());
+        EXPECT_EQ(others.Texts().size(), 0u);
+    }
+}
+
 // A host that is asked to quit while the designer waits for a source gets its quit, at once and without a message.
 TEST(TransferProgress, EndsWhenTheHostIsAskedToQuit)
 {

@@ -7,6 +7,7 @@
 
 #include "data/extract/DataText.h"
 #include "data/extract/JsonScanner.h"
+#include "data/extract/ReadingProgress.h"
 #include "resources/strings/Data.h"
 #include "support/util/ResourceStrings.h"
 
@@ -66,8 +67,10 @@ void ForEachUntil(JsonScanner& scanner, wchar_t closing, auto each)
     if (scanner.Accept(closing))
         return;
     do
+    {
+        NoteReadingProgress();
         each();
-    while (scanner.NextOrClose(closing));
+    } while (scanner.NextOrClose(closing));
 }
 
 void ScanRecord(JsonScanner& scanner, auto& pass)

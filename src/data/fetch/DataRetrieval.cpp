@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/dialogs/TransferProgressDlg.h"
 #include "data/extract/DataText.h"
 #include "data/extract/JsonExtraction.h"
 #include "data/extract/XmlExtraction.h"
@@ -73,8 +74,17 @@ bool FetchAndExtractData(IqvTextDataAdaptorBase& adaptor, const DataRequest& req
 
     adaptor.ShowProgress(IDS_FETCHING_DATA);
     const ScopeExit endProgress([&] { adaptor.EndProgress(); });
-    const std::optional<FetchedText> fetched = FetchDataText(adaptor, request);
-    return fetched && DispatchDataText(adaptor, fetched->Text, format, fetched->Source);
+    // One wait, with one progress window, for the transfer and the reading.
+    const DataWait wait;
+    try
+    {
+        const std::optional<FetchedText> fetched = FetchDataText(adaptor, request);
+        return fetched && DispatchDataText(adaptor, fetched->Text, format, fetched->Source);
+    }
+    catch (const TransferCancelled&)
+    {
+        return false;
+    }
 }
 
 std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const DataRequest& request)
@@ -108,6 +118,8 @@ bool DispatchDataText(IqvTextDataAdaptorBase& adaptor, std::wstring_view text, D
                       std::wstring_view source)
 {
     adaptor.ShowProgress(IDS_PARSING_DATA);
+    if (DataWait* const wait = DataWait::Current())
+        wait->SetStage(IDS_PARSING_DATA);
     switch (format == DataTextFormat::Detect ? DetectFormat(text) : format)
     {
     case DataTextFormat::Xml: return ExtractXmlData(adaptor, text, source);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/extract/ReadingProgress.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -20,12 +21,6 @@ struct HttpResponse
     DWORD Status = 0;
     std::wstring Headers; // as the server sent them, one a line
     std::vector<std::uint8_t> Body;
-};
-
-// The user stopped the transfer, and needs no telling.
-struct TransferCancelled : CQVException
-{
-    TransferCancelled() : CQVException(IDS_TRANSFER_CANCELLED) {}
 };
 
 // The value of a header in the headers of a response, whatever the case of its name; empty when it is missing.
