@@ -305,15 +305,11 @@ void HttpTransfer::ThrowFailure(UINT timeoutId, DWORD milliseconds) const
     throw CQVException(IDS_HTTP_SEND_FAILED);
 }
 
-// What has arrived, as it arrives, so that a body beyond the limit is refused as soon as it passes it. The body is
-// given the room that the server names at once, and never more room than the limit, so that a body refused at the
-// limit has held little more than the limit.
+// What has arrived, as it arrives, so that a body beyond the limit is refused as soon as it passes it, having held
+// the limit and a piece at most, whether or not the server named its length.
 void HttpTransfer::ReadBody(void* request, HttpResponse& response)
 {
     std::array<std::uint8_t, 64 * 1024> piece;
-    const std::wstring declared = QueryHeader(request, WINHTTP_QUERY_CONTENT_LENGTH);
-    if (const unsigned long long length = wcstoull(declared.c_str(), nullptr, 10); length > 0)
-        response.Body.reserve(static_cast<size_t>(std::min<unsigned long long>(length, LargestDataSize())));
     for (;;)
     {
         DWORD available = 0;
@@ -326,11 +322,7 @@ void HttpTransfer::ReadBody(void* request, HttpResponse& response)
         RequireNotAborted();
         if (read == 0)
             return;
-        const size_t needed = response.Body.size() + read;
-        RequireWithinDataLimit(needed);
-        if (needed > response.Body.capacity())
-            response.Body.reserve(std::min(std::max(needed, 2 * response.Body.capacity()), LargestDataSize()));
-        response.Body.insert(response.Body.end(), piece.begin(), piece.begin() + read);
+        response.Body.Append(std::span(piece).first(read));
     }
 }
 }

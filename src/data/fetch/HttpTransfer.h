@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/extract/ReadingProgress.h"
+#include "data/fetch/DataBuffer.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -20,7 +21,7 @@ struct HttpResponse
 {
     DWORD Status = 0;
     std::wstring Headers; // as the server sent them, one a line
-    std::vector<std::uint8_t> Body;
+    DataBuffer Body;
 };
 
 // The value of a header in the headers of a response, whatever the case of its name; empty when it is missing.
