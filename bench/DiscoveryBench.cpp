@@ -138,17 +138,34 @@ double GenerateThroughTheControl(const std::filesystem::path& path, int fields)
 constexpr size_t kLimitMegabytes = 128;
 constexpr std::string_view kRefuseNamed = "--refuse-a-body-of-named-length";
 constexpr std::string_view kRefuseUnnamed = "--refuse-a-body-of-unnamed-length";
+constexpr std::string_view kTakeAtLimit = "--take-a-body-at-the-limit";
 
 // In a process of its own, so that its peak is its own: the most that the process has held while a body of twice the
-// data limit was refused, above what it held before, in megabytes, as its exit code.
-int RefuseABody(bool namesLength)
+// data limit was refused, above what it held before, in megabytes.
+double RefuseABody(bool namesLength)
 {
     SetLargestDataSize(kLimitMegabytes * 1024 * 1024);
     const double before = PeakMegabytes();
     const StreamingServer server(2 * LargestDataSize(), namesLength);
     const CancelUnexpectedModals message;
     Require(!CqvDataSchemeBase::Create(L"XML", server.Url())->TestOpen(), "the body is refused");
-    return static_cast<int>(PeakMegabytes() - before);
+    return PeakMegabytes() - before;
+}
+
+// The same for a body of exactly the limit, which is taken.
+double TakeABodyAtTheLimit()
+{
+    SetLargestDataSize(kLimitMegabytes * 1024 * 1024);
+    const double before = PeakMegabytes();
+    const StreamingServer server(LargestDataSize(), false);
+    Require(CqvDataSchemeBase::Create(L"XML", server.Url())->TestOpen(), "the body is taken");
+    return PeakMegabytes() - before;
+}
+
+// The measuring process writes its figure here, for an exit code has too few bits.
+std::filesystem::path PeakFile()
+{
+    return std::filesystem::temp_directory_path() / "discovery-peak.txt";
 }
 
 double PeakWhileRefusing(std::string_view option)
@@ -161,10 +178,11 @@ double PeakWhileRefusing(std::string_view option)
     Require(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
             "the measuring process starts");
     WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD megabytes = 0;
-    GetExitCodeProcess(process.hProcess, &megabytes);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    double megabytes = 0;
+    Require(static_cast<bool>(std::ifstream(PeakFile()) >> megabytes), "the measuring process gives its figure");
+    std::filesystem::remove(PeakFile());
     return megabytes;
 }
 
@@ -189,8 +207,12 @@ int main(int argc, char** argv)
     // A progress window would be a dialog that nobody expects.
     SetTransferLimits({.ProgressDelayMilliseconds = 600'000});
     const std::string_view option = argc > 1 ? argv[1] : "";
-    if (option == kRefuseNamed || option == kRefuseUnnamed)
-        return RefuseABody(option == kRefuseNamed);
+    if (option == kRefuseNamed || option == kRefuseUnnamed || option == kTakeAtLimit)
+    {
+        const double megabytes = option == kTakeAtLimit ? TakeABodyAtTheLimit() : RefuseABody(option == kRefuseNamed);
+        std::ofstream(PeakFile()) << megabytes;
+        return EXIT_SUCCESS;
+    }
     const EngineServer engine;
     const std::filesystem::path json = std::filesystem::temp_directory_path() / "discovery.json";
     const std::filesystem::path xml = std::filesystem::temp_directory_path() / "discovery.xml";
@@ -211,6 +233,9 @@ int main(int argc, char** argv)
                     kLimitMegabytes, 1.2);
     scorecard.Ratio("a body refused, no length: peak MB / limit MB", PeakWhileRefusing(kRefuseUnnamed), kLimitMegabytes,
                     1.2);
+    // The body, then its text of two bytes a character, each held once.
+    scorecard.Ratio("a body at the limit taken: peak MB / limit MB", PeakWhileRefusing(kTakeAtLimit), kLimitMegabytes,
+                    3.3);
 
     const double jsonSeconds = Seconds([&] { Discover(json); });
     scorecard.Ratio("JSON discovery: peak MB / file MB", PeakMegabytes(), kFileMegabytes, 4);

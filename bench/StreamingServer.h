@@ -14,7 +14,8 @@ namespace QVBench
 class StreamingServer
 {
 public:
-    // A body of `bytes` spaces, with or without a Content-Length header; without, the end of the connection ends it.
+    // A JSON document of `bytes` bytes, with a table and a parameter as long as it takes, with or without a
+    // Content-Length header; without, the end of the connection ends it.
     StreamingServer(size_t bytes, bool namesLength) : m_bytes(bytes), m_namesLength(namesLength)
     {
         WSADATA data;
@@ -52,14 +53,18 @@ private:
                 head += "Content-Length: " + std::to_string(m_bytes) + "\r\n";
             head += "\r\n";
             send(client, head.data(), static_cast<int>(head.size()), 0);
-            const std::string piece(64 * 1024, ' ');
-            for (size_t sent = 0; sent < m_bytes;)
+            const std::string opening = R"({"t":[{"a":1},{"a":2}],"p":")";
+            const std::string closing = R"("})";
+            const std::string piece(64 * 1024, 'x');
+            send(client, opening.data(), static_cast<int>(opening.size()), 0);
+            for (size_t sent = opening.size() + closing.size(); sent < m_bytes;)
             {
                 const int count = static_cast<int>(std::min(piece.size(), m_bytes - sent));
                 if (send(client, piece.data(), count, 0) != count)
                     break;
                 sent += count;
             }
+            send(client, closing.data(), static_cast<int>(closing.size()), 0);
             constexpr int kNoMoreSending = 1;
             shutdown(client, kNoMoreSending);
         }
