@@ -26,9 +26,11 @@ void NoteReadingProgress()
     t_watcher->OnProgress();
 }
 
+// A reading that is over in a moment lets no message through.
 WatchReading::WatchReading(ReadingWatcher& watcher) : m_previous(t_watcher)
 {
     t_watcher = &watcher;
+    t_nextNotice = GetTickCount64() + kNoticeMilliseconds;
 }
 
 WatchReading::~WatchReading()
