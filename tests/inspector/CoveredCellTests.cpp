@@ -1,5 +1,5 @@
-// A span that would cover cells which hold something a save keeps asks first, whichever way it comes: typed into the
-// inspector, merged, or pasted. Covered cells are not saved, so what they hold would be lost without a word.
+// What a free grid holds is not lost quietly. A span that would cover cells which hold something a save keeps asks
+// first, whichever way it comes, because covered cells are not saved; and what lies beyond a lowered count stays.
 #include "designer/Editing.h"
 #include "grids/free/DSFreeGrid.h"
 #include "inspector/InspectorFixture.h"
@@ -39,9 +39,9 @@ public:
     }
 
     // The same grid, with the cells of a JSON list.
-    void LoadCells(const std::string& cells)
+    void LoadCells(const std::string& cells, const std::string& more = "")
     {
-        const std::string parts = R"(, "ColumnCount": 3, "RowCount": 3, "Cells": [)" + cells + "]";
+        const std::string parts = R"(, "ColumnCount": 3, "RowCount": 3, "Cells": [)" + cells + "]" + more;
         Load(ReportWith({Box("Grid", {16, 16, 305, 89}, QVControlType::FreeGrid, parts)}));
         m_first = Saved();
     }
@@ -312,4 +312,54 @@ TEST_F(CoveredCells, ContentHiddenBeforeAChangeAsksNothingMore)
     DoAction(qvdaFreeGridRowMoveUp);
     EXPECT_NE(Saved().find("free"), std::string::npos);
     ExpectFirstBytesAfterUndoingAll();
+}
+
+// The columns, rows and cells beyond a lowered count come back when it grows again, whatever was done and undone in
+// between: the records of those changes keep them too.
+TEST_F(CoveredCells, WhatLiesBeyondALoweredCountOutlivesEveryChangeUndoneInBetween)
+{
+    struct Between
+    {
+        const char* What;
+        std::function<void(CoveredCells&)> Make;
+    };
+    const Between kBetween[] = {
+        {"nothing", nullptr},
+        {"an inserted row", [](CoveredCells& test) { Act(test, test.Cell(1, 1), qvdaFreeGridRowInsertDown); }},
+        {"an inserted column", [](CoveredCells& test) { Act(test, test.Cell(1, 1), qvdaFreeGridColumnInsertLeft); }},
+        {"a moved row", [](CoveredCells& test) { Act(test, test.FreeGrid().Row(1), qvdaFreeGridRowMoveDown); }},
+        {"a moved column",
+         [](CoveredCells& test) { Act(test, test.FreeGrid().Column(1), qvdaFreeGridColumnMoveRight); }},
+        {"a deleted row", [](CoveredCells& test) { Act(test, test.FreeGrid().Row(1), qvdaFreeGridRowDelete); }},
+        {"a merge",
+         [](CoveredCells& test) {
+             test.Cell(1, 1).Select();
+             test.Cell(1, 2).Select(true);
+             test.DoAction(qvdaFreeGridCellMerge);
+         }},
+        {"a typed RowSpan", [](CoveredCells& test) { Type(test, test.Cell(1, 1), L"RowSpan", L"2"); }},
+        {"pasted cells", [](CoveredCells& test) { CopyAndPaste(test, test.Cell(1, 1), test.Cell(2, 2)); }},
+        {"a pasted column",
+         [](CoveredCells& test) { CopyAndPaste(test, test.FreeGrid().Column(1), test.FreeGrid().Column(1)); }},
+        {"a typed back colour", [](CoveredCells& test) { Type(test, test.FreeGrid(), L"BackColor", L"#00FF00"); }},
+    };
+    for (const Between& between : kBetween)
+    {
+        SCOPED_TRACE(between.What);
+        LoadCells(TextCell(1, 3, "third column") + ", " + TextCell(3, 1, "third row") + ", " +
+                      R"({"Row": 3, "Column": 3, "DataName": "corner"})",
+                  R"(, "Columns": [{"Column": 3, "Width": 1.5}], "Rows": [{"Row": 3, "Height": 0.4}])");
+        const std::string first = Saved();
+        Type(*this, FreeGrid(), L"ColumnCount", L"2");
+        Type(*this, FreeGrid(), L"RowCount", L"2");
+        if (between.Make)
+        {
+            between.Make(*this);
+            Undo();
+        }
+        Type(*this, FreeGrid(), L"ColumnCount", L"3");
+        Type(*this, FreeGrid(), L"RowCount", L"3");
+        EXPECT_EQ(Saved(), first);
+        ExpectFirstBytesAfterUndoingAll();
+    }
 }
