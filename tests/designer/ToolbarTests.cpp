@@ -198,6 +198,19 @@ TEST_F(ToolbarsBesideTheInspector, SaveTakesTheValueThatIsStillBeingTypedInTheIn
     EXPECT_NE(Saved().find("typed"), std::string::npos);
 }
 
+// The system's dialog overruns a buffer of its own with a name longer than MAX_PATH; the field stops short of that,
+// and the name that it keeps names no file.
+TEST_F(Toolbars, APathTooLongForTheDialogIsCutShortAndOpensNothing)
+{
+    const std::string before = Saved();
+    const std::wstring path = L"C:\\" + std::wstring(270, L'a') + L".qvf";
+    ASSERT_EQ(path.size(), 277U);
+    ExpectFileDialog(path);
+    ExpectMessageBox(L"无法打开报表模板 'C:\\" + std::wstring(MAX_PATH - 4, L'a') + L"'");
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), before);
+}
+
 TEST_F(Toolbars, AFailedOpenOrSaveSaysWhyAndChangesNothing)
 {
     const std::string before = Saved();
