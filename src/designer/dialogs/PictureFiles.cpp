@@ -3,7 +3,7 @@
 
 #include <commdlg.h>
 
-#include "controls/graphic/PictureLoading.h"
+#include "model/core/PictureLoading.h"
 #include "data/fetch/ByteTransfer.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
