@@ -211,7 +211,8 @@ TEST_F(PictureDialogs, EveryPictureFileRowRefusesWhatGivesNoPicture)
         const wchar_t* Object; // null for the report
         const wchar_t* Name;
     };
-    const Row rows[] = {{"the report's back image", nullptr, L"BackImage.BackImageFile"}, {"a picture box", L"Logo", L"ImageFile"}};
+    const Row rows[] = {{"the report's back image", nullptr, L"BackImage.BackImageFile"},
+                        {"a picture box", L"Logo", L"ImageFile"}};
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.What);

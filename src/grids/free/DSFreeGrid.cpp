@@ -2,11 +2,11 @@
 #include "grids/free/DSFreeGrid.h"
 
 #include "grids/free/FreeGridMementos.h"
-#include "model/undo/Memento.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "model/core/UndoHistory.h"
+#include "model/undo/Memento.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
@@ -193,7 +193,8 @@ void CDSFreeGrid::ConfirmHidingContent()
     }
     const std::vector<ObjectRef<CDSFreeGridCell>> hidden = HiddenContent();
     const auto wasHidden = [this](const ObjectRef<CDSFreeGridCell>& cell) {
-        return std::ranges::any_of(m_changeStart->Hidden, [&](const auto& before) { return before.Get() == cell.Get(); });
+        return std::ranges::any_of(m_changeStart->Hidden,
+                                   [&](const auto& before) { return before.Get() == cell.Get(); });
     };
     if (std::ranges::all_of(hidden, wasHidden))
         return;

@@ -45,7 +45,9 @@ void CDSFreeGrid::LoadFromEngine(const EngineObject& engine, bool withChildren)
 // too: those that the engine holds beyond the counts are loaded, and each that it lacks takes the defaults.
 void CDSFreeGrid::LoadTracks(Axis direction, const EngineObject& engine)
 {
-    const auto find = [&](int index) { return direction == Axis::X ? engine.FindColumn(index) : engine.FindRow(index); };
+    const auto find = [&](int index) {
+        return direction == Axis::X ? engine.FindColumn(index) : engine.FindRow(index);
+    };
     int extent = Count(direction);
     while (extent < (direction == Axis::X ? kMaxColumns : kMaxRows) && find(extent + 1))
         ++extent;
