@@ -4,6 +4,7 @@
 #include "inspector/InspectorFixture.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/PropertyHelp.h"
+#include "support/ui/PopupPosition.h"
 #include "support/util/ResourceStrings.h"
 
 using namespace QVTest;
@@ -11,6 +12,8 @@ using namespace QVTest;
 namespace
 {
 using ScreenScale = InspectorTest;
+// Runs on a screen of 1280 x 800 pixels at 144 pixels per inch.
+using LowScreen = InspectorTest;
 
 // The height of the text as a static that wraps it at its width draws it.
 int WrappedHeight(const WindowRef& label)
@@ -142,4 +145,40 @@ TEST_F(ScreenScale, TheRichTextDialogIsWholeOnAScreenLowerThanItsTemplate)
         rich.Click(IDCANCEL);
     });
     EXPECT_FALSE(EditRichTextInDialog(Report(), L"{\\rtf1\\ansi text}"));
+}
+
+// In a window as large as the screen, the colour list of a row at the top of the grid has room for its twenty rows on
+// neither side of the row at 144 pixels per inch. It opens on the side with more room, as long as that room allows,
+// with its scroll bar.
+TEST_F(LowScreen, AListThatFitsOnNeitherSideStaysOnTheScreen)
+{
+    const WindowRef root = GetAncestor(*Designer().Inspector(), GA_ROOT);
+    const RECT area = WorkAreaOf(root);
+    SetWindowPos(root, nullptr, area.left, area.top, RectWidth(area), RectHeight(area), SWP_NOZORDER);
+    Select({L"A"});
+    PumpMessages();
+    Grid().PressButton(L"ForeColor");
+    const ListBoxRef list = GetFocus();
+    const WindowRef popup(GetParent(list));
+    ASSERT_TRUE(popup.IsShown());
+    Image::OfWindow(root).Keep(L"low-screen-colour-list");
+
+    const RECT row = GetActiveTextEditor().ScreenRect();
+    const int below = area.bottom - row.bottom;
+    const int above = row.top - area.top;
+    const int rowHeight = static_cast<int>(list.Send(LB_GETITEMHEIGHT));
+    const int count = static_cast<int>(list.Send(LB_GETCOUNT));
+    ASSERT_GT(std::min(count, 20) * rowHeight, std::max(below, above)) << "the list would fit";
+
+    const RECT bounds = popup.ScreenRect();
+    RECT visible{};
+    EXPECT_TRUE(IntersectRect(&visible, &area, &bounds) && EqualRect(&visible, &bounds));
+    EXPECT_EQ(bounds.top >= row.bottom, below >= above);
+    EXPECT_GT(RectHeight(bounds) + rowHeight, std::max(below, above));
+
+    SCROLLBARINFO bar{.cbSize = sizeof bar};
+    ASSERT_TRUE(GetScrollBarInfo(list, OBJID_VSCROLL, &bar));
+    EXPECT_EQ(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u);
+    EXPECT_TRUE(IntersectRect(&visible, &bounds, &bar.rcScrollBar) && EqualRect(&visible, &bar.rcScrollBar));
+    PressKey(VK_ESCAPE);
 }
