@@ -181,6 +181,50 @@ TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
     EXPECT_EQ(line, ScaleToScreen(2));
 }
 
+// In a host too narrow for the rows, they break into more lines: every button shows whole where a click reaches it, and
+// the layout begins below the last line.
+TEST_F(ScreenScale, EveryToolbarButtonIsReachableInANarrowHost)
+{
+    const WindowRef strip = *Designer().Toolbar();
+    const WindowRef root(GetAncestor(strip, GA_ROOT));
+    const int wide = RectHeight(strip.Bounds());
+    for (const int width : {1100, 700, 420})
+    {
+        SetWindowPos(root, nullptr, 0, 0, width, 900, SWP_NOMOVE | SWP_NOZORDER);
+        PumpMessages();
+        const std::wstring what = L"width " + std::to_wstring(width);
+        int buttons = 0;
+        for (const WindowRef& row : ChildrenOf(strip))
+        {
+            for (int index = 0; index < static_cast<int>(row.Send(TB_BUTTONCOUNT)); ++index)
+            {
+                TBBUTTON button{};
+                row.Send(TB_GETBUTTON, index, &button);
+                if (button.fsStyle & BTNS_SEP)
+                    continue;
+                ++buttons;
+                RECT place{};
+                row.Send(TB_GETITEMRECT, index, &place);
+                const POINT centre = row.ToScreen(RectCenter(place));
+                EXPECT_EQ(WindowFromPoint(centre), row.Handle()) << ToUtf8(what) << " button " << button.idCommand;
+                POINT inRow = RectCenter(place);
+                EXPECT_EQ(row.Send(TB_HITTEST, 0, &inRow), index) << ToUtf8(what);
+                const RECT onScreen{row.ToScreen({place.left, place.top}).x, centre.y,
+                                    row.ToScreen({place.right, place.bottom}).x, centre.y + 1};
+                RECT visible{};
+                const RECT shown = strip.ScreenRect();
+                EXPECT_TRUE(IntersectRect(&visible, &shown, &onScreen) && EqualRect(&visible, &onScreen))
+                    << ToUtf8(what) << " button " << button.idCommand;
+            }
+        }
+        EXPECT_EQ(buttons, 52) << ToUtf8(what);
+        EXPECT_GE(Frame().ScreenRect().top, strip.ScreenRect().bottom) << ToUtf8(what);
+        if (width == 1100)
+            Image::OfWindow(strip).Keep(L"toolbar-narrow");
+    }
+    EXPECT_GT(RectHeight(strip.Bounds()), wide);
+}
+
 TEST_F(ScreenScale, AUnitIsDividedAsOnAScreenOf96PixelsPerInch)
 {
     using enum QVUnit;
