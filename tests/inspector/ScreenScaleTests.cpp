@@ -1,9 +1,11 @@
 // The property pane and the rich text dialog on a screen of more pixels per inch: every text is whole. The test
 // program also runs on a screen of 144 pixels per inch and 1920 x 1080 pixels.
+#include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/ExpressionDialogs.h"
 #include "inspector/InspectorFixture.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/PropertyHelp.h"
+#include "resources/strings/PropertyNames.h"
 #include "support/ui/PopupPosition.h"
 #include "support/util/ResourceStrings.h"
 
@@ -141,10 +143,45 @@ TEST_F(ScreenScale, TheRichTextDialogIsWholeOnAScreenLowerThanItsTemplate)
         EXPECT_LT(rich.Item(IDC_FIELD_TEXT).Bounds().bottom, ok.top);
         EXPECT_EQ(rich.Item(IDC_RICH_TEXT_LOAD).Bounds().top, ok.top);
         EXPECT_NEAR(client.right - rich.Item(IDCANCEL).Bounds().right, hint.left, 1);
+        const RECT editor = rich.Item(IDC_FIELD_TEXT).Bounds();
+        EXPECT_NEAR((editor.top - hint.bottom) * 96.0 / GetScreenDpiY(), 8, 0.5);
+        EXPECT_NEAR((ok.top - editor.bottom) * 96.0 / GetScreenDpiY(), 8, 0.5);
         Image::OfWindow(rich).Keep(L"rich-text-low-screen");
         rich.Click(IDCANCEL);
     });
     EXPECT_FALSE(EditRichTextInDialog(Report(), L"{\\rtf1\\ansi text}"));
+}
+
+// The margins and gaps of the script dialogs, and the browser's button, grow with the screen from their size at 96
+// pixels per inch, so that "编辑脚本..." keeps its room.
+TEST_F(ScreenScale, TheScriptDialogsSpacesGrowWithTheScreen)
+{
+    const auto at96 = [](int pixels) { return pixels * 96.0 / GetScreenDpiY(); };
+    ExpectDialog([&](OpenDialog editor) {
+        const RECT client = editor.ClientRect();
+        const RECT ok = editor.Item(IDOK).Bounds();
+        const RECT cancel = editor.Item(IDCANCEL).Bounds();
+        EXPECT_NEAR(at96(cancel.left - ok.right), 8, 0.5);
+        EXPECT_NEAR(at96(client.right - cancel.right), 12, 0.5);
+        EXPECT_NEAR(at96(client.bottom - cancel.bottom), 12, 0.5);
+        EXPECT_NEAR(at96(editor.Item(IDC_SCRIPT_BROWSE).Bounds().left), 12, 0.5);
+        EXPECT_NEAR(at96(ok.top - editor.Item(IDC_SCRIPT_TEXT).Bounds().bottom), 8, 0.5);
+        editor.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(EditEventScript(Find(L"A"), L"", IDS_CUSTOM_DRAW));
+
+    ExpectDialog([&](OpenDialog browser) {
+        const RECT client = browser.ClientRect();
+        const WindowRef button = browser.Item(IDC_BROWSER_EDIT);
+        const RECT list = browser.Item(IDC_BROWSER_LIST).Bounds();
+        EXPECT_NEAR(at96(RectWidth(button.Bounds())), 120, 0.5);
+        EXPECT_NEAR(at96(client.right - button.Bounds().right), 8, 0.5);
+        EXPECT_NEAR(at96(button.Bounds().left - list.right), 8, 0.5);
+        EXPECT_NEAR(at96(list.left), 8, 0.5);
+        EXPECT_NEAR(at96(list.top), 4, 0.5);
+        Image::OfWindow(browser).Keep(L"script-browser-scaled");
+    });
+    DoAction(qvdaBrowseScriptCode);
 }
 
 // In a window as large as the screen, the colour list of a row at the top of the grid has room for its twenty rows on
