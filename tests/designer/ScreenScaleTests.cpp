@@ -181,6 +181,46 @@ TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
     EXPECT_EQ(line, ScaleToScreen(2));
 }
 
+// The number at the end of a band of one centimetre is written above its tick, whole, in place of the ticks there.
+TEST_F(ScreenScale, TheNumberAtTheEndOfABandShowsWhole)
+{
+    Report().SetUnit(QVUnit::Centimeter);
+    Head().SetHeightUnits(1);
+    Designer().UpdateLayout();
+    PumpMessages();
+    const UniqueFont numbers = CreateArialFont();
+    const WindowRef ruler = Frame().VertRuler();
+    const Image image = Image::OfWindow(ruler);
+    const RECT band = BandWindowOf(Head()).ScreenRect();
+    const int top = ruler.ToClient({0, band.top}).y;
+    const int bottom = ruler.ToClient({0, band.bottom}).y;
+    image.Keep(L"ruler-band-end");
+
+    // The text is all that is neither paper nor tick.
+    const COLORREF paper = GetSysColor(COLOR_WINDOW);
+    const COLORREF tick = GetSysColor(COLOR_3DDKSHADOW);
+    ASSERT_NE(tick, GetSysColor(COLOR_WINDOWTEXT));
+    RECT text{0, bottom, 0, top};
+    for (int y = top + (bottom - top) / 2; y < bottom; ++y)
+        for (int x = RulerScaleStart(); x < RulerScaleEnd(); ++x)
+            if (const COLORREF pixel = image.At(x, y); pixel != paper && pixel != tick)
+                text = {0, std::min<int>(text.top, y), 0, std::max<int>(text.bottom, y + 1)};
+    EXPECT_GE(RectHeight(text), DigitHeight(numbers.get()) - 1);
+    EXPECT_LT(text.bottom, bottom);
+}
+
+// The marks that follow a drag on the rulers are as wide as the drag's other lines.
+TEST_F(ScreenScale, TheTrackMarksGrowWithTheScreen)
+{
+    const POINT corner = Panel().ToScreen({33, 27});
+    const RECT rect = RectAt(corner.x, corner.y, 100, 50);
+    ShowRectOnRulers(Report(), rect);
+    const Image ruler = Image::OfWindow(Frame().HorzRuler());
+    ShowRectOnRulers(Report(), rect);
+    EXPECT_EQ(ruler.Count(RGB(255, 0, 0), {0, RulerThickness() / 2, ruler.Width(), RulerThickness() / 2 + 1}),
+              2 * ScaleToScreen(1));
+}
+
 // In a host too narrow for the rows, they break into more lines: every button shows whole where a click reaches it, and
 // the layout begins below the last line.
 TEST_F(ScreenScale, EveryToolbarButtonIsReachableInANarrowHost)

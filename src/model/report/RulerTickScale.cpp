@@ -69,21 +69,51 @@ void RulerTickScale::Draw(HDC dc, POINT corner, Axis axis) const
 
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    // A number moved to an end covers the ticks that it is moved over.
+    std::vector<std::pair<int, int>> moved;
     int tick = m_firstTick;
+    for (const int position : m_positions)
+    {
+        const auto span = NumberSpan(position);
+        if (IsNumbered(tick++) && span.first != position - m_labelHalfWidth + 1)
+            moved.push_back(span);
+    }
+
+    const auto underNumber = [&](int position) {
+        return std::ranges::any_of(moved,
+                                   [&](const auto& span) { return span.first <= position && position < span.second; });
+    };
+    tick = m_firstTick;
     for (auto position = m_positions.begin(); position != m_positions.end(); ++position, ++tick)
     {
-        RECT label = part(*position - m_labelHalfWidth + 1, *position + m_labelHalfWidth);
-        if (!RectVisible(dc, &label))
-            continue;
-        if (tick % m_subdivisions == 0 && tick / m_subdivisions % m_labelStep == 0)
+        const auto [from, to] = NumberSpan(*position);
+        RECT label = part(from, to);
+        if (IsNumbered(tick))
         {
-            DrawTextW(dc, std::to_wstring(tick / m_subdivisions).c_str(), -1, &label,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            if (RectVisible(dc, &label))
+                DrawTextW(dc, std::to_wstring(tick / m_subdivisions).c_str(), -1, &label,
+                          DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             continue;
         }
+        if (underNumber(*position))
+            continue;
         const bool half = m_subdivisions >= kHalfMarkSubdivisions && tick % (m_subdivisions / 2) == 0;
         const RECT line = part(*position, *position + 1, half ? kHalfMarkInset : kTickInset);
-        FillRect(dc, &line, GetSysColorBrush(COLOR_3DDKSHADOW));
+        if (RectVisible(dc, &line))
+            FillRect(dc, &line, GetSysColorBrush(COLOR_3DDKSHADOW));
     }
+}
+
+bool RulerTickScale::IsNumbered(int tick) const
+{
+    return tick % m_subdivisions == 0 && tick / m_subdivisions % m_labelStep == 0;
+}
+
+std::pair<int, int> RulerTickScale::NumberSpan(int position) const
+{
+    const int from = position - m_labelHalfWidth + 1;
+    const int to = position + m_labelHalfWidth;
+    const int shift = to > m_length ? std::max(m_length - to, -from) : std::max(-from, 0);
+    return {from + shift, to + shift};
 }
 }
