@@ -6,10 +6,13 @@
 #include "designer/layout/BandCaptions.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "designer/toolbar/DesignerToolbarWnd.h"
+#include "grids/free/DSFreeGrid.h"
 #include "model/report/RulerTickScale.h"
 #include "resources/strings/Toolbars.h"
 #include "support/draw/GdiObjects.h"
+#include "support/draw/Bitmaps.h"
 #include "support/draw/InterfaceColors.h"
+#include "support/draw/ResourceImages.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVTest
@@ -219,6 +222,42 @@ TEST_F(ScreenScale, TheTrackMarksGrowWithTheScreen)
     ShowRectOnRulers(Report(), rect);
     EXPECT_EQ(ruler.Count(RGB(255, 0, 0), {0, RulerThickness() / 2, ruler.Width(), RulerThickness() / 2 + 1}),
               2 * ScaleToScreen(1));
+}
+
+// The zone that takes the mouse grows with the screen; the picture in it keeps its own size, in its middle.
+TEST_F(ScreenScale, TheFreeGridsMoveHandleLiesInTheMiddleOfItsZone)
+{
+    Load(R"({"FormatVersion": 1, "Unit": 2, "ReportHeaders": [{"Name": "Head", "Height": 2, "Controls": [
+        {"ControlType": 13, "Name": "Form", "Left": 0.5, "Top": 0.5, "Width": 3, "Height": 0.75,
+         "ColumnCount": 3, "RowCount": 3}]}]})");
+    const auto& grid = Find<CDSFreeGrid>(L"Form");
+    Designer().BandContainer().Focus();
+    PumpMessages();
+    const WindowRef band = BandWindowOf(Head());
+    const Image before = Image::OfWindow(band);
+    // A cell away from the handle, whose selection leaves the handle's zone as it was.
+    MouseOn(Head()).Click({grid.Column(3).Start + 20, grid.Row(3).Start + 12});
+    ASSERT_EQ(Controller().EditedFreeGrid(), &grid);
+    PumpMessages();
+    const Image after = Image::OfWindow(band);
+
+    const RECT zone = grid.GetMoveHandleRect();
+    RECT drawn{zone.right, zone.bottom, zone.left, zone.top};
+    for (int y = zone.top; y < zone.bottom; ++y)
+        for (int x = zone.left; x < zone.right; ++x)
+            if (before.At(x, y) != after.At(x, y))
+                drawn = {std::min<int>(drawn.left, x), std::min<int>(drawn.top, y), std::max<int>(drawn.right, x + 1),
+                         std::max<int>(drawn.bottom, y + 1)};
+
+    const SIZE picture = GetBitmapSize(LoadResourceBitmap(IDB_MOVE_HANDLE).get());
+    const Canvas alone(picture.cx, picture.cy);
+    DrawResourceImage(alone.Dc(), 0, 0, IDB_MOVE_HANDLE);
+    const RECT ink = Offset(alone.Snapshot().InkBounds(), (zone.left + zone.right - picture.cx) / 2,
+                            (zone.top + zone.bottom - picture.cy) / 2);
+    EXPECT_NEAR(drawn.left, ink.left, 1);
+    EXPECT_NEAR(drawn.top, ink.top, 1);
+    EXPECT_NEAR(drawn.right, ink.right, 1);
+    EXPECT_NEAR(drawn.bottom, ink.bottom, 1);
 }
 
 // In a host too narrow for the rows, they break into more lines: every button shows whole where a click reaches it, and
