@@ -122,8 +122,10 @@ TEST_F(ScreenScale, AColumnEdgeGrowsWithTheScreen)
     {
         Designer().SetZoom(zoom);
         const int edge = Designer().Settings().Zoomed(Column(L"A").ContentCell->CellRect().right);
-        for (const auto& [x, hits] :
-             {std::pair{edge - reach - 1, false}, {edge - reach, true}, {edge + reach - 1, true}, {edge + reach, false}})
+        for (const auto& [x, hits] : {std::pair{edge - reach - 1, false},
+                                      {edge - reach, true},
+                                      {edge + reach - 1, true},
+                                      {edge + reach, false}})
             EXPECT_EQ(content.HitTestColumnEdge({x, 10}) != nullptr, hits) << zoom << ": " << x - edge;
     }
     const int edge = Column(L"A").ContentCell->CellRect().right;

@@ -69,7 +69,8 @@ MarginLinePart EdgeDrag::HitTestMarginLine(POINT point) const
         return None;
     for (const MarginLinePart part : {Left, Right, Top, Bottom})
     {
-        if (IsWithinGrabReach(DragAxis(part) == Axis::X ? point.x : point.y, MarginLinePosition(*m_designer.Report(), part)))
+        if (IsWithinGrabReach(DragAxis(part) == Axis::X ? point.x : point.y,
+                              MarginLinePosition(*m_designer.Report(), part)))
             return part;
     }
     return None;
