@@ -7,7 +7,6 @@
 #include "model/bands/DSSectionBase.h"
 #include "model/controls/DSControl.h"
 #include "support/draw/UiGlobals.h"
-#include "support/ui/PopupPosition.h"
 
 namespace QVDesign
 {
@@ -60,9 +59,7 @@ void TrackingTip::Show()
         return;
     const CDSCellRoot& cell = m_control->Cell();
     const POINT corner{cell.CellRect().left + m_control->Left.Pixels, cell.CellRect().top + m_control->Top.Pixels};
-    const WindowRef band = BandWindowOf(cell.GetOwnerSection());
-    const POINT position = KeepInside(band.ToScreen(cell.Designer().Settings().Zoomed(corner)),
-                                      BubbleSize(m_tooltip, m_tool), WorkAreaOf(band));
+    const POINT position = BandWindowOf(cell.GetOwnerSection()).ToScreen(cell.Designer().Settings().Zoomed(corner));
     m_tooltip.Send(TTM_TRACKPOSITION, 0, MAKELPARAM(position.x, position.y));
     m_tooltip.Send(TTM_TRACKACTIVATE, TRUE, &m_tool);
     m_shown = true;

@@ -43,18 +43,4 @@ inline RECT PlaceBeside(const RECT& anchor, SIZE size, const RECT& area)
     const int left = std::clamp<int>(start, area.left, area.right - width);
     return {left, top, left + width, top + height};
 }
-
-// The size of a tooltip's bubble for that tool, as it is about to show.
-inline SIZE BubbleSize(HWND tip, const TOOLINFOW& tool)
-{
-    const auto size = static_cast<DWORD>(SendMessageW(tip, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&tool)));
-    return {LOWORD(size), HIWORD(size)};
-}
-
-// A window of `size` whose top left corner is to be `corner`, moved as little as it takes to lie inside `area`.
-inline POINT KeepInside(POINT corner, SIZE size, const RECT& area)
-{
-    return {std::max<int>(std::min<int>(corner.x, area.right - size.cx), area.left),
-            std::max<int>(std::min<int>(corner.y, area.bottom - size.cy), area.top)};
-}
 }

@@ -3,7 +3,6 @@
 
 #include "support/draw/Geometry.h"
 #include "support/draw/UiGlobals.h"
-#include "support/ui/PopupPosition.h"
 
 namespace QVProperty
 {
@@ -61,9 +60,9 @@ void CutTextTip::Show()
 {
     if (!m_corner)
         return;
+    const POINT corner = m_owner.ToScreen(*m_corner);
     const TOOLINFOW tool = Tool();
     m_tip.Send(TTM_UPDATETIPTEXTW, 0, &tool);
-    const POINT corner = KeepInside(m_owner.ToScreen(*m_corner), BubbleSize(m_tip, tool), WorkAreaOf(m_owner));
     m_tip.Send(TTM_TRACKPOSITION, 0, MAKELPARAM(corner.x, corner.y));
     m_tip.Send(TTM_TRACKACTIVATE, TRUE, &tool);
 }
