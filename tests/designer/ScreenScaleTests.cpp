@@ -298,8 +298,7 @@ TEST_F(ScreenScale, EveryToolbarButtonIsReachableInANarrowHost)
         }
         EXPECT_EQ(buttons, 52) << ToUtf8(what);
         EXPECT_GE(Frame().ScreenRect().top, strip.ScreenRect().bottom) << ToUtf8(what);
-        if (width == 1100)
-            Image::OfWindow(strip).Keep(L"toolbar-narrow");
+        Image::OfWindow(strip).Keep(L"toolbar-" + std::to_wstring(width));
     }
     EXPECT_GT(RectHeight(strip.Bounds()), wide);
 }

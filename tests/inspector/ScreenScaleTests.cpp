@@ -198,7 +198,8 @@ TEST_F(LowScreen, AListThatFitsOnNeitherSideStaysOnTheScreen)
     const ListBoxRef list = GetFocus();
     const WindowRef popup(GetParent(list));
     ASSERT_TRUE(popup.IsShown());
-    Image::OfWindow(root).Keep(L"low-screen-colour-list");
+    PumpMessages();
+    Image::OfWindow(GetDesktopWindow()).Keep(L"low-screen-colour-list");
 
     const RECT row = GetActiveTextEditor().ScreenRect();
     const int below = area.bottom - row.bottom;
