@@ -157,6 +157,15 @@ void Mouse::Drag(POINT from, POINT to) const
     Up(to);
 }
 
+void Mouse::Wheel(POINT point, int delta) const
+{
+    // The wheel's message carries the point on the screen.
+    Move(point);
+    const POINT screenPoint{m_origin.x + point.x, m_origin.y + point.y};
+    TargetAt(screenPoint).Send(WM_MOUSEWHEEL, MAKEWPARAM(MouseKeyFlags(), delta),
+                               MAKELPARAM(screenPoint.x, screenPoint.y));
+}
+
 void PressKey(int key, std::initializer_list<int> heldKeys)
 {
     ASSERT_TRUE(GetFocus()) << "No window has the focus.";

@@ -42,6 +42,8 @@ public:
     void DoubleClick(POINT point) const;
     // Presses, moves in a few steps and releases.
     void Drag(POINT from, POINT to) const;
+    // Turns the wheel by `delta` (WHEEL_DELTA a notch, negative towards the user) over the point.
+    void Wheel(POINT point, int delta) const;
 
 private:
     WindowRef TargetAt(POINT screenPoint) const;
