@@ -133,7 +133,11 @@ protected:
     int Below(size_t limit) { return static_cast<int>(m_random() % std::max<size_t>(limit, 1)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
 
-    void Say(const std::string& what) const { m_log->Begin(m_log->Step(), what); }
+    void Say(const std::string& what)
+    {
+        m_log->Begin(m_log->Step(), what);
+        m_sinceCheckpoint += "\n  " + std::to_string(m_log->Step()) + ": " + what;
+    }
     static std::string Text(POINT point) { return std::to_string(point.x) + "," + std::to_string(point.y); }
 
     // A window's rectangle in the designer's client coordinates.
@@ -212,11 +216,7 @@ protected:
         Say("drag from " + where + " at " + Text(from) + " to " + Text(to) + " with " + std::to_string(held.size()) +
             " keys held");
         const HoldKeys keys(held);
-        const Mouse hand = Hand();
-        hand.Down(from);
-        for (int move = 1; move <= moves; ++move)
-            hand.Move({from.x + (to.x - from.x) * move / moves, from.y + (to.y - from.y) * move / moves});
-        hand.Up(to);
+        Hand().Drag(from, to, moves);
     }
 
     void DoubleClick()
@@ -401,10 +401,12 @@ protected:
             Undo();
             ++undone;
         }
-        ASSERT_EQ(Saved(), m_checkpoint) << "after undoing " << undone << " steps before " << m_log->Where();
+        ASSERT_EQ(Saved(), m_checkpoint) << "after undoing " << undone << " steps before " << m_log->Where()
+                                         << "; the steps since the last checkpoint:" << m_sinceCheckpoint;
         for (int step = 0; step < undone; ++step)
             Redo();
-        ASSERT_EQ(Saved(), reached) << "after redoing " << undone << " steps before " << m_log->Where();
+        ASSERT_EQ(Saved(), reached) << "after redoing " << undone << " steps before " << m_log->Where()
+                                    << "; the steps since the last checkpoint:" << m_sinceCheckpoint;
         ++m_checkpoints;
         m_undone += undone;
         if (reached.size() > kLargestDesign && !Designer().IsDesigningSubReport())
@@ -416,6 +418,7 @@ protected:
     {
         History().ClearHistory();
         m_checkpoint = Saved();
+        m_sinceCheckpoint.clear();
     }
 
     static inline std::map<std::string, int> s_shown;
@@ -424,9 +427,11 @@ protected:
     std::mt19937 m_random;
     std::string m_template;
     std::string m_checkpoint;
+    std::string m_sinceCheckpoint;
     int m_checkpoints = 0;
     int m_undone = 0;
     int m_answered = 0;
+    int m_widthChanges = 0;
 };
 
 TEST_P(RealInput, TheControlLivesAndTheHistoryGivesBackEachCheckpoint)
@@ -451,14 +456,20 @@ TEST_P(RealInput, TheControlLivesAndTheHistoryGivesBackEachCheckpoint)
         const CDSReport* const tree = Designer().Report();
         const std::wstring level = Designer().DesigningSubReportName();
         const std::optional<PageSettings> page = tree ? std::optional(tree->Page) : std::nullopt;
+        const std::pair widths(Designer().IsPageDesign(), Designer().Settings().AsDetailGridWidth);
         TakeStep();
         PumpMessages();
         ASSERT_FALSE(HasFailure()) << log.Where();
         ASSERT_NE(Designer().Report(), nullptr) << "No design after " << log.Where();
         ASSERT_EQ(Designer().AttachFailure(), nullptr) << "The design could not be attached after " << log.Where();
-        // A new tree starts a new history, and dragging a margin line makes no undo step.
+        // A new tree starts a new history, and dragging a margin line makes no undo step. Nor does a change of the
+        // view or of whether the design is as wide as the detail grid, which widens the bands in normal design only:
+        // the controls anchored to a band's right edge follow it.
+        const bool widthMayChange =
+            widths != std::pair(Designer().IsPageDesign(), Designer().Settings().AsDetailGridWidth);
+        m_widthChanges += widthMayChange;
         const bool reset = Designer().Report() != tree || Designer().DesigningSubReportName() != level ||
-                           (page && Report().Page != *page);
+                           (page && Report().Page != *page) || widthMayChange;
         if (reset || (!History().CanUndo() && !History().CanRedo()))
         {
             Rebase();
@@ -471,7 +482,8 @@ TEST_P(RealInput, TheControlLivesAndTheHistoryGivesBackEachCheckpoint)
 
     std::cout << steps << " steps of real input from seed " << seed << " on " << series.Name << ": "
               << m_checkpoints << " checkpoints undid and redid " << m_undone << " steps; " << m_answered
-              << " menus and dialogs answered" << std::endl;
+              << " menus and dialogs answered; the design's width changed with the view " << m_widthChanges
+              << " times" << std::endl;
     for (const auto& [message, count] : s_shown)
         std::cout << "  a failure was shown " << count << " times: " << message << '\n';
 }
