@@ -178,8 +178,8 @@ void Mouse::Wheel(POINT point, int delta) const
     // The wheel's message carries the point on the screen.
     Move(point);
     const POINT screenPoint{m_origin.x + point.x, m_origin.y + point.y};
-    TargetAt(screenPoint).Send(WM_MOUSEWHEEL, MAKEWPARAM(MouseKeyFlags(), delta),
-                               MAKELPARAM(screenPoint.x, screenPoint.y));
+    TargetAt(screenPoint)
+        .Send(WM_MOUSEWHEEL, MAKEWPARAM(MouseKeyFlags(), delta), MAKELPARAM(screenPoint.x, screenPoint.y));
 }
 
 void PressKey(int key, std::initializer_list<int> heldKeys)

@@ -41,11 +41,26 @@ struct Key
 };
 
 const Key kKeys[] = {
-    {VK_LEFT, {}},         {VK_RIGHT, {}},        {VK_UP, {}},           {VK_DOWN, {}},
-    {VK_LEFT, {VK_SHIFT}}, {VK_DOWN, {VK_SHIFT}}, {VK_RIGHT, {VK_CONTROL}}, {VK_UP, {VK_CONTROL}},
-    {VK_DOWN, {VK_CONTROL, VK_SHIFT}}, {VK_DELETE, {}}, {VK_ESCAPE, {}}, {VK_RETURN, {}},
-    {VK_TAB, {}},          {VK_TAB, {VK_SHIFT}},  {VK_HOME, {}},         {VK_END, {}},
-    {VK_PRIOR, {}},        {VK_NEXT, {}},         {VK_F2, {}},           {VK_LEFT, {VK_MENU}},
+    {VK_LEFT, {}},
+    {VK_RIGHT, {}},
+    {VK_UP, {}},
+    {VK_DOWN, {}},
+    {VK_LEFT, {VK_SHIFT}},
+    {VK_DOWN, {VK_SHIFT}},
+    {VK_RIGHT, {VK_CONTROL}},
+    {VK_UP, {VK_CONTROL}},
+    {VK_DOWN, {VK_CONTROL, VK_SHIFT}},
+    {VK_DELETE, {}},
+    {VK_ESCAPE, {}},
+    {VK_RETURN, {}},
+    {VK_TAB, {}},
+    {VK_TAB, {VK_SHIFT}},
+    {VK_HOME, {}},
+    {VK_END, {}},
+    {VK_PRIOR, {}},
+    {VK_NEXT, {}},
+    {VK_F2, {}},
+    {VK_LEFT, {VK_MENU}},
 };
 
 const Key kEditKeys[] = {
@@ -118,13 +133,6 @@ public:
     RealInput() : DesignerTest(kAllBits) {}
 
 protected:
-    void SetUp() override
-    {
-        m_presenter = SetFailurePresenter([](const std::wstring& message) { ++s_shown[ToUtf8(message)]; });
-        s_shown.clear();
-    }
-    void TearDown() override { SetFailurePresenter(m_presenter); }
-
     template <typename T, size_t N>
     const T& Pick(const T (&values)[N])
     {
@@ -174,9 +182,11 @@ protected:
             case 0:
             case 1:
             case 2: return {Inside(band), "a band"};
-            case 3: return {{Between(band.left, band.right), Between(band.bottom - 3, band.bottom + 3)}, "a band's edge"};
+            case 3:
+                return {{Between(band.left, band.right), Between(band.bottom - 3, band.bottom + 3)}, "a band's edge"};
             case 4: return {{Between(band.left + 3, band.left + 63), Between(band.top - 18, band.top)}, "a caption"};
-            default: return {{Between(band.right - 4, band.right + 4), Between(band.top, band.bottom)}, "a band's side"};
+            default:
+                return {{Between(band.right - 4, band.right + 4), Between(band.top, band.bottom)}, "a band's side"};
             }
         }
         if (const std::vector<RECT> rulers = Shown(L"QVRuler"); !rulers.empty() && kind < 8)
@@ -269,7 +279,8 @@ protected:
             {
                 TBBUTTON button{};
                 toolbar.Send(TB_GETBUTTON, index, &button);
-                if (!(button.fsStyle & BTNS_SEP) && button.idCommand != IDS_TIP_OPEN && button.idCommand != IDS_TIP_SAVE)
+                if (!(button.fsStyle & BTNS_SEP) && button.idCommand != IDS_TIP_OPEN &&
+                    button.idCommand != IDS_TIP_SAVE)
                     buttons.emplace_back(toolbar, button.idCommand);
             }
         }
@@ -421,8 +432,7 @@ protected:
         m_sinceCheckpoint.clear();
     }
 
-    static inline std::map<std::string, int> s_shown;
-    FailurePresenter m_presenter = nullptr;
+    const CountShownFailures m_shown;
     StepLog* m_log = nullptr;
     std::mt19937 m_random;
     std::string m_template;
@@ -480,11 +490,11 @@ TEST_P(RealInput, TheControlLivesAndTheHistoryGivesBackEachCheckpoint)
         }
     }
 
-    std::cout << steps << " steps of real input from seed " << seed << " on " << series.Name << ": "
-              << m_checkpoints << " checkpoints undid and redid " << m_undone << " steps; " << m_answered
-              << " menus and dialogs answered; the design's width changed with the view " << m_widthChanges
-              << " times" << std::endl;
-    for (const auto& [message, count] : s_shown)
+    std::cout << steps << " steps of real input from seed " << seed << " on " << series.Name << ": " << m_checkpoints
+              << " checkpoints undid and redid " << m_undone << " steps; " << m_answered
+              << " menus and dialogs answered; the design's width changed with the view " << m_widthChanges << " times"
+              << std::endl;
+    for (const auto& [message, count] : CountShownFailures::Counts())
         std::cout << "  a failure was shown " << count << " times: " << message << '\n';
 }
 
