@@ -184,6 +184,29 @@ TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
     EXPECT_EQ(line, ScaleToScreen(2));
 }
 
+// A band's edge reaches as many pixels of the screen to either side at every zoom, as a column's edge does.
+TEST_F(ScreenScale, ABandEdgeReachesAsFarAtEveryZoom)
+{
+    const int reach = ScaleToScreen(3);
+    const HCURSOR resize = LoadCursorW(nullptr, IDC_SIZENS);
+    for (const double zoom : {0.5, 2.0})
+    {
+        Designer().SetZoom(zoom);
+        PumpMessages();
+        const RECT band = BoundsOf(Head());
+        const Mouse mouse(Container());
+        for (const auto& [y, hits] : {std::pair{band.bottom - reach - 1, false},
+                                      {band.bottom - reach, true},
+                                      {band.bottom + reach - 1, true},
+                                      {band.bottom + reach, false}})
+        {
+            // Left of the toolbar that the caption below may hold.
+            mouse.Move({band.left + 2, y});
+            EXPECT_EQ(GetCursor() == resize, hits) << zoom << ": " << y - band.bottom;
+        }
+    }
+}
+
 // The number at the end of a band of one centimetre is written above its tick, whole, in place of the ticks there.
 TEST_F(ScreenScale, TheNumberAtTheEndOfABandShowsWhole)
 {
