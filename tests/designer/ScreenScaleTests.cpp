@@ -184,6 +184,29 @@ TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
     EXPECT_EQ(line, ScaleToScreen(2));
 }
 
+// A band's edge reaches as many pixels of the screen to either side at every zoom, as a column's edge does.
+TEST_F(ScreenScale, ABandEdgeReachesAsFarAtEveryZoom)
+{
+    const int reach = ScaleToScreen(3);
+    const HCURSOR resize = LoadCursorW(nullptr, IDC_SIZENS);
+    for (const double zoom : {0.5, 2.0})
+    {
+        Designer().SetZoom(zoom);
+        PumpMessages();
+        const RECT band = BoundsOf(Head());
+        const Mouse mouse(Container());
+        for (const auto& [y, hits] : {std::pair{band.bottom - reach - 1, false},
+                                      {band.bottom - reach, true},
+                                      {band.bottom + reach - 1, true},
+                                      {band.bottom + reach, false}})
+        {
+            // Left of the toolbar that the caption below may hold.
+            mouse.Move({band.left + 2, y});
+            EXPECT_EQ(GetCursor() == resize, hits) << zoom << ": " << y - band.bottom;
+        }
+    }
+}
+
 // The number at the end of a band of one centimetre is written above its tick, whole, in place of the ticks there.
 TEST_F(ScreenScale, TheNumberAtTheEndOfABandShowsWhole)
 {
@@ -267,6 +290,7 @@ TEST_F(ScreenScale, EveryToolbarButtonIsReachableInANarrowHost)
     const WindowRef strip = *Designer().Toolbar();
     const WindowRef root(GetAncestor(strip, GA_ROOT));
     const int wide = RectHeight(strip.Bounds());
+    const RECT host = root.Bounds();
     for (const int width : {1100, 700, 420})
     {
         SetWindowPos(root, nullptr, 0, 0, width, 900, SWP_NOMOVE | SWP_NOZORDER);
@@ -295,12 +319,28 @@ TEST_F(ScreenScale, EveryToolbarButtonIsReachableInANarrowHost)
                 EXPECT_TRUE(IntersectRect(&visible, &shown, &onScreen) && EqualRect(&visible, &onScreen))
                     << ToUtf8(what) << " button " << button.idCommand;
             }
+            // The font boxes lie whole in their row, where a click reaches them.
+            for (const WindowRef& combo : ChildrenOf(row))
+            {
+                const RECT box = combo.ScreenRect();
+                const RECT line = row.ScreenRect();
+                RECT visible{};
+                EXPECT_TRUE(combo.IsShown()) << ToUtf8(what);
+                EXPECT_TRUE(IntersectRect(&visible, &line, &box) && EqualRect(&visible, &box)) << ToUtf8(what);
+                EXPECT_EQ(WindowFromPoint(RectCenter(box)), combo.Handle()) << ToUtf8(what);
+            }
         }
         EXPECT_EQ(buttons, 52) << ToUtf8(what);
         EXPECT_GE(Frame().ScreenRect().top, strip.ScreenRect().bottom) << ToUtf8(what);
         Image::OfWindow(strip).Keep(L"toolbar-" + std::to_wstring(width));
     }
     EXPECT_GT(RectHeight(strip.Bounds()), wide);
+
+    // Wide again, the rows are one line each.
+    SetWindowPos(root, nullptr, 0, 0, RectWidth(host), RectHeight(host), SWP_NOMOVE | SWP_NOZORDER);
+    PumpMessages();
+    EXPECT_EQ(RectHeight(strip.Bounds()), wide);
+    EXPECT_GE(Frame().ScreenRect().top, strip.ScreenRect().bottom);
 }
 
 TEST_F(ScreenScale, AUnitIsDividedAsOnAScreenOf96PixelsPerInch)
