@@ -303,4 +303,27 @@ TEST_F(FreeGridEditing, TheMenuWorksOnTheSelectedCells)
     EXPECT_EQ(Selected(), Names{L"Grid"});
 }
 }
+
+// A column strip dropped where a span would hide what the column holds asks first; a no leaves the grid as it was.
+TEST_F(FreeGridEditing, ADraggedColumnAsksBeforeItGoesUnderASpan)
+{
+    const std::string parts = R"(, "ColumnCount": 3, "RowCount": 3,
+        "Columns": [{"Column": 1, "Width": 1}, {"Column": 2, "Width": 1}, {"Column": 3, "Width": 1}],
+        "Cells": [{"Row": 1, "Column": 1, "ColSpan": 2},
+                  {"Row": 1, "Column": 3, "Controls": [{"ControlType": 8, "Dock": 5, "Text": "beside"}]}])";
+    Load(ReportWith({Box("Grid", {16, 16, 305, 89}, QVControlType::FreeGrid, parts)}));
+    FocusLayout();
+    Grid().Select();
+    const auto drag = [&] {
+        const int top = Grid().Row(1).Start;
+        OnBand().Drag({Grid().Column(3).Start + 20, top}, {Grid().Column(2).Start + 10, top});
+    };
+
+    ExpectMessageBox(L"保存时丢失", IDCANCEL);
+    ExpectNoStep(drag);
+    ExpectMessageBox(L"保存时丢失", IDOK);
+    ExpectOneStep(drag);
+    EXPECT_EQ(Saved().find("beside"), std::string::npos);
+}
+
 }
