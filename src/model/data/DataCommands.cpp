@@ -51,7 +51,7 @@ QueryParameterLookupFn LookupFor(CDSRecordset& recordset, const std::wstring& co
 // Opens the source, asks what to do with the items that exist, and lists the columns. None when the user has
 // cancelled or has been told of a failure.
 std::optional<DataGeneration> PrepareGeneration(auto& owner, const std::wstring& connectionString,
-                                            const std::wstring& query, bool hasItems, UINT itemWordId)
+                                                const std::wstring& query, bool hasItems, UINT itemWordId)
 {
     if (!ValidateConnectionAndQuery(connectionString, query))
         return std::nullopt;
