@@ -152,10 +152,10 @@ double RefuseABody(bool namesLength)
     return PeakMegabytes() - before;
 }
 
-// The same for a body of exactly the limit, which is taken.
-double TakeABodyAtTheLimit()
+// The same for a body of exactly the limit, which is taken, at a limit of so many megabytes.
+double TakeABodyAtTheLimit(size_t limitMegabytes)
 {
-    SetLargestDataSize(kLimitMegabytes * 1024 * 1024);
+    SetLargestDataSize(limitMegabytes * 1024 * 1024);
     const double before = PeakMegabytes();
     const StreamingServer server(LargestDataSize(), false);
     Require(CqvDataSchemeBase::Create(L"XML", server.Url())->TestOpen(), "the body is taken");
@@ -168,7 +168,7 @@ std::filesystem::path PeakFile()
     return std::filesystem::temp_directory_path() / "discovery-peak.txt";
 }
 
-double PeakWhileRefusing(std::string_view option)
+double PeakInAProcessOfItsOwn(std::string_view option)
 {
     wchar_t program[MAX_PATH];
     GetModuleFileNameW(nullptr, program, MAX_PATH);
@@ -209,7 +209,8 @@ int main(int argc, char** argv)
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == kRefuseNamed || option == kRefuseUnnamed || option == kTakeAtLimit)
     {
-        const double megabytes = option == kTakeAtLimit ? TakeABodyAtTheLimit() : RefuseABody(option == kRefuseNamed);
+        const double megabytes = option == kTakeAtLimit ? TakeABodyAtTheLimit(argc > 2 ? std::stoul(argv[2]) : 0)
+                                                        : RefuseABody(option == kRefuseNamed);
         std::ofstream(PeakFile()) << megabytes;
         return EXIT_SUCCESS;
     }
@@ -229,13 +230,18 @@ int main(int argc, char** argv)
 
     Scorecard scorecard;
     // The limit is lowered in those processes, so that the peak stands well above what they held before.
-    scorecard.Ratio("a body refused, length named: peak MB / limit MB", PeakWhileRefusing(kRefuseNamed),
+    scorecard.Ratio("a body refused, length named: peak MB / limit MB", PeakInAProcessOfItsOwn(kRefuseNamed),
                     kLimitMegabytes, 1.2);
-    scorecard.Ratio("a body refused, no length: peak MB / limit MB", PeakWhileRefusing(kRefuseUnnamed), kLimitMegabytes,
-                    1.2);
-    // The body, then its text of two bytes a character, each held once.
-    scorecard.Ratio("a body at the limit taken: peak MB / limit MB", PeakWhileRefusing(kTakeAtLimit), kLimitMegabytes,
-                    3.3);
+    scorecard.Ratio("a body refused, no length: peak MB / limit MB", PeakInAProcessOfItsOwn(kRefuseUnnamed),
+                    kLimitMegabytes, 1.2);
+    // The text of two bytes a character, into which the body goes as it is decoded; at the lowered limit and at the
+    // real one.
+    for (const size_t limit : {kLimitMegabytes, kLargestDataSize / (1024 * 1024)})
+    {
+        const std::string megabytes = std::to_string(limit);
+        scorecard.Ratio(("a body at a limit of " + megabytes + " MiB taken: peak MB / limit MB").c_str(),
+                        PeakInAProcessOfItsOwn(std::string(kTakeAtLimit) + " " + megabytes), limit, 2.3);
+    }
 
     const double jsonSeconds = Seconds([&] { Discover(json); });
     scorecard.Ratio("JSON discovery: peak MB / file MB", PeakMegabytes(), kFileMegabytes, 4);

@@ -3,6 +3,9 @@
 
 #include <psapi.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "data/Deflate.h"
 #include "data/Discovery.h"
 #include "data/RecordingAdaptor.h"
@@ -133,9 +136,11 @@ struct CannedResponse final : CBaseHTTPRequestXMLHelper
     std::wstring GetResponseHeader(std::wstring_view) override { return ZipEncoding; }
     std::span<const std::uint8_t> LockBody() override { return Body; }
     void UnlockBody() override {}
+    void ReleaseBodyBefore(size_t offset) override { Released.push_back(offset); }
 
     Bytes Body;
     std::wstring ZipEncoding; // stands for both headers
+    std::vector<size_t> Released;
 };
 
 std::wstring Decode(const std::string& body, const std::wstring& zipEncoding = {})
@@ -157,6 +162,48 @@ TEST(Responses, AreDecodedByTheirMarkTheirLookOrTheirHeader)
     EXPECT_THROW(Decode("\xFE\xFF\0<"s), CQVException);
     EXPECT_EQ(Decode("\xFF\xFE<\0"s, L"utf-16"), L"<");
     EXPECT_EQ(Decode("\xD6\xD0", L"UTF-8"), L"中");
+}
+
+// A large body is decoded a piece at a time, and each piece goes once its text is there; the text is what the whole
+// body decoded at once gives, wherever the pieces end.
+TEST(Responses, LetALargeBodyGoAsItIsDecoded)
+{
+    const auto repeat = [](std::string_view unit, std::string head = {}) {
+        while (head.size() < 3'500'000)
+            head += unit;
+        return head;
+    };
+    const auto fromUtf16 = [](std::string_view bytes) {
+        std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+        std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
+        return text;
+    };
+    const std::wstring utf16Unit = L"中文, abc\n";
+    const std::string utf16Bytes(reinterpret_cast<const char*>(utf16Unit.data()), utf16Unit.size() * sizeof(wchar_t));
+    const struct
+    {
+        std::string Body;
+        std::wstring Text; // of the whole, as before the pieces
+    } cases[] = {
+        {repeat("中文,abc\n"), FromUtf8(repeat("中文,abc\n"))},
+        {repeat("中文", "a"), FromUtf8(repeat("中文", "a"))},
+        {repeat("\xD6\xD0\xCE\xC4 "), ToWide(repeat("\xD6\xD0\xCE\xC4 "), CP_ACP)},
+        {repeat("\xD6\xD0\xCE\xC4", "a"), ToWide(repeat("\xD6\xD0\xCE\xC4", "a"), CP_ACP)},
+        {repeat("x", R"({"p":")") + R"("})", FromUtf8(repeat("x", R"({"p":")") + R"("})")},
+        {repeat("中\xFF文 ", "\xEF\xBB\xBF"), FromUtf8(repeat("中\xFF文 ", "\xEF\xBB\xBF").substr(3))},
+        {repeat("\xF0\x9F\x98\x80", "<") + ">", FromUtf8(repeat("\xF0\x9F\x98\x80", "<") + ">")},
+        {repeat(utf16Bytes, "\xFF\xFE"), fromUtf16(repeat(utf16Bytes, "\xFF\xFE").substr(2))},
+    };
+    for (const auto& [body, text] : cases)
+    {
+        RecordingAdaptor adaptor;
+        CannedResponse response;
+        response.Body.assign(body.begin(), body.end());
+        EXPECT_TRUE(DecodeHttpResponse(adaptor, response) == text) << body.substr(0, 8);
+        EXPECT_GE(response.Released.size(), 2u);
+        EXPECT_TRUE(std::ranges::is_sorted(response.Released));
+        EXPECT_EQ(response.Released.empty() ? 0 : response.Released.back(), body.size());
+    }
 }
 
 TEST(Http, ColumnsComeFromEveryKindOfResponse)

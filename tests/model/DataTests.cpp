@@ -1,13 +1,17 @@
 // Parameters in queries, and fields and parameters generated from real sources.
 #include "data/Servers.h"
+#include "data/fetch/DataLimits.h"
 #include "kit/Designer.h"
 #include "kit/Modal.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
 #include "model/data/DSRecordset.h"
 #include "model/data/QueryLiterals.h"
+#include "platform/ScopeExit.h"
 #include "resources/dialogs/DataSource.h"
 #include "resources/dialogs/DetailGrid.h"
+#include "resources/strings/Data.h"
+#include "support/util/ResourceStrings.h"
 
 using namespace QVTest;
 
@@ -138,6 +142,48 @@ TEST_F(ReportData, ParametersAreGeneratedFromTheReportsQuery)
     EXPECT_EQ(Find<CDSParameter>(L"Day").DataType, QVDataType::DateTime);
     Undo();
     EXPECT_EQ(Saved(), before);
+}
+
+// The fields are built under the wait of the transfer: Cancel in its window, here while the fields that the source
+// no longer has are taken out, leaves them as they were and says nothing. Without it every field comes.
+TEST_F(ReportData, AGenerationCancelledWhileItBuildsChangesNothing)
+{
+    std::string fields;
+    for (int i = 0; i < 30'000; ++i)
+    {
+        const std::string n = std::to_string(i);
+        fields += (i > 0 ? R"(,{"Name": "F)" : R"({"Name": "F)") + n + R"(", "DBFieldName": "Old)" + n + R"("})";
+    }
+    Load(R"({"DetailGrid": {"Recordset": {"Fields": [)" + fields + "]}}}");
+    // Read within a moment, so that the window shows once the building has begun.
+    const TemplateFile narrow(R"({"Orders": [{"Id": 1}]})");
+    Recordset().ConnectionString = L"XML";
+    Recordset().QuerySQL = narrow.Path();
+    const std::string before = Saved();
+    {
+        const TransferLimits previous = CurrentTransferLimits();
+        SetTransferLimits({.ProgressDelayMilliseconds = 0});
+        const ScopeExit restore([&] { SetTransferLimits(previous); });
+        const CancelUnexpectedModals messages(true);
+        ExpectGeneration(IDC_AUTO_GEN_UPDATE);
+        ExpectDialog([](OpenDialog dialog) {
+            EXPECT_EQ(dialog.ItemText(IDC_TRANSFER_TEXT), LoadResString(IDS_PARSING_DATA));
+            dialog.Click(IDCANCEL);
+        });
+        DoAction(qvdaAutoGenField);
+        EXPECT_EQ(messages.Texts(), std::vector<std::wstring>());
+    }
+    EXPECT_TRUE(Saved() == before) << "the fields are as they were";
+
+    std::string columns;
+    for (int i = 0; i < 30'000; ++i)
+        columns += (i > 0 ? ",\"C" : "\"C") + std::to_string(i) + "\": 1";
+    const TemplateFile wide(R"({"Orders": [{)" + columns + "}]}");
+    Recordset().QuerySQL = wide.Path();
+    ExpectGeneration(IDC_AUTO_GEN_REGENERATE);
+    DoAction(qvdaAutoGenField);
+    ASSERT_EQ(Recordset().Fields.Count(), 30'000);
+    EXPECT_EQ(Recordset().Fields[29'999].DBFieldName, L"C29999");
 }
 
 // A host that closes while the designer waits for a source goes at once; the transfer ends with it, nothing more is

@@ -20,7 +20,8 @@ DataBuffer::DataBuffer(DataBuffer&& other) noexcept
     : m_start(std::exchange(other.m_start, nullptr)),
       m_reserved(std::exchange(other.m_reserved, 0)),
       m_committed(std::exchange(other.m_committed, 0)),
-      m_size(std::exchange(other.m_size, 0))
+      m_size(std::exchange(other.m_size, 0)),
+      m_released(std::exchange(other.m_released, 0))
 {
 }
 
@@ -33,6 +34,7 @@ DataBuffer& DataBuffer::operator=(DataBuffer&& other) noexcept
         m_reserved = std::exchange(other.m_reserved, 0);
         m_committed = std::exchange(other.m_committed, 0);
         m_size = std::exchange(other.m_size, 0);
+        m_released = std::exchange(other.m_released, 0);
     }
     return *this;
 }
@@ -47,7 +49,17 @@ void DataBuffer::Clear() noexcept
     if (m_start)
         VirtualFree(m_start, 0, MEM_RELEASE);
     m_start = nullptr;
-    m_reserved = m_committed = m_size = 0;
+    m_reserved = m_committed = m_size = m_released = 0;
+}
+
+void DataBuffer::ReleaseBefore(size_t offset) noexcept
+{
+    // Room is given back in the steps in which it was taken.
+    const size_t end = std::min(offset, m_size) / kCommitStep * kCommitStep;
+    if (end <= m_released)
+        return;
+    VirtualFree(m_start + m_released, end - m_released, MEM_DECOMMIT);
+    m_released = end;
 }
 
 void DataBuffer::Append(std::span<const std::uint8_t> bytes)

@@ -27,6 +27,10 @@ public:
     std::span<const std::uint8_t> Bytes() const { return {m_start, m_size}; }
     size_t Size() const { return m_size; }
 
+    // Gives back the room of the bytes before `offset`, which are not read again, as they are decoded; those after
+    // stay where they are.
+    void ReleaseBefore(size_t offset) noexcept;
+
     // Gives all the room back.
     void Clear() noexcept;
 
@@ -35,5 +39,6 @@ private:
     size_t m_reserved = 0;
     size_t m_committed = 0;
     size_t m_size = 0;
+    size_t m_released = 0; // the room before this has been given back
 };
 }

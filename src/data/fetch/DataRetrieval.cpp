@@ -74,8 +74,11 @@ bool FetchAndExtractData(IqvTextDataAdaptorBase& adaptor, const DataRequest& req
 
     adaptor.ShowProgress(IDS_FETCHING_DATA);
     const ScopeExit endProgress([&] { adaptor.EndProgress(); });
-    // One wait, with one progress window, for the transfer and the reading.
-    const DataWait wait;
+    // One wait, with one progress window, for the transfer and the reading, and for what is built of them when the
+    // caller waits already.
+    std::optional<DataWait> ownWait;
+    if (!DataWait::Current())
+        ownWait.emplace();
     try
     {
         const std::optional<FetchedText> fetched = FetchDataText(adaptor, request);

@@ -22,6 +22,7 @@ public:
     // The body was counted against LargestDataSize as it arrived.
     std::span<const std::uint8_t> LockBody() override { return m_response.Body.Bytes(); }
     void UnlockBody() override { m_response.Body.Clear(); }
+    void ReleaseBodyBefore(size_t offset) override { m_response.Body.ReleaseBefore(offset); }
 
 private:
     HttpResponse m_response;

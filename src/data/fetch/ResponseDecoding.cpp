@@ -1,7 +1,9 @@
 // Turns the body of a response into text.
 #include "data/fetch/ResponseDecoding.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "data/fetch/Base64.h"
 #include "data/fetch/Inflate.h"
@@ -49,16 +51,73 @@ bool IsCompressedInTransfer(CBaseHTTPRequestXMLHelper& response)
     return EqualsNoCase(encoding, L"gzip") || EqualsNoCase(encoding, L"x-gzip") || EqualsNoCase(encoding, L"deflate");
 }
 
-std::wstring DecodePlain(std::span<const std::uint8_t> body)
+// Told how far the body has been decoded, from its start; what lies before is not read again.
+using DecodedUpTo = std::function<void(size_t offset)>;
+
+// The body is decoded a piece at a time into a text that is set aside once, and each piece goes as soon as it is
+// decoded, so that the document is held once: the body and its text together hold little more than the text.
+constexpr size_t kPieceBytes = 1024 * 1024;
+
+// Where a piece that begins a character at `start` ends, so that the pieces decode as the whole would: before the
+// first byte of a character, at most kPieceBytes on.
+size_t PieceEnd(std::string_view bytes, size_t start, UINT codePage)
+{
+    const size_t most = start + kPieceBytes;
+    if (most >= bytes.size())
+        return bytes.size();
+    if (codePage == CP_UTF8)
+    {
+        // A continuation byte goes with the character before it; a run of nothing else is of bytes that stand alone.
+        const auto continues = [&](size_t at) { return (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80; };
+        size_t cut = most;
+        while (cut > start && continues(cut))
+            --cut;
+        return cut > start ? cut : most;
+    }
+    // In a code page of two-byte characters their lead bytes show where each begins.
+    size_t cut = start;
+    while (cut < most)
+        cut += IsDBCSLeadByteEx(codePage, static_cast<BYTE>(bytes[cut])) ? 2 : 1;
+    return std::min(cut, bytes.size());
+}
+
+// `bytes` begin at `offset` in the body.
+std::wstring ToWideInPieces(std::string_view bytes, size_t offset, UINT codePage, const DecodedUpTo& decodedUpTo)
+{
+    std::wstring text;
+    text.reserve(bytes.size()); // a byte gives a character at most
+    for (size_t start = 0; start < bytes.size();)
+    {
+        const size_t end = PieceEnd(bytes, start, codePage);
+        text += ToWide(bytes.substr(start, end - start), codePage);
+        decodedUpTo(offset + end);
+        start = end;
+    }
+    return text;
+}
+
+std::wstring FromUtf16InPieces(std::string_view bytes, size_t offset, const DecodedUpTo& decodedUpTo)
+{
+    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    for (size_t start = 0; start < text.size(); start += kPieceBytes)
+    {
+        const size_t length = std::min(kPieceBytes, text.size() - start);
+        std::memcpy(text.data() + start, bytes.data() + start * sizeof(wchar_t), length * sizeof(wchar_t));
+        decodedUpTo(offset + (start + length) * sizeof(wchar_t));
+    }
+    return text;
+}
+
+std::wstring DecodePlain(std::span<const std::uint8_t> body, const DecodedUpTo& decodedUpTo)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
     if (bytes.starts_with(kUtf16Mark))
-        return FromUtf16(bytes.substr(kUtf16Mark.size()));
+        return FromUtf16InPieces(bytes.substr(kUtf16Mark.size()), kUtf16Mark.size(), decodedUpTo);
     if (bytes.starts_with(kUtf16BigEndianMark))
         throw CQVException(IDS_UTF16_BIG_ENDIAN);
     if (bytes.starts_with(kUtf8Mark))
-        return FromUtf8(bytes.substr(kUtf8Mark.size()));
-    return ToWide(bytes, IsUtf8Text(bytes) ? CP_UTF8 : CP_ACP);
+        return ToWideInPieces(bytes.substr(kUtf8Mark.size()), kUtf8Mark.size(), CP_UTF8, decodedUpTo);
+    return ToWideInPieces(bytes, 0, IsUtf8Text(bytes) ? CP_UTF8 : CP_ACP, decodedUpTo);
 }
 }
 
@@ -72,6 +131,7 @@ std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPReques
         std::span<const std::uint8_t> body = response.LockBody();
         const ScopeExit unlock([&] { response.UnlockBody(); });
         std::string inflated;
+        DecodedUpTo decodedUpTo = [&](size_t offset) { response.ReleaseBodyBefore(offset); };
         if (IsCompressedInTransfer(response))
         {
             inflated = InflateResponse(body);
@@ -80,8 +140,10 @@ std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPReques
             // The document is held once: the compressed body goes before it is decoded.
             response.UnlockBody();
             body = {reinterpret_cast<const std::uint8_t*>(inflated.data()), inflated.size()};
+            decodedUpTo = [](size_t) {};
         }
-        text = compressed ? DecodeCompressed(body, response.GetResponseHeader(kEncodingHeader)) : DecodePlain(body);
+        text = compressed ? DecodeCompressed(body, response.GetResponseHeader(kEncodingHeader))
+                          : DecodePlain(body, decodedUpTo);
     }
     catch (const std::bad_alloc&)
     {

@@ -21,6 +21,8 @@ public:
     // The bytes are valid until UnlockBody.
     virtual std::span<const std::uint8_t> LockBody() = 0;
     virtual void UnlockBody() = 0;
+    // While the body is locked, lets the room of its bytes before `offset` go; they are not read again.
+    virtual void ReleaseBodyBefore(size_t /*offset*/) {}
 
 protected:
     ~CBaseHTTPRequestXMLHelper() = default;

@@ -2,6 +2,7 @@
 #include "designer/dialogs/DesignerDialogs.h"
 
 #include "data/dialogs/SetupDBQueryDlg.h"
+#include "data/dialogs/TransferProgressDlg.h"
 #include "designer/dialogs/AutoGenOptionDlg.h"
 #include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/FormatDialogs.h"
@@ -13,6 +14,18 @@
 
 namespace QVDesign
 {
+namespace
+{
+class DesignDataWait final : public DataWaitScope
+{
+public:
+    explicit DesignDataWait(UINT stageId) { m_wait.SetStage(stageId); }
+
+private:
+    DataWait m_wait;
+};
+}
+
 std::optional<std::wstring> CDesignerDialogs::EditEventScript(CDSObject& object, const std::wstring& script,
                                                               UINT eventNameId) const
 {
@@ -87,6 +100,11 @@ std::optional<QueryTexts> CDesignerDialogs::EditQuery(const QueryOwnerInfo& owne
 AutoGenOption CDesignerDialogs::AskAutoGenOption(UINT itemWordId) const
 {
     return QVDesign::AskAutoGenOption(itemWordId);
+}
+
+std::unique_ptr<DataWaitScope> CDesignerDialogs::WaitForData(UINT stageId) const
+{
+    return std::make_unique<DesignDataWait>(stageId);
 }
 
 void CDesignerDialogs::Tell(const std::wstring& text) const

@@ -32,6 +32,7 @@ public:
     std::optional<QueryTexts> EditQuery(const QueryOwnerInfo& owner, const QueryTexts& texts) const override;
 
     AutoGenOption AskAutoGenOption(UINT itemWordId) const override;
+    std::unique_ptr<DataWaitScope> WaitForData(UINT stageId) const override;
 
     void Tell(const std::wstring& text) const override;
     bool Confirm(const std::wstring& text) const override;

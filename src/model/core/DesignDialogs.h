@@ -3,6 +3,7 @@
 // One that answers a value answers none when it was cancelled, or when there is nothing new to store.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,16 @@ enum class AutoGenOption
     RegenerateAll = 1,
     Supplement = 2,
     Cancel = 3,
+};
+
+// While it lives the designer waits for data: its windows are painted but take no input, and after a moment the
+// progress window shows, saying what `stageId` names. NoteReadingProgress lets the windows answer, and throws
+// TransferCancelled once the user has cancelled or the host has gone. A transfer or a reading of data inside it waits
+// in it, under the same window.
+class DataWaitScope
+{
+public:
+    virtual ~DataWaitScope() = default;
 };
 
 class DesignDialogs
@@ -76,6 +87,8 @@ public:
 
     // `itemWordId` is the string that names what is generated.
     virtual AutoGenOption AskAutoGenOption(UINT itemWordId) const = 0;
+    // The wait of a generation, from fetching its source to building what it found.
+    virtual std::unique_ptr<DataWaitScope> WaitForData(UINT stageId) const = 0;
 
     // A notice that a command cannot be carried out, or why a query cannot be opened.
     virtual void Tell(const std::wstring& text) const = 0;

@@ -9,6 +9,7 @@
 namespace QVDesign
 {
 class CDSField;
+struct DataGeneration;
 class NameSet;
 
 class CDSRecordset final : public CDSObject, public CObjectAttachee
@@ -71,6 +72,9 @@ public:
     EngineObject GetEngineObject() const override;
 
 private:
+    // Whole or not at all; may throw TransferCancelled.
+    void AddGeneratedFields(const DataGeneration& generation);
+
     struct HashDateAnswer
     {
         std::wstring ConnectionString;

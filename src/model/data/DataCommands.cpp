@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "data/extract/ReadingProgress.h"
 #include "data/source/DataScheme.h"
 #include "data/source/OleDbSource.h"
 #include "model/core/ChangeJournal.h"
@@ -19,17 +20,20 @@
 #include "model/report/UniqueNames.h"
 #include "model/undo/ObjectEdits.h"
 #include "platform/ScopeExit.h"
+#include "resources/strings/Data.h"
 #include "resources/strings/TypeNames.h"
 
 namespace QVDesign
 {
-namespace
-{
-struct Generation
+struct DataGeneration
 {
     AutoGenOption Option;
     DataSchemeColumns Columns;
+    std::unique_ptr<DataWaitScope> Wait; // open while what was found is built
 };
+
+namespace
+{
 
 QueryParameterLookupFn LookupFor(CDSReport& report, const std::wstring& connectionString)
 {
@@ -46,33 +50,44 @@ QueryParameterLookupFn LookupFor(CDSRecordset& recordset, const std::wstring& co
 
 // Opens the source, asks what to do with the items that exist, and lists the columns. None when the user has
 // cancelled or has been told of a failure.
-std::optional<Generation> PrepareGeneration(auto& owner, const std::wstring& connectionString,
-                                            const std::wstring& query, bool hasItems, UINT itemWordId)
+std::optional<DataGeneration> PrepareGeneration(auto& owner, const std::wstring& connectionString,
+                                                const std::wstring& query, bool hasItems, UINT itemWordId)
 {
     if (!ValidateConnectionAndQuery(connectionString, query))
         return std::nullopt;
     const ObjectRef alive(&owner);
+    const DesignDialogs& dialogs = owner.Designer().Dialogs();
+    // One wait from the transfer to the last item built, but for the question, which the user answers at leisure.
+    std::unique_ptr<DataWaitScope> wait = dialogs.WaitForData(IDS_FETCHING_DATA);
     const auto scheme = CqvDataSchemeBase::Create(connectionString, query, LookupFor(owner, connectionString));
-    if (!scheme->TestOpen())
+    if (!scheme->TestOpen() || !alive)
         return std::nullopt;
-    const AutoGenOption option =
-        hasItems ? owner.Designer().Dialogs().AskAutoGenOption(itemWordId) : AutoGenOption::RegenerateAll;
-    if (option == AutoGenOption::Cancel || !scheme->RetrieveColumns() || !alive)
+    AutoGenOption option = AutoGenOption::RegenerateAll;
+    if (hasItems)
+    {
+        wait.reset();
+        option = dialogs.AskAutoGenOption(itemWordId);
+        if (option == AutoGenOption::Cancel || !alive)
+            return std::nullopt;
+        wait = dialogs.WaitForData(IDS_PARSING_DATA);
+    }
+    if (!scheme->RetrieveColumns() || !alive)
         return std::nullopt;
-    return Generation{option, scheme->Columns()};
+    return DataGeneration{option, scheme->Columns(), std::move(wait)};
 }
 
 using NameLookup = std::set<std::wstring, LessNoCase>;
 
 // `columnOf` gives the name of the column that an item stands for.
 template <typename Item>
-void DeleteUnwanted(const OwnedList<Item>& items, const Generation& generation, auto columnOf)
+void DeleteUnwanted(const OwnedList<Item>& items, const DataGeneration& generation, auto columnOf)
 {
     NameLookup inSourceNames;
     for (const DataSchemeColumn& column : generation.Columns)
         inSourceNames.insert(column.Name);
     for (int index = items.Count() - 1; index >= 0; --index)
     {
+        NoteReadingProgress();
         const bool inSource = inSourceNames.contains(std::invoke(columnOf, items[index]));
         if (generation.Option == AutoGenOption::RegenerateAll ||
             (generation.Option == AutoGenOption::Update && !inSource))
@@ -139,7 +154,21 @@ bool CDSRecordset::GenerateFieldsFromQuery()
     const auto generation = PrepareGeneration(*this, GetConnectionString(), query, !Fields.IsEmpty(), IDS_TYPE_FIELD);
     if (!generation)
         return false;
+    try
+    {
+        AddGeneratedFields(*generation);
+    }
+    catch (const TransferCancelled&)
+    {
+        // The user stopped the generation, or the host went away; the fields are as they were.
+        return false;
+    }
+    NotifyFieldsChanged();
+    return true;
+}
 
+void CDSRecordset::AddGeneratedFields(const DataGeneration& generation)
+{
     const UndoGroup step(History());
     Select();
     // The fields change whole or not at all. A failure puts back the fields taken out and takes out those added, by
@@ -147,14 +176,15 @@ bool CDSRecordset::GenerateFieldsFromQuery()
     ChangeJournal journal;
     try
     {
-        DeleteUnwanted(Fields, *generation, &CDSField::ColumnName);
+        DeleteUnwanted(Fields, generation, &CDSField::ColumnName);
         // Looked up in sets, so that a source of many columns takes time in proportion to them.
         NameLookup columnsHeld;
         for (const CDSField* field : Fields)
             columnsHeld.insert(field->ColumnName());
         NameSet names = NameSet::Of(Fields);
-        for (const DataSchemeColumn& column : generation->Columns)
+        for (const DataSchemeColumn& column : generation.Columns)
         {
+            NoteReadingProgress();
             if (!columnsHeld.insert(column.Name).second)
                 continue;
             const bool nameIsFree = !names.Contains(column.Name);
@@ -179,16 +209,16 @@ bool CDSRecordset::GenerateFieldsFromQuery()
         throw;
     }
     journal.Keep();
-    NotifyFieldsChanged();
-    return true;
 }
 
 void CDSReport::GenerateParametersFromQuery()
 {
-    const auto generation =
+    auto generation =
         PrepareGeneration(*this, GetInheritedConnectionString(), QuerySQL, !Parameters.IsEmpty(), IDS_TYPE_PARAMETER);
     if (!generation)
         return;
+    // A source has few parameters, and they are built at once; nothing cancels them half built.
+    generation->Wait.reset();
 
     const UndoGroup step(History());
     Select();
