@@ -34,6 +34,7 @@
 #include "kit/Faults.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/bands/ReportBands.h"
 #include "model/controls/EditOperations.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
@@ -368,6 +369,12 @@ TEST_F(DesignerFaults, InsertingAColumnIsAllOrNothing)
     TryActionUnderFaults(*this, Saved(), qvdaInsertColumn, SelectGrid, "Inserting a column", 12);
 }
 
+// Boxes of one band at different places, and with gaps between them.
+void SelectThreeBoxes(TestDesigner& test)
+{
+    test.Select({L"Static", L"Memo", L"Barcode"});
+}
+
 // An editing action from the designer's table, with the selection that enables it.
 struct EditingAction
 {
@@ -391,6 +398,18 @@ const EditingAction kEditingActions[] = {
     {"insert a free-grid column", qvdaFreeGridColumnInsertRight,
         [](TestDesigner& test) { Form(test).Column(1).Select(); }},
     {"split a cell", qvdaFreeGridCellSplit, [](TestDesigner& test) { Form(test).FindCell(1, 1)->Select(); }},
+    {"merge cells", qvdaFreeGridCellMerge, [](TestDesigner& test) {
+        Form(test).GetOrCreateCellAt(3, 1).Select();
+        Form(test).GetOrCreateCellAt(3, 2).Select(true);
+    }},
+    {"move a free-grid row down", qvdaFreeGridRowMoveDown, [](TestDesigner& test) { Form(test).Row(1).Select(); }},
+    {"move a free-grid column right", qvdaFreeGridColumnMoveRight,
+        [](TestDesigner& test) { Form(test).Column(1).Select(); }},
+    {"space equally", qvdaFormatSpaceEquallyHorizontal, SelectThreeBoxes},
+    {"increase spacing", qvdaFormatSpaceIncreaseVertical, SelectThreeBoxes},
+    {"decrease spacing", qvdaFormatSpaceDecreaseHorizontal, SelectThreeBoxes},
+    {"remove spacing", qvdaFormatSpaceRemoveHorizontal, SelectThreeBoxes},
+    {"text orientation", qvdaFormatTextOrientationU2DL2R0, [](TestDesigner& test) { test.Select({L"Memo", L"Rest"}); }},
 };
 // clang-format on
 
@@ -404,6 +423,17 @@ TEST_F(DesignerFaults, EditingActionsAreAllOrNothing)
         SCOPED_TRACE(action.Name);
         TryActionUnderFaults(*this, design, action.Action, action.Select, action.Name, 4);
     }
+}
+
+// A band moves among the bands of its kind, so the design gets a second report header first.
+TEST_F(DesignerFaults, MovingABandIsAllOrNothing)
+{
+    Load(kEveryObject);
+    Report().Select();
+    DoAction(qvdaInsertReportHeader);
+    const std::string design = Saved();
+    const auto selectSecond = [](TestDesigner& test) { test.Report().ReportHeaders[1].Select(); };
+    TryActionUnderFaults(*this, design, qvdaSectionMoveUp, selectSecond, "move a band up", 4);
 }
 
 // A link that cannot take its target leaves the target no way back to it, which would outlive the link's owner.

@@ -1,0 +1,290 @@
+// Failure from below in the inspector: rows of every kind of object, stored as the inspector stores them, with
+// their allocations failing one position after another. Whatever fails, the design is byte for byte as it was, the
+// history at its checkpoint, the design still changed and delivered by the next Post; a value that the row refuses
+// changes nothing and makes no step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FaultTrials.h"
+#include "designer/inspector/property/PropertyCommit.h"
+#include "kit/Designer.h"
+#include "kit/EveryObject.h"
+#include "kit/Faults.h"
+#include "kit/Iterations.h"
+#include "kit/PropertyValues.h"
+#include "model/properties/PropertyKinds.h"
+#include "model/properties/PropertyRegistry.h"
+#include "model/report/DSReport.h"
+#include "platform/Text.h"
+#include "support/util/QVException.h"
+
+namespace QVTest
+{
+namespace
+{
+// One edit as the inspector makes it: a row, the objects that it is stored in, and what puts the value into the row
+// once it holds theirs.
+struct RowEdit
+{
+    std::string Name;
+    CPropertyBase* Row;
+    std::vector<ObjectPath> Objects;
+    std::function<void(CPropertyBase&, CDSObject&)> Assign;
+};
+
+std::string PathOf(const CPropertyBase& property)
+{
+    return (property.ParentGroup ? PathOf(*property.ParentGroup) + '.' : "") + ToUtf8(property.Name);
+}
+
+// Puts the text into the row as its editor would; a text row holds it as it stands.
+void Hold(CPropertyBase& row, const std::wstring& text)
+{
+    if (auto* const plain = dynamic_cast<CPropertyImpl<std::wstring>*>(&row))
+        plain->Value = text;
+    else
+        row.SetValueFromText(text);
+}
+
+class InspectorFaults : public DesignerTest
+{
+protected:
+    // Selects the objects and stores the row's value in them, as the inspector's commit does.
+    void Store(const RowEdit& edit)
+    {
+        ObjectRefs objects;
+        bool extend = false;
+        for (const ObjectPath& path : edit.Objects)
+        {
+            CDSObject& object = *Report().ResolveObjectPath(path);
+            object.Select(std::exchange(extend, true));
+            objects.emplace_back(&object);
+        }
+        ApplyPropertyToObjects(*edit.Row, objects, [&] { edit.Assign(*edit.Row, *objects.front()); });
+    }
+
+    enum class Outcome
+    {
+        Changed,
+        Refused,
+        Nothing,
+    };
+
+    // What the edit does without a fault, from `design`.
+    Outcome Probe(const std::string& design, const RowEdit& edit)
+    {
+        Load(design);
+        ComputeVisibilityAsTheInspector(*edit.Row, LiveObjects(edit));
+        if (edit.Row->GetVisibility() != PropertyVisibility::Editable)
+            return Outcome::Nothing;
+        try
+        {
+            Store(edit);
+        }
+        catch (const CQVException&)
+        {
+            return Outcome::Refused;
+        }
+        catch (const CChangeDeclined&)
+        {
+            return Outcome::Refused;
+        }
+        return Saved() == design ? Outcome::Nothing : Outcome::Changed;
+    }
+
+    ObjectList LiveObjects(const RowEdit& edit) const
+    {
+        ObjectList objects;
+        for (const ObjectPath& path : edit.Objects)
+            objects.push_back(Report().ResolveObjectPath(path));
+        return objects;
+    }
+
+    // Runs the edit under heap faults of both kinds. A value that the row takes is whole or none; one that it refuses
+    // is refused at every position, or fails there, and changes nothing either way.
+    void TryUnderFaults(const std::string& design, const RowEdit& edit, bool refused, int shortForm, bool sampled)
+    {
+        SCOPED_TRACE(edit.Name);
+        for (const Trial& trial : {kTrials[0], kTrials[1]})
+        {
+            std::string before;
+            std::optional<std::string> done;
+            const FaultRuns runs = RunWithFaults(
+                trial.Source, trial.Mode,
+                {.Prepare =
+                     [&] {
+                         Load(design);
+                         SetProperty(Report(), L"Title", L"checkpoint");
+                         before = Saved();
+                     },
+                 .Operation =
+                     [&] {
+                         try
+                         {
+                             Store(edit);
+                         }
+                         catch (const CQVException&)
+                         {
+                             if (refused)
+                                 return true;
+                             throw;
+                         }
+                         return !refused;
+                     },
+                 .Check =
+                     [&](bool succeeded) {
+                         if (!succeeded || refused)
+                         {
+                             EXPECT_EQ(Saved(), before) << (refused ? "A refused value" : "A failed store")
+                                                        << " changed the design.";
+                             Undo();
+                             EXPECT_NE(Saved(), before) << "A failure left a step.";
+                             Redo();
+                             EXPECT_EQ(Saved(), before);
+                             ExpectTheNextPostDelivers(*this);
+                             return;
+                         }
+                         if (!done)
+                             done = Saved();
+                         EXPECT_EQ(Saved(), *done);
+                         EXPECT_NE(*done, before);
+                         Undo();
+                         EXPECT_EQ(Saved(), before) << "One undo does not take the store back.";
+                     },
+                 .SampledInFullRun = sampled},
+                shortForm);
+            Tell(edit.Name + (refused ? " (refused)" : ""), trial, runs);
+        }
+    }
+
+    ObjectPath PathOfObject(std::wstring_view name) const { return Find(name).GetPath(); }
+
+    RowEdit Typed(std::wstring_view object, std::wstring_view row, std::wstring text) const
+    {
+        CDSObject& target = Find(object);
+        return {ToUtf8(std::wstring(row) + L" " + text + L" into " + std::wstring(object)),
+                &Property(target, row),
+                {target.GetPath()},
+                [text](CPropertyBase& property, CDSObject&) { Hold(property, text); }};
+    }
+};
+
+// The values that a row of its kind is likely to refuse.
+std::vector<std::wstring> RefusedCandidates(const CPropertyBase& row)
+{
+    if (dynamic_cast<const CIntegerProperty*>(&row))
+        return {L"-1", L"100000000"};
+    if (dynamic_cast<const CFloatProperty*>(&row))
+        return {L"-1000000000"};
+    if (dynamic_cast<const CPropertyImpl<std::wstring>*>(&row))
+        return {L"", L"Static"};
+    return {};
+}
+
+// The edits that were found to leave the design half changed, or changed with a failure reported.
+TEST_F(InspectorFaults, TheStoresThatFailedHalfWayAreWholeOrNone)
+{
+    Load(kEveryObject);
+    const std::string design = Saved();
+    const RowEdit edits[] = {
+        Typed(L"Memo", L"Text", L"neu"),
+        Typed(L"Rich", L"RTF", L"neu"),
+        Typed(L"Memo", L"Tag", L"neu"),
+        Typed(L"Form", L"ColumnCount", L"4"),
+        Typed(L"Form", L"RowCount", L"5"),
+        Typed(L"Rest", L"Name", L"Tail"),
+    };
+    for (const RowEdit& edit : edits)
+    {
+        ASSERT_EQ(Probe(design, edit), Outcome::Changed) << edit.Name;
+        TryUnderFaults(design, edit, false, 12, false);
+    }
+}
+
+// Every row of every kind of object, and of pairs of two kinds, with a value that it takes and one that it refuses.
+// The short form tries a seeded sample of them at a few positions each; QV_FULL=1 tries every one.
+TEST_F(InspectorFaults, EveryRowIsStoredWholeOrNotAtAll)
+{
+    Load(kEveryObject);
+    const std::string design = Saved();
+
+    std::vector<RowEdit> edits;
+    std::set<DSClassId> classes;
+    std::vector<CDSObject*> kinds;
+    for (const ObjectPath& path : SelectablePaths(Report()))
+    {
+        CDSObject& object = *Report().ResolveObjectPath(path);
+        if (!classes.insert(object.GetClassId()).second)
+            continue;
+        kinds.push_back(&object);
+    }
+    const auto rowsOf = [](std::initializer_list<const CDSObject*> objects) {
+        std::vector<CPropertyBase*> rows;
+        for (const auto& property : GetPropertyRegistry())
+        {
+            if (HoldsValue(*property) && std::ranges::all_of(objects, [&](const CDSObject* object) {
+                    return object->IsKindOf(property->OwnerClass);
+                }))
+                rows.push_back(property.get());
+        }
+        return rows;
+    };
+    const auto name = [](const CPropertyBase& row, std::initializer_list<const CDSObject*> objects) {
+        std::string text = PathOf(row) + " of";
+        for (const CDSObject* object : objects)
+            text += " " + ToUtf8(object->Name.empty() ? object->GetTypeName() : object->Name);
+        return text;
+    };
+    const auto add = [&](CPropertyBase& row, std::initializer_list<const CDSObject*> objects) {
+        std::vector<ObjectPath> paths;
+        for (const CDSObject* object : objects)
+            paths.push_back(object->GetPath());
+        // The first value that the row offers in place of the object's.
+        edits.push_back({name(row, objects), &row, paths, [](CPropertyBase& property, CDSObject& object) {
+                             HoldAnotherValue(property, object, 0);
+                         }});
+        for (const std::wstring& text : RefusedCandidates(row))
+            edits.push_back({name(row, objects) + " = '" + ToUtf8(text) + "'", &row, paths,
+                             [text](CPropertyBase& property, CDSObject&) { Hold(property, text); }});
+    };
+    for (CDSObject* object : kinds)
+    {
+        for (CPropertyBase* row : rowsOf({object}))
+            add(*row, {object});
+    }
+    // Each kind with the next one: the rows that both have.
+    for (size_t i = 0; i + 1 < kinds.size(); ++i)
+    {
+        for (CPropertyBase* row : rowsOf({kinds[i], kinds[i + 1]}))
+            add(*row, {kinds[i], kinds[i + 1]});
+    }
+
+    const bool full = Iterations(0, 1) == 1;
+    std::mt19937 random(Seed(46));
+    std::ranges::shuffle(edits, random);
+    const size_t tried = full ? edits.size() : std::min<size_t>(edits.size(), 16);
+    int changing = 0, refusing = 0;
+    for (size_t i = 0; i < tried; ++i)
+    {
+        const Outcome outcome = Probe(design, edits[i]);
+        if (outcome == Outcome::Nothing)
+            continue;
+        (outcome == Outcome::Refused ? refusing : changing) += 1;
+        TryUnderFaults(design, edits[i], outcome == Outcome::Refused, full ? 8 : 3, true);
+        if (HasFatalFailure())
+            return;
+    }
+    std::cout << edits.size() << " edits, " << tried << " tried: " << changing << " changed the design, " << refusing
+              << " were refused" << std::endl;
+    EXPECT_GT(changing, 0);
+}
+}
+}
