@@ -381,6 +381,9 @@ struct EditingAction
     const char* Name;
     QVDesignerAction Action;
     std::function<void(TestDesigner&)> Select;
+    // A few positions of each are tried in the short form; more where the step ends in a long run of calls that
+    // builds nothing new, in which a failure could hide.
+    int ShortForm = 4;
 };
 
 // clang-format off
@@ -402,9 +405,10 @@ const EditingAction kEditingActions[] = {
         Form(test).GetOrCreateCellAt(3, 1).Select();
         Form(test).GetOrCreateCellAt(3, 2).Select(true);
     }},
-    {"move a free-grid row down", qvdaFreeGridRowMoveDown, [](TestDesigner& test) { Form(test).Row(1).Select(); }},
+    {"move a free-grid row down", qvdaFreeGridRowMoveDown, [](TestDesigner& test) { Form(test).Row(1).Select(); },
+        60},
     {"move a free-grid column right", qvdaFreeGridColumnMoveRight,
-        [](TestDesigner& test) { Form(test).Column(1).Select(); }},
+        [](TestDesigner& test) { Form(test).Column(1).Select(); }, 60},
     {"space equally", qvdaFormatSpaceEquallyHorizontal, SelectThreeBoxes},
     {"increase spacing", qvdaFormatSpaceIncreaseVertical, SelectThreeBoxes},
     {"decrease spacing", qvdaFormatSpaceDecreaseHorizontal, SelectThreeBoxes},
@@ -421,7 +425,7 @@ TEST_F(DesignerFaults, EditingActionsAreAllOrNothing)
     for (const EditingAction& action : kEditingActions)
     {
         SCOPED_TRACE(action.Name);
-        TryActionUnderFaults(*this, design, action.Action, action.Select, action.Name, 4);
+        TryActionUnderFaults(*this, design, action.Action, action.Select, action.Name, action.ShortForm);
     }
 }
 

@@ -15,15 +15,21 @@
 
 #include "FaultTrials.h"
 #include "designer/inspector/property/PropertyCommit.h"
+#include "grids/detail/DSDetailGrid.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Faults.h"
+#include "kit/Desktop.h"
 #include "kit/Iterations.h"
+#include "kit/Modal.h"
 #include "kit/PropertyValues.h"
 #include "model/properties/PropertyKinds.h"
 #include "model/properties/PropertyRegistry.h"
 #include "model/report/DSReport.h"
+#include "platform/Boundary.h"
 #include "platform/Text.h"
+#include "platform/window/Controls.h"
+#include "resources/dialogs/Inspector.h"
 #include "support/util/QVException.h"
 
 namespace QVTest
@@ -205,7 +211,7 @@ TEST_F(InspectorFaults, TheStoresThatFailedHalfWayAreWholeOrNone)
     for (const RowEdit& edit : edits)
     {
         ASSERT_EQ(Probe(design, edit), Outcome::Changed) << edit.Name;
-        TryUnderFaults(design, edit, false, 12, false);
+        TryUnderFaults(design, edit, false, 50, false);
     }
 }
 
@@ -285,6 +291,145 @@ TEST_F(InspectorFaults, EveryRowIsStoredWholeOrNotAtAll)
     std::cout << edits.size() << " edits, " << tried << " tried: " << changing << " changed the design, " << refusing
               << " were refused" << std::endl;
     EXPECT_GT(changing, 0);
+}
+
+// The collection dialogs, whose Add, Remove and Move change the design while they are open.
+class CollectionFaults : public DesignerTest
+{
+protected:
+    CollectionFaults() { m_presenter = SetFailurePresenter([](const std::wstring&) { ++s_shown; }); }
+    ~CollectionFaults() override { SetFailurePresenter(m_presenter); }
+
+    static int s_shown;
+
+private:
+    FailurePresenter m_presenter;
+};
+
+int CollectionFaults::s_shown = 0;
+
+void SelectItem(const OpenDialog& dialog, int index)
+{
+    const ListBoxRef list = dialog.Item(IDC_COLLECTION_ITEMS).Handle();
+    list.SetSelected(ListBoxRef::kNone, false);
+    list.SetSelected(index, true);
+    dialog.Send(WM_COMMAND, MAKEWPARAM(IDC_COLLECTION_ITEMS, LBN_SELCHANGE), list.Handle());
+}
+
+// A press of a button of the dialog is whole or none, as a step of its own: a failure is shown and leaves the design
+// as it was, with its history at the checkpoint, or whole and recorded; the dialog then lists what is there.
+TEST_F(CollectionFaults, AddRemoveAndMoveAreWholeOrNone)
+{
+    struct Collection
+    {
+        const char* Name;
+        QVDesignerAction Open;
+        std::function<void(TestDesigner&)> Select;
+    };
+    const Collection collections[] = {
+        {"parameters", qvdaReportParameterCollection, [](TestDesigner& test) { test.Report().Select(); }},
+        {"groups", qvdaReportGroupCollection, [](TestDesigner& test) { test.Report().DetailGrid()->Select(); }},
+        {"columns", qvdaReportColumnCollection, [](TestDesigner& test) { test.Report().DetailGrid()->Select(); }},
+        {"fields", qvdaReportFieldCollection, [](TestDesigner& test) { test.Report().DetailGrid()->Select(); }},
+    };
+    // Each with the item that it is pressed for: the first, or the last, which can move up.
+    struct Button
+    {
+        const char* Name;
+        int Id;
+        bool OnLast;
+    };
+    const Button buttons[] = {
+        {"Add", IDC_COLLECTION_ADD, false}, {"Remove", IDC_COLLECTION_REMOVE, false}, {"Move up", IDC_ITEM_UP, true}};
+
+    Load(kEveryObject);
+    const std::string design = Saved();
+    for (const Collection& collection : collections)
+    {
+        Load(design);
+        collection.Select(*this);
+        ExpectDialog([&](OpenDialog dialog) {
+            const QVPlatform::FaultsResumed user;
+            for (const auto& [button, id, onLast] : buttons)
+            {
+                SCOPED_TRACE(std::string(collection.Name) + ": " + button);
+                const auto selectItem = [&, onLast = onLast] {
+                    SelectItem(dialog, onLast ? static_cast<int>(dialog.ItemTexts(IDC_COLLECTION_ITEMS).size()) - 1 : 0);
+                };
+                Load(design);
+                PumpMessages();
+                selectItem();
+                // A collection of one item has nothing to move.
+                if (!dialog.Item(id).IsEnabled() || (onLast && dialog.ItemTexts(IDC_COLLECTION_ITEMS).size() < 2))
+                    continue;
+                for (const Trial& trial : {kTrials[0], kTrials[1]})
+                {
+                    std::string before;
+                    std::optional<std::string> done;
+                    const std::vector<std::wstring> listed = [&] {
+                        Load(design);
+                        PumpMessages();
+                        return dialog.ItemTexts(IDC_COLLECTION_ITEMS);
+                    }();
+                    const FaultRuns runs = RunWithFaults(
+                        trial.Source, trial.Mode,
+                        {.Prepare =
+                             [&] {
+                                 Load(design);
+                                 SetProperty(Report(), L"Title", L"checkpoint");
+                                 before = Saved();
+                                 PumpMessages();
+                                 selectItem();
+                                 s_shown = 0;
+                             },
+                         .Operation =
+                             [&] {
+                                 // Once memory has gone for good, the failure is told in the system's own box.
+                                 const CancelUnexpectedModals systemBox;
+                                 dialog.Click(id);
+                                 return s_shown == 0 && systemBox.Cancelled() == 0;
+                             },
+                         .Check =
+                             [&](bool succeeded) {
+                                 PumpMessages();
+                                 // Filling the list may fail once the change is whole: it stays, as one step.
+                                 if (!succeeded && done && Saved() == *done)
+                                 {
+                                     Undo();
+                                     EXPECT_EQ(Saved(), before) << "One undo does not take the press back.";
+                                     return;
+                                 }
+                                 if (!succeeded)
+                                 {
+                                     EXPECT_EQ(Saved(), before) << "A failed press changed the design.";
+                                     EXPECT_EQ(dialog.ItemTexts(IDC_COLLECTION_ITEMS), listed)
+                                         << "The dialog lists what is not there.";
+                                     Undo();
+                                     EXPECT_NE(Saved(), before) << "A failure left a step.";
+                                     Redo();
+                                     EXPECT_EQ(Saved(), before);
+                                     ExpectTheNextPostDelivers(*this);
+                                     return;
+                                 }
+                                 if (!done)
+                                     done = Saved();
+                                 EXPECT_EQ(Saved(), *done);
+                                 EXPECT_NE(*done, before);
+                                 Undo();
+                                 EXPECT_EQ(Saved(), before) << "One undo does not take the press back.";
+                             },
+                         // The dialog's list and inspector are filled again after each run, by messages of their own.
+                         .CountBlocks = false},
+                        4);
+                    Tell(std::string(collection.Name) + ": " + button, trial, runs);
+                }
+            }
+            Load(design);
+            PumpMessages();
+            dialog.Click(IDOK);
+        });
+        DoAction(collection.Open);
+    }
 }
 }
 }
