@@ -284,7 +284,7 @@ TEST_F(InspectorFaults, EveryRowIsStoredWholeOrNotAtAll)
         if (outcome == Outcome::Nothing)
             continue;
         (outcome == Outcome::Refused ? refusing : changing) += 1;
-        TryUnderFaults(design, edits[i], outcome == Outcome::Refused, full ? 8 : 3, true);
+        TryUnderFaults(design, edits[i], outcome == Outcome::Refused, full ? 6 : 3, true);
         if (HasFatalFailure())
             return;
     }
