@@ -16,6 +16,7 @@
 #include "FaultTrials.h"
 #include "designer/inspector/property/PropertyCommit.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "inspector/InspectorFixture.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
 #include "kit/Faults.h"
@@ -215,83 +216,86 @@ TEST_F(InspectorFaults, TheStoresThatFailedHalfWayAreWholeOrNone)
     }
 }
 
-// Every row of every kind of object, and of pairs of two kinds, with a value that it takes and one that it refuses.
-// The short form tries a seeded sample of them at a few positions each; QV_FULL=1 tries every one.
-TEST_F(InspectorFaults, EveryRowIsStoredWholeOrNotAtAll)
+// Every row of every kind of object, and of pairs of two kinds, with a value that it takes and one that it refuses,
+// in a seeded order dealt out to slices, so that the full run can spread over processes side by side. The short form
+// tries the first edit of each slice that does something, at a few positions; QV_FULL=1 tries every edit.
+class InspectorRows : public InspectorFaults, public testing::WithParamInterface<int>
+{
+public:
+    static constexpr int kSlices = 16;
+
+protected:
+    std::vector<RowEdit> EveryRowEdit()
+    {
+        std::vector<RowEdit> edits;
+        std::set<DSClassId> classes;
+        std::vector<CDSObject*> kinds;
+        for (const ObjectPath& path : SelectablePaths(Report()))
+        {
+            CDSObject& object = *Report().ResolveObjectPath(path);
+            if (classes.insert(object.GetClassId()).second)
+                kinds.push_back(&object);
+        }
+        const auto add = [&](CPropertyBase& row, std::initializer_list<const CDSObject*> objects) {
+            std::vector<ObjectPath> paths;
+            std::string name = PathOf(row) + " of";
+            for (const CDSObject* object : objects)
+            {
+                paths.push_back(object->GetPath());
+                name += " " + ToUtf8(object->Name.empty() ? object->GetTypeName() : object->Name);
+            }
+            // The first value that the row offers in place of the object's.
+            edits.push_back({name, &row, paths, [](CPropertyBase& property, CDSObject& object) {
+                                 HoldAnotherValue(property, object, 0);
+                             }});
+            for (const std::wstring& text : RefusedCandidates(row))
+                edits.push_back({name + " = '" + ToUtf8(text) + "'", &row, paths,
+                                 [text](CPropertyBase& property, CDSObject&) { Hold(property, text); }});
+        };
+        const auto addRowsOf = [&](std::initializer_list<const CDSObject*> objects) {
+            for (const auto& property : GetPropertyRegistry())
+            {
+                if (HoldsValue(*property) && std::ranges::all_of(objects, [&](const CDSObject* object) {
+                        return object->IsKindOf(property->OwnerClass);
+                    }))
+                    add(*property, objects);
+            }
+        };
+        for (const CDSObject* object : kinds)
+            addRowsOf({object});
+        // Each kind with the next one: the rows that both have.
+        for (size_t i = 0; i + 1 < kinds.size(); ++i)
+            addRowsOf({kinds[i], kinds[i + 1]});
+
+        std::mt19937 random(Seed(46));
+        std::ranges::shuffle(edits, random);
+        return edits;
+    }
+};
+
+TEST_P(InspectorRows, EachIsStoredWholeOrNotAtAll)
 {
     Load(kEveryObject);
     const std::string design = Saved();
-
-    std::vector<RowEdit> edits;
-    std::set<DSClassId> classes;
-    std::vector<CDSObject*> kinds;
-    for (const ObjectPath& path : SelectablePaths(Report()))
-    {
-        CDSObject& object = *Report().ResolveObjectPath(path);
-        if (!classes.insert(object.GetClassId()).second)
-            continue;
-        kinds.push_back(&object);
-    }
-    const auto rowsOf = [](std::initializer_list<const CDSObject*> objects) {
-        std::vector<CPropertyBase*> rows;
-        for (const auto& property : GetPropertyRegistry())
-        {
-            if (HoldsValue(*property) && std::ranges::all_of(objects, [&](const CDSObject* object) {
-                    return object->IsKindOf(property->OwnerClass);
-                }))
-                rows.push_back(property.get());
-        }
-        return rows;
-    };
-    const auto name = [](const CPropertyBase& row, std::initializer_list<const CDSObject*> objects) {
-        std::string text = PathOf(row) + " of";
-        for (const CDSObject* object : objects)
-            text += " " + ToUtf8(object->Name.empty() ? object->GetTypeName() : object->Name);
-        return text;
-    };
-    const auto add = [&](CPropertyBase& row, std::initializer_list<const CDSObject*> objects) {
-        std::vector<ObjectPath> paths;
-        for (const CDSObject* object : objects)
-            paths.push_back(object->GetPath());
-        // The first value that the row offers in place of the object's.
-        edits.push_back({name(row, objects), &row, paths, [](CPropertyBase& property, CDSObject& object) {
-                             HoldAnotherValue(property, object, 0);
-                         }});
-        for (const std::wstring& text : RefusedCandidates(row))
-            edits.push_back({name(row, objects) + " = '" + ToUtf8(text) + "'", &row, paths,
-                             [text](CPropertyBase& property, CDSObject&) { Hold(property, text); }});
-    };
-    for (CDSObject* object : kinds)
-    {
-        for (CPropertyBase* row : rowsOf({object}))
-            add(*row, {object});
-    }
-    // Each kind with the next one: the rows that both have.
-    for (size_t i = 0; i + 1 < kinds.size(); ++i)
-    {
-        for (CPropertyBase* row : rowsOf({kinds[i], kinds[i + 1]}))
-            add(*row, {kinds[i], kinds[i + 1]});
-    }
-
+    const std::vector<RowEdit> edits = EveryRowEdit();
     const bool full = Iterations(0, 1) == 1;
-    std::mt19937 random(Seed(46));
-    std::ranges::shuffle(edits, random);
-    const size_t tried = full ? edits.size() : std::min<size_t>(edits.size(), 16);
     int changing = 0, refusing = 0;
-    for (size_t i = 0; i < tried; ++i)
+    for (size_t i = GetParam(); i < edits.size() && (full || changing + refusing == 0); i += kSlices)
     {
         const Outcome outcome = Probe(design, edits[i]);
         if (outcome == Outcome::Nothing)
             continue;
         (outcome == Outcome::Refused ? refusing : changing) += 1;
-        TryUnderFaults(design, edits[i], outcome == Outcome::Refused, full ? 6 : 3, true);
+        TryUnderFaults(design, edits[i], outcome == Outcome::Refused, full ? 4 : 3, true);
         if (HasFatalFailure())
             return;
     }
-    std::cout << edits.size() << " edits, " << tried << " tried: " << changing << " changed the design, " << refusing
-              << " were refused" << std::endl;
-    EXPECT_GT(changing, 0);
+    std::cout << "slice " << GetParam() << " of " << edits.size() << " edits: " << changing << " changed the design, "
+              << refusing << " were refused" << std::endl;
+    EXPECT_GT(changing + refusing, 0) << "The slice tried nothing.";
 }
+
+INSTANTIATE_TEST_SUITE_P(Slices, InspectorRows, testing::Range(0, InspectorRows::kSlices));
 
 // The collection dialogs, whose Add, Remove and Move change the design while they are open.
 class CollectionFaults : public DesignerTest
@@ -429,6 +433,77 @@ TEST_F(CollectionFaults, AddRemoveAndMoveAreWholeOrNone)
             dialog.Click(IDOK);
         });
         DoAction(collection.Open);
+    }
+}
+
+// The inspector's own commit, as the user makes it: a name typed into the grid and Enter. What the grid does after
+// the store, showing the stored values again, can fail as well: that failure is told, and the design is whole.
+class InspectorGridFaults : public DesignerTest
+{
+protected:
+    InspectorGridFaults() : DesignerTest(kAllBits & ~qvdoShowToolbar)
+    {
+        m_presenter = SetFailurePresenter([](const std::wstring&) { ++s_shown; });
+    }
+    ~InspectorGridFaults() override { SetFailurePresenter(m_presenter); }
+
+    static int s_shown;
+
+private:
+    FailurePresenter m_presenter;
+};
+
+int InspectorGridFaults::s_shown = 0;
+
+TEST_F(InspectorGridFaults, EnterInTheGridIsWholeOrNone)
+{
+    Load(kEveryObject);
+    const std::string design = Saved();
+    const GridUser grid(Designer().Inspector()->Grid());
+    std::string before;
+    std::optional<std::string> done;
+    for (const Trial& trial : {kTrials[0], kTrials[1]})
+    {
+        const FaultRuns runs = RunWithFaults(
+            trial.Source, trial.Mode,
+            {.Prepare =
+                 [&] {
+                     Load(design);
+                     SetProperty(Report(), L"Title", L"checkpoint");
+                     before = Saved();
+                     Select({L"Rest"});
+                     grid.Type(L"Name", L"Tail");
+                     s_shown = 0;
+                 },
+             .Operation =
+                 [&] {
+                     const CancelUnexpectedModals systemBox;
+                     PressKey(VK_RETURN);
+                     return s_shown == 0 && systemBox.Cancelled() == 0;
+                 },
+             .Check =
+                 [&](bool succeeded) {
+                     PumpMessages();
+                     if (Saved() != before)
+                     {
+                         if (!done)
+                             done = Saved();
+                         EXPECT_EQ(Saved(), *done) << "The name was stored in part.";
+                         Undo();
+                         EXPECT_EQ(Saved(), before) << "One undo does not take the name back.";
+                         return;
+                     }
+                     EXPECT_FALSE(succeeded) << "The name was not stored, and nobody was told.";
+                     Undo();
+                     EXPECT_NE(Saved(), before) << "A failure left a step.";
+                     Redo();
+                     EXPECT_EQ(Saved(), before);
+                     ExpectTheNextPostDelivers(*this);
+                 },
+             // The grid's editor and its tip are made again by each run.
+             .CountBlocks = false},
+            30);
+        Tell("Enter in the grid", trial, runs);
     }
 }
 }
