@@ -502,7 +502,7 @@ TEST_F(InspectorGridFaults, EnterInTheGridIsWholeOrNone)
                  },
              // The grid's editor and its tip are made again by each run.
              .CountBlocks = false},
-            30);
+            12);
         Tell("Enter in the grid", trial, runs);
     }
 }

@@ -203,26 +203,18 @@ private:
     }
 
     // `change` answers the item to select. The list is read back afterwards, since a change may have been refused.
-    // Filling it can fail as well, so it is not left to a destructor: a change that failed has the list filled while
-    // its failure goes on, and a failure to fill the list after a whole change is the one that the user hears of.
     void ChangeCollection(const std::function<int()>& change)
     {
         if (!m_inspector.CommitPendingEdit() || !m_owner)
             return;
         int index = m_selected.empty() ? 0 : m_selected.front();
-        {
-            const ScopeFail refill([&] { ShowItems(index); });
-            const ScopedValue changing(m_changing, true);
-            const UndoGroup step(m_designer.Design().History());
-            index = change();
-        }
-        ShowItems(index);
-    }
-
-    void ShowItems(int selected)
-    {
-        FillList();
-        SelectItems({selected});
+        const ScopeExit refill([&] {
+            FillList();
+            SelectItems({index});
+        });
+        const ScopedValue changing(m_changing, true);
+        const UndoGroup step(m_designer.Design().History());
+        index = change();
     }
 
     void AddItem()
