@@ -5,13 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include "Measure.h"
+#include "StreamingServer.h"
 #include "data/extract/SaxReader.h"
 #include "data/fetch/ByteTransfer.h"
+#include "data/fetch/DataLimits.h"
 #include "data/source/DataScheme.h"
+#include "kit/Designer.h"
+#include "kit/Engine.h"
+#include "kit/Modal.h"
+#include "model/data/DSRecordset.h"
 #include "platform/ScopeExit.h"
+#include "support/draw/UiGlobals.h"
 
 using namespace QVBench;
 using namespace QVDesign;
+using namespace QVTest;
 
 namespace
 {
@@ -107,6 +115,77 @@ WideRecordSeconds DiscoverWideRecords(const std::filesystem::path& widePath, int
     return {Median(wideTimes), Median(narrowTimes)};
 }
 
+// Seconds for generating the fields of a record of that many fields in a designer with its panes, as a user asks for
+// it, the painting that follows included.
+double GenerateThroughTheControl(const std::filesystem::path& path, int fields)
+{
+    TestDesigner designer(kAllBits);
+    designer.Load(R"({"DetailGrid": {"Recordset": {}}})");
+    PumpMessages();
+    CDSRecordset& recordset = *designer.Report().DetailRecordset();
+    recordset.ConnectionString = L"XML";
+    recordset.QuerySQL = path.wstring();
+    const double seconds = Seconds(
+        [&] {
+            designer.DoAction(qvdaAutoGenField);
+            PumpMessages();
+        },
+        1);
+    Require(recordset.Fields.Count() == fields, "the fields are generated");
+    return seconds;
+}
+
+constexpr size_t kLimitMegabytes = 128;
+constexpr std::string_view kRefuseNamed = "--refuse-a-body-of-named-length";
+constexpr std::string_view kRefuseUnnamed = "--refuse-a-body-of-unnamed-length";
+constexpr std::string_view kTakeAtLimit = "--take-a-body-at-the-limit";
+
+// In a process of its own, so that its peak is its own: the most that the process has held while a body of twice the
+// data limit was refused, above what it held before, in megabytes.
+double RefuseABody(bool namesLength)
+{
+    SetLargestDataSize(kLimitMegabytes * 1024 * 1024);
+    const double before = PeakMegabytes();
+    const StreamingServer server(2 * LargestDataSize(), namesLength);
+    const CancelUnexpectedModals message;
+    Require(!CqvDataSchemeBase::Create(L"XML", server.Url())->TestOpen(), "the body is refused");
+    return PeakMegabytes() - before;
+}
+
+// The same for a body of exactly the limit, which is taken.
+double TakeABodyAtTheLimit()
+{
+    SetLargestDataSize(kLimitMegabytes * 1024 * 1024);
+    const double before = PeakMegabytes();
+    const StreamingServer server(LargestDataSize(), false);
+    Require(CqvDataSchemeBase::Create(L"XML", server.Url())->TestOpen(), "the body is taken");
+    return PeakMegabytes() - before;
+}
+
+// The measuring process writes its figure here, for an exit code has too few bits.
+std::filesystem::path PeakFile()
+{
+    return std::filesystem::temp_directory_path() / "discovery-peak.txt";
+}
+
+double PeakWhileRefusing(std::string_view option)
+{
+    wchar_t program[MAX_PATH];
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    std::wstring command = L"\"" + std::wstring(program) + L"\" " + FromUtf8(option);
+    STARTUPINFOW startup{.cb = sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    Require(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process),
+            "the measuring process starts");
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    double megabytes = 0;
+    Require(static_cast<bool>(std::ifstream(PeakFile()) >> megabytes), "the measuring process gives its figure");
+    std::filesystem::remove(PeakFile());
+    return megabytes;
+}
+
 void ParseJson(const std::filesystem::path& path)
 {
     Require(nlohmann::json::parse(ReadFileBytes(path)).is_object(), "the JSON parse");
@@ -120,9 +199,21 @@ void PassOverXml(const std::filesystem::path& path)
 }
 }
 
-int main()
+int main(int argc, char** argv)
 {
     OleInitialize(nullptr);
+    InitUiGlobals();
+    WatchModalWindows();
+    // A progress window would be a dialog that nobody expects.
+    SetTransferLimits({.ProgressDelayMilliseconds = 600'000});
+    const std::string_view option = argc > 1 ? argv[1] : "";
+    if (option == kRefuseNamed || option == kRefuseUnnamed || option == kTakeAtLimit)
+    {
+        const double megabytes = option == kTakeAtLimit ? TakeABodyAtTheLimit() : RefuseABody(option == kRefuseNamed);
+        std::ofstream(PeakFile()) << megabytes;
+        return EXIT_SUCCESS;
+    }
+    const EngineServer engine;
     const std::filesystem::path json = std::filesystem::temp_directory_path() / "discovery.json";
     const std::filesystem::path xml = std::filesystem::temp_directory_path() / "discovery.xml";
     const std::filesystem::path wide = std::filesystem::temp_directory_path() / "discovery-wide.json";
@@ -137,6 +228,15 @@ int main()
     WriteDocument(xml, kXml);
 
     Scorecard scorecard;
+    // The limit is lowered in those processes, so that the peak stands well above what they held before.
+    scorecard.Ratio("a body refused, length named: peak MB / limit MB", PeakWhileRefusing(kRefuseNamed),
+                    kLimitMegabytes, 1.2);
+    scorecard.Ratio("a body refused, no length: peak MB / limit MB", PeakWhileRefusing(kRefuseUnnamed), kLimitMegabytes,
+                    1.2);
+    // The body, then its text of two bytes a character, each held once.
+    scorecard.Ratio("a body at the limit taken: peak MB / limit MB", PeakWhileRefusing(kTakeAtLimit), kLimitMegabytes,
+                    3.3);
+
     const double jsonSeconds = Seconds([&] { Discover(json); });
     scorecard.Ratio("JSON discovery: peak MB / file MB", PeakMegabytes(), kFileMegabytes, 4);
     const double xmlSeconds = Seconds([&] { Discover(xml); });
@@ -146,5 +246,21 @@ int main()
     // Linear would be 10.
     const WideRecordSeconds wideRecords = DiscoverWideRecords(wide, 40'000, narrow, 4'000);
     scorecard.Ratio("40,000 fields in a record: seconds / 4,000's", wideRecords.Wide, wideRecords.Narrow, 15);
+
+    // Linear would be 10 again; the narrow record is generated as many times, in turns with the wide one.
+    constexpr int kTurns = 3;
+    WriteWideRecord(wide, 100'000);
+    WriteWideRecord(narrow, 10'000);
+    std::vector<double> wideTimes;
+    std::vector<double> narrowTimes;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        wideTimes.push_back(GenerateThroughTheControl(wide, 100'000));
+        double narrowSeconds = 0;
+        for (int i = 0; i < 10; ++i)
+            narrowSeconds += GenerateThroughTheControl(narrow, 10'000);
+        narrowTimes.push_back(narrowSeconds / 10);
+    }
+    scorecard.Ratio("100,000 fields generated: seconds / 10,000's", Median(wideTimes), Median(narrowTimes), 12);
     return scorecard.ExitCode();
 }

@@ -116,6 +116,24 @@ TEST_F(ChartAndBarcode, TheDataDialogKeepsWhatLiesBeyondTheCounts)
     EXPECT_EQ(Chart().LookupXYValues(0).size(), 1U);
 }
 
+// Undoing a change rebuilds the chart from its record, which keeps the series beyond the count as well.
+TEST_F(ChartAndBarcode, SeriesBeyondTheCountOutliveAChangeUndone)
+{
+    SetProperty(Chart(), L"GroupCount", L"2");
+    SetProperty(Chart(), L"SeriesCount", L"3");
+    ExpectDialog([](OpenDialog dialog) {
+        dialog.Type(IDC_CHART_DATA_TEXT, L"甲;乙\r\n一;二;三\r\n1;2\r\n3;4\r\n5;6");
+        dialog.Click(IDOK);
+    });
+    EditChartData(Chart());
+    SetProperty(Chart(), L"SeriesCount", L"1");
+    SetProperty(Chart(), L"Tag", L"changed");
+    Undo();
+    SetProperty(Chart(), L"SeriesCount", L"3");
+    EXPECT_EQ(Chart().GetSeriesLabel(2), L"三");
+    EXPECT_EQ(Chart().LookupGroupValue(2, 1), 6);
+}
+
 TEST_F(ChartAndBarcode, CancellingTheDataDialogOffersToKeepAnEdit)
 {
     for (const int answer : {IDNO, IDYES})

@@ -124,25 +124,26 @@ TEST(XmlExtraction, LoadsNoExternalEntity)
 
 TEST(JsonExtraction, DeliversParametersAndTables)
 {
-    ExpectDeliveries(TryExtractJsonData, {
-                                             {LR"( { "p" : 1.50 , "t" : [ { "a" : null , "b" : true } , { } ] } )",
-                                              "single $p=1.50;(a=;b=true;)()"},
-                                             {LR"({"t":[{"a":1}],"p":"x"})", "multi t*1 t[.a=1;]$p=x;"},
-                                             {LR"({"u":[{"a":1},{"a":2}],"t":[]})", "multi t*0 u*2 u[.a=1;][.a=2;]t"},
-                                             {LR"({"p":"\"\\\/\n\r\t\b\f\u4E2d\u0000\u12G4\u1","t":[]})",
-                                              "multi t*0 $p=\"\\/\n\r\t\b\f中\\u0000\\u12G4\\u1;t"},
-                                             {LR"({"p":{"x":[1]},"t":[{"a":{"s":"]}\""},"b":[[],2] ,"c":3}]})",
-                                              R"(multi t*1 $p={"x":[1]};t[.a={"s":"]}\""};.b=[[],2];.c=3;])"},
-                                             {LR"({"p\"q":1,"t":[{"\u0041\\":2}]})", R"(multi t*1 $p"q=1;t[.A\=2;])"},
-                                             {LR"({"p":1})", "$p=1;"},
-                                             {LR"({"id":0,})", "failed"},
-                                             {LR"({"t":[{"a":1,}]})", "failed"},
-                                             {LR"({"t":[{"a":1},]})", "failed"},
-                                             {LR"({})", ""},
-                                             {LR"({"t":[1,2],"u":[{"a":1}]})", "failed"},
-                                             {LR"({"t":[{"a":"x\)", "failed"},
-                                             {LR"({"t":[{"a":)" + std::wstring(200'000, L'[') + L"}", "failed"},
-                                         });
+    ExpectDeliveries(
+        TryExtractJsonData,
+        {
+            {LR"( { "p" : 1.50 , "t" : [ { "a" : null , "b" : true } , { } ] } )", "single $p=1.50;(a=;b=true;)()"},
+            {LR"({"t":[{"a":1}],"p":"x"})", "multi t*1 t[.a=1;]$p=x;"},
+            {LR"({"u":[{"a":1},{"a":2}],"t":[]})", "multi t*0 u*2 u[.a=1;][.a=2;]t"},
+            {LR"({"p":"\"\\\/\n\r\t\b\f\u4E2d\u0000","t":[]})", "multi t*0 $p=\"\\/\n\r\t\b\f中\\u0000;t"},
+            {LR"({"p":"\u12G4","t":[]})", "failed"},
+            {LR"({"p":{"x":[1]},"t":[{"a":{"s":"]}\""},"b":[[],2] ,"c":3}]})",
+             R"(multi t*1 $p={"x":[1]};t[.a={"s":"]}\""};.b=[[],2];.c=3;])"},
+            {LR"({"p\"q":1,"t":[{"\u0041\\":2}]})", R"(multi t*1 $p"q=1;t[.A\=2;])"},
+            {LR"({"p":1})", "$p=1;"},
+            {LR"({"id":0,})", "failed"},
+            {LR"({"t":[{"a":1,}]})", "failed"},
+            {LR"({"t":[{"a":1},]})", "failed"},
+            {LR"({})", ""},
+            {LR"({"t":[1,2],"u":[{"a":1}]})", "failed"},
+            {LR"({"t":[{"a":"x\)", "failed"},
+            {LR"({"t":[{"a":)" + std::wstring(200'000, L'[') + L"}", "failed"},
+        });
 }
 }
 }

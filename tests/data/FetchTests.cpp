@@ -161,7 +161,8 @@ TEST(Responses, AreDecodedByTheirMarkTheirLookOrTheirHeader)
 
 TEST(Http, ColumnsComeFromEveryKindOfResponse)
 {
-    for (const wchar_t* path : {L"/plain.json", L"/plain.xml", L"/zlib", L"/raw", L"/base64", L"/get-only"})
+    for (const wchar_t* path : {L"/plain.json", L"/plain.xml", L"/zlib", L"/raw", L"/base64", L"/get-only",
+                                L"/gzip-encoded", L"/deflate-encoded", L"/raw-deflate-encoded", L"/gzip-zipped"})
         EXPECT_EQ(Discover(L"XML", HttpUrl(path)), "编号:integer 金额:float") << ToUtf8(path);
 }
 
@@ -202,6 +203,7 @@ TEST(Http, AFailureIsReportedWithItsUrlAndReason)
         {HttpUrl(L"/broken"), HttpUrl(L"/broken"), L"网络服务器响应不成功"},
         {HttpUrl(L"/empty-zip"), HttpUrl(L"/empty-zip"), L"解压缩报表数据不成功，请检查报表数据"},
         {HttpUrl(L"/truncated-zip"), HttpUrl(L"/truncated-zip"), L"解压缩报表数据不成功，请检查报表数据"},
+        {HttpUrl(L"/gzip-broken"), HttpUrl(L"/gzip-broken"), L"解压缩报表数据不成功，请检查报表数据"},
         {HttpUrl(L"/utf16be"), HttpUrl(L"/utf16be"), L"数据是大端序的 UTF-16，请改用 UTF-8 或小端序的 UTF-16"},
         {L"http://127.0.0.1:1/", L"http://127.0.0.1:1/", L"网络数据传输不成功"},
         {missing, missing, cannotOpen},
@@ -233,7 +235,7 @@ TEST(DataLimit, RefusesWhatPassesItAsSentInflatedOrStored)
     constexpr size_t kMebibyte = 1024 * 1024;
     const LowerDataLimit limit(kMebibyte);
     EXPECT_EQ(Discover(L"XML", HttpUrl(L"/mebibyte")), "a:integer");
-    for (const std::wstring& url : {HttpUrl(L"/mebibyte-and-one"), HttpUrl(L"/bomb")})
+    for (const std::wstring& url : {HttpUrl(L"/mebibyte-and-one"), HttpUrl(L"/bomb"), HttpUrl(L"/gzip-two-mebibytes")})
         ExpectFailure(L"XML", url, TooLargeMessage(url, kMebibyte));
 
     const DataFile file(std::string(kMebibyte + 1, ' '));
@@ -299,6 +301,33 @@ TEST(TransferProgress, ShowsAfterAMomentAndCancelsWithoutAMessage)
         dialog.Click(IDCANCEL);
     });
     EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", HttpUrl(L"/silent"))->TestOpen());
+}
+
+// The reading of data that takes a while is waited for as its transfer is: the progress window says so, and its
+// Cancel ends the reading without a message.
+TEST(TransferProgress, CoversTheReadingAndCancelsIt)
+{
+    std::string json = R"({"t":[)";
+    std::string xml = "<r>";
+    for (int i = 0; i < 300'000; ++i)
+    {
+        json += (i > 0 ? "," : "") + std::string(R"({"a":1,"b":"x"})");
+        xml += "<o><a>1</a><b>x</b></o>";
+    }
+    json += "]}";
+    xml += "</r>";
+    const LowerTransferLimits limits({.ProgressDelayMilliseconds = 0});
+    for (const std::string& content : {json, xml})
+    {
+        const DataFile file(content);
+        const CancelUnexpectedModals others(true);
+        ExpectDialog([](OpenDialog dialog) {
+            EXPECT_EQ(dialog.ItemText(IDC_TRANSFER_TEXT), LoadResString(IDS_PARSING_DATA));
+            dialog.Click(IDCANCEL);
+        });
+        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", file.Path())->TestOpen());
+        EXPECT_EQ(others.Texts().size(), 0u);
+    }
 }
 
 // A host that is asked to quit while the designer waits for a source gets its quit, at once and without a message.

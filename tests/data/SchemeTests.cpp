@@ -99,62 +99,123 @@ TEST(FileDiscovery, ReadsFilesInUseAndRefusesWhatIsNoFile)
     }
 }
 
-TEST(UrlAddresses, NeverShowTheirPassword)
+// Texts that quote addresses among other words: each address ends where a blank or a quote ends it.
+TEST(UrlAddresses, AreMaskedInAnyText)
 {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"http://u:p@h/x:y@z", L"http://u:******@h/x:y@z"},
         {L"HTTPS://u:p:q@h:1?a@b", L"HTTPS://u:******@h:1?a@b"},
-        {L"file://u:p@h/d.xml", L"file://u:******@h/d.xml"},
         {L"http://u@h/", L"http://u@h/"},
         {L"http://u:@h/", L"http://u:@h/"},
         {L"http://h:80/u:p@h", L"http://h:80/u:p@h"},
         {L"C:\\u:p@h", L"C:\\u:p@h"},
-        {L"http:\\\\u:p@h\\d.xml", L"http:\\\\u:******@h\\d.xml"},
         {L"http://h/?to=http://u:p@g/&cc=ftp://v:q@k/", L"http://h/?to=http://u:******@g/&cc=ftp://v:******@k/"},
-        {L"http://u:p/q?r#s@h/d.xml", L"http://u:******@h/d.xml"},
         {L"http://[::1]:80/u:p@h", L"http://[::1]:80/u:p@h"},
-        {L"u:p@h/d.xml", L"u:******@h/d.xml"},
         {L"打开文件 'ftp://u:p@h/d.xml' 失败", L"打开文件 'ftp://u:******@h/d.xml' 失败"},
+        {L"打开文件 '\\\\u:p@h\\s\\d.xml' 失败", L"打开文件 '\\\\u:******@h\\s\\d.xml' 失败"},
+        {L"see http:/u:p@h/ and http:\\/v:q@k/", L"see http:/u:******@h/ and http:\\/v:******@k/"},
     };
-    for (const auto& [address, masked] : cases)
-        EXPECT_EQ(MaskUrlPassword(address), masked);
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(MaskUrlPassword(text), masked);
+}
 
-    // The password is no parameter of the query either.
+// The parameters of an address are looked up, beside its user information.
+TEST(UrlAddresses, KeepTheirParameters)
+{
     const std::wstring port = ServerSetting(L"QV_HTTP_PORT");
     const auto lookup = [](const QueryParameterReference& reference) -> std::optional<std::wstring> {
         EXPECT_EQ(reference.Name, L"ID");
         return L"7";
     };
     ExpectMessageBox(L"'http://user:******@127.0.0.1:" + port + L"/broken?id=7'");
-    EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", L"http://user:secret@127.0.0.1:" + port + L"/broken?id=:ID", lookup)
+    EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", L"http://user:se cret@127.0.0.1:" + port + L"/broken?id=:ID", lookup)
                      ->TestOpen());
 }
 
-// Each failure shows one message, which holds no password; a success shows none. Colons in user information, in a
-// host in brackets or before a file's stream begin no parameter.
-TEST(UrlAddresses, GiveOneMessageWithoutTheirPassword)
+// Every form of address, as the mask quotes it and as the fetch takes it: found by the fetcher, or refused with one
+// message that quotes it masked. None of its user information is taken for a parameter.
+TEST(UrlAddresses, AreQuotedMaskedAndFetchedAsTheFetcherReadsThem)
 {
+    const std::wstring port = ServerSetting(L"QV_HTTP_PORT");
+    const std::wstring server = L"127.0.0.1:" + port;
+    const DataFile file("<r><o><a>1</a></o></r>");
+    const std::wstring filePath = ReplaceAll(file.Path(), L"\\", L"/");
+    const std::wstring longPath(9'000, L'a');
+    const std::wstring longQuote = (L"http://ann:******@127.0.0.1:1/" + longPath).substr(0, 200) + L"\u2026";
+    const struct
+    {
+        std::wstring Address;
+        std::wstring Quoted;
+        std::wstring Secret;
+        std::optional<std::wstring> Shown; // in the one message; nothing when the columns are found
+    } cases[] = {
+        // A blank, a quote or an angle bracket in the password.
+        {L"http://ann:SeKr1t x@127.0.0.1:1/d.xml", L"http://ann:******@127.0.0.1:1/d.xml", L"SeKr1t",
+         L"http://ann:******@127.0.0.1:1/d.xml"},
+        {L"http://ann:SeKr1t'x@127.0.0.1:1/d.xml", L"http://ann:******@127.0.0.1:1/d.xml", L"SeKr1t",
+         L"http://ann:******@127.0.0.1:1/d.xml"},
+        {L"http://ann:SeKr1t\"x@127.0.0.1:1/d.xml", L"http://ann:******@127.0.0.1:1/d.xml", L"SeKr1t",
+         L"http://ann:******@127.0.0.1:1/d.xml"},
+        {L"http://ann:SeKr1t<x@127.0.0.1:1/d.xml", L"http://ann:******@127.0.0.1:1/d.xml", L"SeKr1t",
+         L"http://ann:******@127.0.0.1:1/d.xml"},
+        {L"http://ann:Se Kr1t@" + server + L"/plain.json", L"http://ann:******@" + server + L"/plain.json", L"Kr1t",
+         std::nullopt},
+        // A file's URL names a file, which no user information reaches.
+        {L"file://ann:SeKr1t@127.0.0.1/share/d.xml", L"file://ann:******@127.0.0.1/share/d.xml", L"SeKr1t",
+         L"\\\\127.0.0.1\\share\\d.xml"},
+        {L"file://ann:pw@localhost/" + filePath, L"file://ann:******@localhost/" + filePath, L"pw", std::nullopt},
+        // Slashes of any number and kind after the scheme, as browsers take them.
+        {L"http:/ann:pw@" + server + L"/plain.json", L"http:/ann:******@" + server + L"/plain.json", L"pw",
+         std::nullopt},
+        {L"http:///ann:pw@" + server + L"/plain.json", L"http:///ann:******@" + server + L"/plain.json", L"pw",
+         std::nullopt},
+        {L"http:\\/ann:pw@" + server + L"/plain.json", L"http:\\/ann:******@" + server + L"/plain.json", L"pw",
+         std::nullopt},
+        {L"http:\\\\ann:pw@" + server + L"\\plain.json", L"http:\\\\ann:******@" + server + L"\\plain.json", L"pw",
+         std::nullopt},
+        {L"http:/ann:pw@127.0.0.1:1/d.xml", L"http:/ann:******@127.0.0.1:1/d.xml", L"pw",
+         L"http:/ann:******@127.0.0.1:1/d.xml"},
+        {L"\\\\ann:pw@localhost\\share\\d.xml", L"\\\\ann:******@localhost\\share\\d.xml", L"pw",
+         L"\\\\ann:******@localhost\\share\\d.xml"},
+        // What does not parse is hidden from its scheme to the last "@" before its host.
+        {L"http://ann:p/w@127.0.0.1:1/d.xml", L"http://******@127.0.0.1:1/d.xml", L"p/w",
+         L"http://******@127.0.0.1:1/d.xml"},
+        {L"http://u:p/q?r#s@h/d.xml", L"http://******@h/d.xml", L"q?r", L"http://******@h/d.xml"},
+        // The forms of the round before.
+        {L"http://[::ffff:127.0.0.1]:" + port + L"/plain.json", L"http://[::ffff:127.0.0.1]:" + port + L"/plain.json",
+         L"", std::nullopt},
+        {L" http://ann:pw@" + server + L"/plain.json", L" http://ann:******@" + server + L"/plain.json", L"pw",
+         std::nullopt},
+        {L"http:\\\\ann:pw@127.0.0.1:1\\d.xml", L"http:\\\\ann:******@127.0.0.1:1\\d.xml", L"pw",
+         L"http:\\\\ann:******@127.0.0.1:1\\d.xml"},
+        {L"ftp://ann:pw@127.0.0.1/d.xml", L"ftp://ann:******@127.0.0.1/d.xml", L"pw",
+         L"ftp://ann:******@127.0.0.1/d.xml"},
+        {L" ann:pw@host/d.xml", L" ann:******@host/d.xml", L"pw", L"ann:******@host/d.xml"},
+        {L"http://127.0.0.1:1/?to=http://bob:pw@host/", L"http://127.0.0.1:1/?to=http://bob:******@host/", L"pw",
+         L"http://127.0.0.1:1/?to=http://bob:******@host/"},
+        {L"C:\\missing\\orders.xml:stream", L"C:\\missing\\orders.xml:stream", L"", L"C:\\missing\\orders.xml:stream"},
+        // A long address is quoted as data is.
+        {L"http://ann:pw@127.0.0.1:1/" + longPath, longQuote, L"pw", longQuote},
+    };
     const auto noLookup = [](const QueryParameterReference& reference) -> std::optional<std::wstring> {
         ADD_FAILURE() << "looked up " << ToUtf8(reference.Name);
         return std::nullopt;
     };
-    const std::wstring port = ServerSetting(L"QV_HTTP_PORT");
-    for (const std::wstring& address :
-         {L"http://[::ffff:127.0.0.1]:" + port + L"/plain.json", L"http:\\\\ann:pw@127.0.0.1:" + port + L"\\plain.json",
-          L" http://ann:pw@127.0.0.1:" + port + L"/plain.json"})
+    for (const auto& test : cases)
     {
-        const auto scheme = CqvDataSchemeBase::Create(L"XML", address, noLookup);
-        EXPECT_TRUE(scheme->RetrieveColumns()) << ToUtf8(address);
-    }
-
-    for (const std::wstring& address : {L"http:\\\\ann:pw@127.0.0.1:1\\d.xml"s, L"ftp://ann:pw@127.0.0.1/d.xml"s,
-                                        L" ann:pw@host/d.xml"s, L"http://127.0.0.1:1/?to=http://bob:pw@host/"s,
-                                        L"http://ann:p/w@127.0.0.1:1/d.xml"s, L"C:\\missing\\orders.xml:stream"s})
-    {
+        SCOPED_TRACE(ToUtf8(test.Address.substr(0, 80)));
+        EXPECT_EQ(QuoteAddress(test.Address), test.Quoted);
         const CancelUnexpectedModals messages(true);
-        EXPECT_FALSE(CqvDataSchemeBase::Create(L"XML", address, noLookup)->TestOpen()) << ToUtf8(address);
-        ASSERT_EQ(messages.Texts().size(), 1u) << ToUtf8(address);
-        EXPECT_EQ(messages.Texts()[0].find(L"pw"), std::wstring::npos) << ToUtf8(messages.Texts()[0]);
+        EXPECT_EQ(CqvDataSchemeBase::Create(L"XML", test.Address, noLookup)->TestOpen(), !test.Shown);
+        ASSERT_EQ(messages.Texts().size(), test.Shown ? 1u : 0u);
+        if (!test.Shown)
+            continue;
+        const std::wstring& message = messages.Texts()[0];
+        EXPECT_NE(message.find(L"'" + *test.Shown + L"'"), std::wstring::npos) << ToUtf8(message);
+        if (!test.Secret.empty())
+        {
+            EXPECT_EQ(message.find(test.Secret), std::wstring::npos) << ToUtf8(message);
+        }
     }
 }
 
@@ -181,6 +242,101 @@ TEST(FileDiscovery, ReportsABadDocumentWithItsBeginning)
     }
 
     ExpectFailure(L"XML", L"missing.xml", L"打开文件 'missing.xml' 失败");
+}
+
+// The kinds of document that the JSON grammar refuses, each in a document that holds a table, and the kinds that it
+// takes. The place of the fault is counted from 1, by lines and by characters.
+TEST(FileDiscovery, RefusesWhatTheJsonGrammarRefusesAndSaysWhere)
+{
+    const auto inRecord = [](std::string value) { return R"({"t":[{"a":1},{"a":)" + value + "}]}"; };
+    const std::string refused[] = {
+        // Strings.
+        inRecord(R"("\x")"),
+        inRecord(R"("\u12")"),
+        inRecord(R"("\uZZZZ")"),
+        inRecord("\"a\tb\""),
+        inRecord("\"a\nb\""),
+        inRecord("\"a\x01\""),
+        inRecord("'a'"),
+        inRecord(R"("a\)"),
+        // Literals and numbers.
+        inRecord("tru"),
+        inRecord("True"),
+        inRecord("nul"),
+        inRecord("NaN"),
+        inRecord("Infinity"),
+        inRecord("-Infinity"),
+        inRecord("1."),
+        inRecord(".5"),
+        inRecord("01"),
+        inRecord("-01"),
+        inRecord("0x1"),
+        inRecord("+1"),
+        inRecord("-"),
+        inRecord("1e"),
+        inRecord("1e+"),
+        inRecord("1.e3"),
+        inRecord("0.1.2"),
+        inRecord("1 2"),
+        inRecord("- 1"),
+        inRecord("\xEF\xBC\x91"),
+        inRecord("truex"),
+        // Values inside values.
+        inRecord("[1,]"),
+        inRecord("[1 2]"),
+        inRecord(R"({"b"})"),
+        inRecord(R"({"b":1,})"),
+        inRecord("[[["),
+        inRecord("{\"b\":tru}"),
+        // Members and elements.
+        R"({"t":[{"a":1}{"a":2}]})",
+        R"({"t":[{"a":1 "b":2}]})",
+        R"({"t":[{"a":1},]})",
+        R"({"t":[{"a":1},,{"a":2}]})",
+        R"({"t":[{"a" 1}]})",
+        R"({"t":[{"a"::1}]})",
+        R"({"t":[{a:1}]})",
+        R"({"t":[{'a':1}]})",
+        R"({"p":tru,"t":[{"a":1}]})",
+        R"({"t":[{"a":1}/*c*/]})",
+        R"({"t":[{"a":1}]]})",
+        // After the end, and an end that never comes.
+        R"({"t":[{"a":1}]}})",
+        R"({"t":[{"a":1}]}{"t":[{"a":2}]})",
+        R"({"t":[{"a":1}]}x)",
+        R"({"t":[{"a":1}]}])",
+        R"({"t":[{"a":1}]}/*c*/)",
+        R"({"t":[{"a":1}]}//c)",
+        std::string(R"({"t":[{"a":1}]})") + '\0' + '\0',
+        R"({"t":[{"a":1},{"a":)",
+        R"({"t":[{"a":1},{"a":"x)",
+    };
+    for (const std::string& content : refused)
+    {
+        const DataFile file(content);
+        ExpectFailure(L"XML", file.Path(), FormatResString(IDS_BAD_JSON_DATA, file.Path(), L""));
+    }
+
+    const std::pair<std::string, std::wstring> places[] = {
+        {inRecord("tru"), L"1 行第 20 个"},
+        {"{\"t\":[\r\n  {\"a\":1}\r\n  {\"a\":2}]}", L"3 行第 3 个"},
+        {R"({"t":[{"a":1}]}x)", L"1 行第 16 个"},
+        {R"({"t":[{"a":1},{"a":)", L"1 行第 20 个"},
+    };
+    for (const auto& [content, place] : places)
+    {
+        const DataFile file(content);
+        ExpectFailure(L"XML", file.Path(), place);
+    }
+
+    for (const std::string& content :
+         {inRecord("-0"), inRecord("1E+2"), inRecord("-1.5e-7"), inRecord("0.5"), inRecord(R"("\/\b\f\u00e9\"\\")"),
+          inRecord(R"({"x":[1,{"y":null}],"z":[],"w":{}})"), inRecord("[]"), inRecord("\"😀\""), inRecord("null"),
+          std::string(" {\r\n \"p\" : true ,\t\"t\" : [ { \"a\" : false } , { \"a\" : 2 } ] }\r\n")})
+    {
+        const DataFile file(content);
+        EXPECT_EQ(Discover(L"XML", file.Path()).substr(0, 2), "a:") << content;
+    }
 }
 
 TEST(QueryParameters, AreReplacedWhereTheyResolve)
@@ -233,6 +389,10 @@ TEST(ConnectionStrings, LoseTheirCredentials)
         {L"MYSQL\r\nServer=s\r\nPWD=p;Port=1", L"MYSQL\r\nServer=s\r\nPWD=#;Port=1"},
         {L"X=\"open;Password='open;too", L"X=\"open;Password=#"},
         {L"X=a Password=p;Y=PWD=p", L"X=a Password=#;Y=PWD=#"},
+        // The blanks that the providers skip, and the keys that they read.
+        {L"A=1;\vPWD=p;\u00A0PWD=q;PWD\u00A0=r;\u3000Password\f=s",
+         L"A=1;\vPWD=#;\u00A0PWD=#;PWD\u00A0=#;\u3000Password\f=#"},
+        {L"MYSQL;\r\nPasswd=p;\r\nUser=u", L"MYSQL;\r\nPasswd=#;\r\nUser=#"},
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(MaskCredentials(text), ReplaceAll(masked, L"#", L"******"));

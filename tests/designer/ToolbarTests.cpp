@@ -111,9 +111,66 @@ TEST_F(Toolbars, DraggedMarginsAndHeightsReachTheFile)
 
     const RECT head = BoundsOf(Head());
     Mouse(Container()).Drag({400, head.bottom - 1}, {400, head.top + 96});
-    SaveAs(PathOf(L"height.qvf"));
-    LoadFile(PathOf(L"height.qvf"));
+    Press(IDS_TIP_SAVE);
+    LoadFile(PathOf(L"margin.qvf"));
     EXPECT_EQ(Head().Height.Pixels, 96);
+}
+
+// Save writes the file of the report that the host holds now, which the host may have loaded by itself since the
+// toolbar's Open; a report without a file asks where to.
+TEST_F(Toolbars, SaveWritesTheFileOfTheReportThatTheHostHolds)
+{
+    const auto write = [this](const wchar_t* name, const char* json) {
+        std::ofstream(std::filesystem::path(PathOf(name))) << json;
+    };
+    const auto read = [this](const wchar_t* name) {
+        std::ostringstream text;
+        text << std::ifstream(std::filesystem::path(PathOf(name)), std::ios::binary).rdbuf();
+        return text.str();
+    };
+    write(L"a.qvf", R"({"FormatVersion": 1, "Title": "A"})");
+    write(L"b.qvf", R"({"FormatVersion": 1, "Title": "B"})");
+    const std::string a = read(L"a.qvf");
+
+    ExpectFileDialog(PathOf(L"a.qvf"));
+    Press(IDS_TIP_OPEN);
+    ASSERT_EQ(Report().Title, L"A");
+    ASSERT_TRUE(Designer().HostReport().LoadFromFile(PathOf(L"b.qvf")));
+    Control().Reload();
+    DoAction(qvdaInsertReportFooter);
+    Press(IDS_TIP_SAVE);
+    EXPECT_EQ(read(L"a.qvf"), a);
+    EXPECT_NE(read(L"b.qvf").find("ReportFooters"), std::string::npos);
+    LoadFile(PathOf(L"b.qvf"));
+    EXPECT_EQ(Report().Title, L"B");
+
+    Load(R"({"FormatVersion": 1, "Title": "C"})");
+    SaveAs(PathOf(L"c.qvf"));
+    EXPECT_NE(read(L"c.qvf").find("\"C\""), std::string::npos);
+    EXPECT_EQ(read(L"a.qvf"), a);
+}
+
+// A post puts the design into the host's report, but into no file; Open still asks before it replaces that.
+TEST_F(Toolbars, OpenAsksAboutChangesThatAPostPutIntoNoFile)
+{
+    std::ofstream(std::filesystem::path(PathOf(L"other.qvf"))) << R"({"FormatVersion": 1, "Title": "other"})";
+    Load(R"({"FormatVersion": 1})");
+    Control().put_AutoSaveOnView(VARIANT_TRUE);
+    DoAction(qvdaInsertReportHeader);
+    Control().put_ViewMode(qvvmInPrint);
+    Control().put_ViewMode(qvvmInNormalDesign);
+    ASSERT_FALSE(Designer().IsDirty());
+    const std::string changed = Saved();
+
+    ExpectMessageBox(L"要保存修改吗", IDCANCEL);
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), changed);
+    EXPECT_FALSE(Designer().IsDirty());
+
+    ExpectMessageBox(L"要保存修改吗", IDNO);
+    ExpectFileDialog(PathOf(L"other.qvf"));
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Report().Title, L"other");
 }
 
 TEST_F(Toolbars, SaveTakesTheTextThatIsStillBeingTyped)
@@ -139,6 +196,19 @@ TEST_F(ToolbarsBesideTheInspector, SaveTakesTheValueThatIsStillBeingTypedInTheIn
     Press(IDS_TIP_SAVE);
     LoadFile(PathOf(L"orders.qvf"));
     EXPECT_NE(Saved().find("typed"), std::string::npos);
+}
+
+// The system's dialog overruns a buffer of its own with a name longer than MAX_PATH; the field stops short of that,
+// and the name that it keeps names no file.
+TEST_F(Toolbars, APathTooLongForTheDialogIsCutShortAndOpensNothing)
+{
+    const std::string before = Saved();
+    const std::wstring path = L"C:\\" + std::wstring(270, L'a') + L".qvf";
+    ASSERT_EQ(path.size(), 277U);
+    ExpectFileDialog(path);
+    ExpectMessageBox(L"无法打开报表模板 'C:\\" + std::wstring(MAX_PATH - 4, L'a') + L"'");
+    Press(IDS_TIP_OPEN);
+    EXPECT_EQ(Saved(), before);
 }
 
 TEST_F(Toolbars, AFailedOpenOrSaveSaysWhyAndChangesNothing)

@@ -199,6 +199,60 @@ TEST_F(PictureDialogs, TheImageFileRowTakesOnlyAFileThatGivesAPicture)
     }
 }
 
+// Every row that names a picture file refuses a file that gives none, typed or chosen with its button, with the same
+// messages: the old value stays, and no step is made. A template whose picture is missing still loads.
+TEST_F(PictureDialogs, EveryPictureFileRowRefusesWhatGivesNoPicture)
+{
+    const PngFile red(kRed);
+    const TemplateFile text("no picture");
+    struct Row
+    {
+        const char* What;
+        const wchar_t* Object; // null for the report
+        const wchar_t* Name;
+    };
+    const Row rows[] = {{"the report's back image", nullptr, L"BackImage.BackImageFile"},
+                        {"a picture box", L"Logo", L"ImageFile"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.What);
+        Load(R"({"ReportHeaders": [{"Height": 3, "Controls": [{"ControlType": 7, "Name": "Logo", "Width": 3,
+            "Height": 2}]}]})");
+        CDSObject& object = row.Object ? Find(row.Object) : static_cast<CDSObject&>(Report());
+        SetProperty(object, row.Name, red.Path());
+        const std::string before = Saved();
+        if (row.Object)
+            object.Select();
+        else
+            Selection().SelectReport();
+
+        const std::pair<std::wstring, const wchar_t*> typed[] = {
+            {text.Path(), L"不是可以识别的图像"},
+            {L"C:\\no\\such\\back.png", L"不能读取文件"},
+        };
+        Events().Take();
+        for (const auto& [path, message] : typed)
+        {
+            ExpectRefusal(IDCANCEL, message);
+            Grid().Enter(row.Name, path);
+            PressKey(VK_ESCAPE);
+            EXPECT_EQ(GetProperty(object, row.Name), red.Path());
+        }
+        ExpectFileDialog(text.Path());
+        ExpectRefusal(IDCANCEL, L"不是可以识别的图像");
+        Grid().PressButton(row.Name);
+        PressKey(VK_ESCAPE);
+        EXPECT_EQ(GetProperty(object, row.Name), red.Path());
+        EXPECT_EQ(Saved(), before);
+        EXPECT_EQ(Events().Count(EventId::DataChange), 0);
+    }
+
+    Load(R"({"BackImageFile": "C:\\no\\such\\back.png", "ReportHeaders": [{"Height": 3, "Controls": [
+        {"ControlType": 7, "Name": "Logo", "Width": 3, "Height": 2, "ImageFile": "C:\\no\\such\\logo.png"}]}]})");
+    EXPECT_EQ(Report().BackImageFile, L"C:\\no\\such\\back.png");
+    EXPECT_EQ(Find<CDSPictureBox>(L"Logo").ImageFile, L"C:\\no\\such\\logo.png");
+}
+
 #ifdef QV_CHECKED
 // Save As writes beside the file it replaces and puts the whole picture in its place, or leaves the old file as it
 // was with nothing beside it, and says why in the system's words.

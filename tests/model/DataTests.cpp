@@ -139,3 +139,32 @@ TEST_F(ReportData, ParametersAreGeneratedFromTheReportsQuery)
     Undo();
     EXPECT_EQ(Saved(), before);
 }
+
+// A host that closes while the designer waits for a source goes at once; the transfer ends with it, nothing more is
+// said, and another designer generates its fields as before.
+TEST(HostClosing, EndsTheTransferWithoutAMessage)
+{
+    const TemplateFile data(R"({"Orders": [{"Id": 1}, {"Id": 2}]})");
+    {
+        TestDesigner designer;
+        designer.Load(R"({"DetailGrid": {"Recordset": {}}})");
+        CDSRecordset& recordset = *designer.Report().DetailRecordset();
+        recordset.ConnectionString = L"XML";
+        recordset.QuerySQL = HttpUrl(L"/silent");
+        const HWND frame = designer.Host().Handle();
+        SetActiveWindow(frame);
+        const CancelUnexpectedModals messages(true);
+        PostMessageW(frame, WM_CLOSE, 0, 0);
+        designer.DoAction(qvdaAutoGenField);
+        EXPECT_FALSE(IsWindow(frame));
+        EXPECT_EQ(messages.Texts(), std::vector<std::wstring>());
+    }
+    TestDesigner designer;
+    designer.Load(R"({"DetailGrid": {"Recordset": {}}})");
+    CDSRecordset& recordset = *designer.Report().DetailRecordset();
+    recordset.ConnectionString = L"XML";
+    recordset.QuerySQL = data.Path();
+    designer.DoAction(qvdaAutoGenField);
+    ASSERT_EQ(recordset.Fields.Count(), 1);
+    EXPECT_EQ(recordset.Fields[0].Name, L"Id");
+}

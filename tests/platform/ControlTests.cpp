@@ -184,6 +184,26 @@ TEST_F(Control, PersistsInStreamsAndStorages)
     EXPECT_EQ(ValueOf(loaded), 1);
 }
 
+// The first value of the stream is one that its own setter refuses; the one after it still loads.
+TEST_F(Control, AStreamValueThatItsSetterRefusesCostsTheOthersNothing)
+{
+    const auto saved = NewCounter();
+    saved->put_Value(7);
+    saved->put_Step(0.25);
+    ComPtr<IStream> stream;
+    ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    ASSERT_EQ(TryQuery<IPersistStreamInit>(saved.Get())->Save(stream.Get(), TRUE), S_OK);
+    constexpr LONG kNegative = -1;
+    ASSERT_EQ(stream->Seek({.QuadPart = sizeof(DWORD) + sizeof(VARTYPE)}, STREAM_SEEK_SET, nullptr), S_OK);
+    ASSERT_EQ(stream->Write(&kNegative, sizeof kNegative, nullptr), S_OK);
+
+    const auto loaded = NewCounter();
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    EXPECT_EQ(TryQuery<IPersistStreamInit>(loaded.Get())->Load(stream.Get()), S_OK);
+    EXPECT_EQ(ValueOf(loaded), 0);
+    EXPECT_EQ(Automation(loaded.Get()).Get(L"Step").AsDouble(), 0.25);
+}
+
 TEST_F(Control, LoadsWhatItCanFromABag)
 {
     const auto counter = NewCounter();

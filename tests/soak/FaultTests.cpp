@@ -614,11 +614,10 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
     const Folder folder;
     const fs::path file = folder.Path() / "report.qvf";
     const std::string old = Normalised(kTemplates[0]);
-    // The same report each time, so that the toolbar keeps the path that it was given once.
+    const std::string sample = FileText(kTemplates[1]);
+    // The same report each time; Save writes the file that it was loaded from.
     const EngineReport host = EngineReport::Create();
     Load(host);
-    ExpectFileDialog(file.wstring());
-    PressToolbarButton(Designer().Toolbar()->Handle(), IDS_TIP_SAVE);
     const WindowRef toolbar = FindToolbarWith(Designer().Toolbar()->Handle(), IDS_TIP_SAVE);
 
     const CancelUnexpectedModals messages;
@@ -630,8 +629,9 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
             trial.Source, trial.Mode,
             {.Prepare =
                  [&] {
+                     std::ofstream(file, std::ios::binary) << sample;
+                     ASSERT_TRUE(host.LoadFromFile(file.wstring()));
                      std::ofstream(file, std::ios::binary) << old;
-                     ASSERT_TRUE(host.LoadFromFile(kTemplates[1].wstring()));
                      Load(host);
                      SetProperty(Report(), L"Title", L"saved");
                      design = Saved();
@@ -650,7 +650,7 @@ TEST_F(ToolbarFaults, SaveWritesTheWholeTemplateOrSaysWhyNot)
                      EXPECT_EQ(FileText(file), succeeded ? design : old);
                      EXPECT_EQ(folder.Files(), std::vector<fs::path>{"report.qvf"}) << "Something was left beside it.";
                      EXPECT_EQ(Saved(), design);
-                     EXPECT_EQ(host.FileName(), succeeded ? file.wstring() : kTemplates[1].wstring());
+                     EXPECT_EQ(host.FileName(), file.wstring());
                      if (succeeded)
                          EXPECT_FALSE(Designer().IsDirty());
                      else

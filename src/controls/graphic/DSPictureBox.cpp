@@ -1,10 +1,10 @@
 // The picture box and the sources of its picture.
 #include "controls/graphic/DSPictureBox.h"
 
-#include "controls/graphic/PictureLoading.h"
 #include "model/controls/ContentEditing.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
+#include "model/core/PictureLoading.h"
 #include "model/core/WholeStateScope.h"
 #include "model/report/DSReport.h"
 #include "platform/ScopeExit.h"

@@ -82,10 +82,8 @@ void BuildPictureBoxPropertyTable()
         .In(qvpcAppearance).Default(QVRotateMode::None);
     AddDataFieldProperty(table);
     table.Integer(L"ImageIndex", &Box::ImageIndex, IDS_IMAGE_INDEX, IDS_IMAGE_INDEX_HELP).In(qvpcData).Default(0);
-    table.CommandString(L"ImageFile", &Box::ImageFile, IDS_IMAGE_FILE, IDS_IMAGE_FILE_HELP)
-        .In(qvpcData).Store(&Box::SetImageFile).Edit([](Box& box, const std::wstring&) {
-            return box.Designer().Dialogs().ChoosePictureFile();
-        });
+    AddPictureFileProperty(table, L"ImageFile", &Box::ImageFile, IDS_IMAGE_FILE, IDS_IMAGE_FILE_HELP)
+        .In(qvpcData).Store(&Box::SetImageFile);
     table.Picture(L"Picture", &Box::Picture, IDS_PICTURE, IDS_PICTURE_HELP).In(qvpcData);
 }
 

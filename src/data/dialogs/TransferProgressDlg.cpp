@@ -1,4 +1,4 @@
-// The progress of a transfer, and the waiting for it.
+// The progress of a transfer and of the reading of its data, and the waiting for them.
 #include "data/dialogs/TransferProgressDlg.h"
 
 #include <chrono>
@@ -19,30 +19,6 @@ namespace ZERudov
 namespace
 {
 using Clock = std::chrono::steady_clock;
-
-// While it lives, the windows of the thread take no input, as under a modal dialog.
-class [[nodiscard]] InputBlocked
-{
-public:
-    InputBlocked() : m_owner(GetActiveWindow())
-    {
-        if (m_owner && !EnableWindow(m_owner, FALSE))
-            return;
-        m_owner = nullptr;
-    }
-    InputBlocked(const InputBlocked&) = delete;
-    InputBlocked& operator=(const InputBlocked&) = delete;
-    ~InputBlocked()
-    {
-        if (m_owner)
-            EnableWindow(m_owner, TRUE);
-    }
-
-    HWND Owner() const { return m_owner; }
-
-private:
-    HWND m_owner;
-};
 
 DWORD MillisecondsUntil(Clock::time_point moment)
 {
@@ -132,6 +108,8 @@ bool PumpMessages(HWND dialog)
     }
     return true;
 }
+
+thread_local DataWait* t_currentWait = nullptr;
 }
 
 const int CTransferProgressDlg::kTemplateId = IDD_TRANSFER_PROGRESS;
@@ -143,41 +121,96 @@ void CTransferProgressDlg::OnInitDialog()
     Center(GetParent(Handle()));
 }
 
+void CTransferProgressDlg::SetText(UINT textId) const
+{
+    SetItemText(IDC_TRANSFER_TEXT, LoadResString(textId));
+}
+
+// The owner is the window that was active, whose input is taken away until the wait ends.
+DataWait::DataWait()
+    : m_owner(GetActiveWindow()),
+      m_stage(IDS_FETCHING_DATA),
+      m_showProgress(Clock::now() + std::chrono::milliseconds(CurrentTransferLimits().ProgressDelayMilliseconds)),
+      m_outer(t_currentWait),
+      m_watch(*this)
+{
+    m_enableOwner = m_owner && !EnableWindow(m_owner, FALSE);
+    t_currentWait = this;
+}
+
+DataWait::~DataWait()
+{
+    t_currentWait = m_outer;
+    if (m_progress && IsWindow(m_progress->Handle()))
+        m_progress->End(IDCANCEL);
+    if (m_enableOwner && IsWindow(m_owner))
+        EnableWindow(m_owner, TRUE);
+}
+
+DataWait* DataWait::Current()
+{
+    return t_currentWait;
+}
+
+void DataWait::SetStage(UINT textId)
+{
+    m_stage = textId;
+    if (m_progress)
+        m_progress->SetText(textId);
+}
+
+std::optional<Clock::time_point> DataWait::ProgressDue() const
+{
+    return m_progress ? std::nullopt : std::optional(m_showProgress);
+}
+
+bool DataWait::Pump()
+{
+    const bool quit = !PumpMessages(m_progress ? m_progress->Handle() : nullptr);
+    // A host that has closed its window has no use for the data, nor for a message about it.
+    const bool hostClosed = m_owner && !IsWindow(m_owner);
+    if (quit || hostClosed || (m_progress && m_progress->Cancelled()))
+        return true;
+    if (!m_progress && Clock::now() >= m_showProgress)
+    {
+        m_progress.emplace();
+        m_progress->CreateModeless(m_owner);
+        m_progress->SetText(m_stage);
+        ShowWindow(m_progress->Handle(), SW_SHOWNORMAL);
+    }
+    return false;
+}
+
+void DataWait::OnProgress()
+{
+    if (Pump())
+        throw TransferCancelled();
+}
+
 HttpResponse RunTransfer(std::wstring_view method, std::wstring_view url, std::span<const std::uint8_t> body)
 {
     const TransferLimits& limits = CurrentTransferLimits();
-    const Clock::time_point start = Clock::now();
-    const Clock::time_point deadline = start + std::chrono::milliseconds(limits.TransferMilliseconds);
-    const Clock::time_point showProgress = start + std::chrono::milliseconds(limits.ProgressDelayMilliseconds);
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limits.TransferMilliseconds);
 
     const std::shared_ptr<TransferThread> thread = StartTransfer(method, url, body);
-    const InputBlocked blocked;
-    std::optional<CTransferProgressDlg> progress;
+    std::optional<DataWait> ownWait;
+    DataWait& wait = DataWait::Current() ? *DataWait::Current() : ownWait.emplace();
     std::optional<UINT> stopped; // why the transfer was abandoned
     for (;;)
     {
-        const Clock::time_point next = progress ? deadline : std::min(deadline, showProgress);
+        const Clock::time_point next = std::min(deadline, wait.ProgressDue().value_or(deadline));
         const HANDLE done = thread->Done.get();
         const DWORD woken =
             MsgWaitForMultipleObjectsEx(1, &done, MillisecondsUntil(next), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         if (woken == WAIT_OBJECT_0)
             break;
-        const bool quit = !PumpMessages(progress ? progress->Handle() : nullptr);
-        if (quit || (progress && progress->Cancelled()))
+        if (wait.Pump())
             stopped = IDS_TRANSFER_CANCELLED;
         else if (Clock::now() >= deadline)
             stopped = IDS_TRANSFER_TIMED_OUT;
-        else if (!progress && Clock::now() >= showProgress)
-        {
-            progress.emplace();
-            progress->CreateModeless(blocked.Owner());
-            ShowWindow(progress->Handle(), SW_SHOWNORMAL);
-        }
         if (stopped)
             break;
     }
-    if (progress)
-        progress->End(IDCANCEL);
 
     if (stopped)
     {

@@ -1,9 +1,15 @@
 // Two passes over a JSON data document: the first samples its tables, the second delivers them.
 #include "data/extract/JsonExtraction.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "data/extract/DataText.h"
 #include "data/extract/JsonScanner.h"
+#include "data/extract/ReadingProgress.h"
 #include "resources/strings/Data.h"
+#include "support/util/ResourceStrings.h"
 
 namespace ZERudov
 {
@@ -55,15 +61,26 @@ struct MultiTablePass
     IqvXmlAdaptorBase& Adaptor;
 };
 
+// Calls `each` for every member or element until `closing`, which it takes; the opening is taken already.
+void ForEachUntil(JsonScanner& scanner, wchar_t closing, auto each)
+{
+    if (scanner.Accept(closing))
+        return;
+    do
+    {
+        NoteReadingProgress();
+        each();
+    } while (scanner.NextOrClose(closing));
+}
+
 void ScanRecord(JsonScanner& scanner, auto& pass)
 {
     scanner.Expect(L'{');
     pass.BeginRecord();
-    for (; !scanner.Accept(L'}'); scanner.AcceptSeparator(L'}'))
-    {
+    ForEachUntil(scanner, L'}', [&] {
         const std::wstring_view name = scanner.ScanMemberName();
         pass.Field(name, scanner.ScanJsonValue());
-    }
+    });
     pass.EndRecord();
 }
 
@@ -71,22 +88,31 @@ void ScanJsonObject(std::wstring_view text, auto&& pass)
 {
     JsonScanner scanner(text);
     scanner.Expect(L'{');
-    for (; !scanner.Accept(L'}'); scanner.AcceptSeparator(L'}'))
-    {
+    ForEachUntil(scanner, L'}', [&] {
         const std::wstring_view name = scanner.ScanMemberName();
         if (!scanner.Accept(L'['))
         {
             pass.Parameter(name, scanner.ScanJsonValue());
-            continue;
+            return;
         }
         pass.BeginTable(name);
-        for (; !scanner.Accept(L']'); scanner.AcceptSeparator(L']'))
-            ScanRecord(scanner, pass);
-    }
-}
+        ForEachUntil(scanner, L']', [&] { ScanRecord(scanner, pass); });
+    });
+    scanner.ExpectEnd();
 }
 
-bool TryExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
+// "第 3 行第 7 个字符": where the grammar is broken, counted from 1.
+std::wstring PlaceOf(std::wstring_view text, size_t position)
+{
+    const std::wstring_view before = text.substr(0, position);
+    const size_t line = static_cast<size_t>(std::ranges::count(before, L'\n')) + 1;
+    const size_t lineStart = before.rfind(L'\n');
+    const size_t column = position - (lineStart == before.npos ? 0 : lineStart + 1) + 1;
+    return FormatResString(IDS_BAD_JSON_PLACE, std::to_wstring(line), std::to_wstring(column));
+}
+
+// The pass that refuses the document, or nothing after it has been read.
+std::optional<JsonFormatError> Extract(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
 try
 {
     TestPass test;
@@ -104,18 +130,25 @@ try
         adaptor.ChooseTable(test.Samples);
         ScanJsonObject(text, MultiTablePass{adaptor});
     }
-    return true;
+    return std::nullopt;
 }
-catch (const JsonFormatError&)
+catch (const JsonFormatError& error)
 {
-    return false;
+    return error;
+}
+}
+
+bool TryExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text)
+{
+    return !Extract(adaptor, text);
 }
 
 bool ExtractJsonData(IqvXmlAdaptorBase& adaptor, std::wstring_view text, std::wstring_view source)
 {
-    if (TryExtractJsonData(adaptor, text))
+    const std::optional<JsonFormatError> error = Extract(adaptor, text);
+    if (!error)
         return true;
-    ShowBadDocumentError(IDS_BAD_JSON_DATA, source, text);
+    ShowBadDocumentError(IDS_BAD_JSON_DATA, source, text, PlaceOf(text, error->Position));
     return false;
 }
 }

@@ -9,6 +9,11 @@ namespace
 {
 constexpr size_t kCodeUnitDigits = 4;
 
+constexpr bool IsHexDigit(wchar_t c)
+{
+    return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F');
+}
+
 // 0 unless the text begins with four hexadecimal digits.
 wchar_t ParseCodeUnit(std::wstring_view text)
 {
@@ -73,19 +78,31 @@ bool JsonScanner::Accept(wchar_t c)
 void JsonScanner::Expect(wchar_t c)
 {
     if (!Accept(c))
-        throw JsonFormatError();
+        Refuse();
 }
 
-void JsonScanner::AcceptSeparator(wchar_t closing)
+bool JsonScanner::NextOrClose(wchar_t closing)
 {
-    if (Accept(L',') && Current() == closing)
-        throw JsonFormatError();
+    if (Accept(L','))
+    {
+        if (Current() == closing)
+            Refuse();
+        return true;
+    }
+    Expect(closing);
+    return false;
+}
+
+void JsonScanner::ExpectEnd() const
+{
+    if (m_position < m_text.size())
+        Refuse();
 }
 
 std::wstring_view JsonScanner::ScanMemberName()
 {
     if (Current() != L'"')
-        throw JsonFormatError();
+        Refuse();
     const std::wstring_view written = PassString();
     SkipWhiteSpace();
     Expect(L':');
@@ -115,8 +132,13 @@ std::wstring_view JsonScanner::ScanJsonValue()
 wchar_t JsonScanner::Current() const
 {
     if (m_position >= m_text.size())
-        throw JsonFormatError();
+        Refuse();
     return m_text[m_position];
+}
+
+void JsonScanner::Refuse() const
+{
+    throw JsonFormatError(std::min(m_position, m_text.size()));
 }
 
 void JsonScanner::SkipWhiteSpace()
@@ -125,41 +147,132 @@ void JsonScanner::SkipWhiteSpace()
         ++m_position;
 }
 
+// No control character stands in a string as it is, and a backslash takes one of the grammar's escapes.
 std::wstring_view JsonScanner::PassString()
 {
+    constexpr wchar_t kFirstPrintable = 0x20;
+    constexpr std::wstring_view kEscapes = L"\"\\/bfnrtu";
     const size_t start = ++m_position;
     for (wchar_t c = Current(); c != L'"'; c = Current())
-        m_position += c == L'\\' ? 2 : 1;
+    {
+        if (c < kFirstPrintable)
+            Refuse();
+        if (c != L'\\')
+        {
+            ++m_position;
+            continue;
+        }
+        ++m_position;
+        const wchar_t escape = Current();
+        if (kEscapes.find(escape) == kEscapes.npos)
+            Refuse();
+        ++m_position;
+        for (size_t digit = 0; escape == L'u' && digit < kCodeUnitDigits; ++digit, ++m_position)
+        {
+            if (!IsHexDigit(Current()))
+                Refuse();
+        }
+    }
     return m_text.substr(start, m_position++ - start);
 }
 
-// Counts brackets instead of descending, so that no depth of nesting can exhaust the stack.
-std::wstring_view JsonScanner::PassContainer()
+// "-", then "0" or digits without a leading zero, then a fraction and an exponent, each of one digit at least.
+void JsonScanner::PassNumber()
 {
-    const size_t start = m_position;
-    size_t depth = 0;
-    do
-    {
-        const wchar_t c = Current();
-        if (c == L'"')
-        {
-            PassString();
-            continue;
-        }
-        if (c == L'{' || c == L'[')
-            ++depth;
-        else if (c == L'}' || c == L']')
-            --depth;
+    const auto isDigit = [&] {
+        return m_position < m_text.size() && m_text[m_position] >= L'0' && m_text[m_position] <= L'9';
+    };
+    const auto passDigits = [&] {
+        if (!isDigit())
+            Refuse();
+        while (isDigit())
+            ++m_position;
+    };
+    if (Current() == L'-')
         ++m_position;
-    } while (depth > 0);
-    return m_text.substr(start, m_position - start);
+    if (Current() == L'0')
+        ++m_position;
+    else
+        passDigits();
+    if (m_position < m_text.size() && m_text[m_position] == L'.')
+    {
+        ++m_position;
+        passDigits();
+    }
+    if (m_position < m_text.size() && (m_text[m_position] == L'e' || m_text[m_position] == L'E'))
+    {
+        ++m_position;
+        if (Current() == L'+' || Current() == L'-')
+            ++m_position;
+        passDigits();
+    }
 }
 
+// A number, true, false or null, which white space or what closes or separates must follow.
 std::wstring_view JsonScanner::PassBareValue()
 {
     const size_t start = m_position;
-    for (wchar_t c = Current(); c != L',' && c != L'}'; c = Current())
-        ++m_position;
-    return TrimDataWhiteSpace(m_text.substr(start, m_position - start));
+    const wchar_t first = Current();
+    if (first == L'-' || (first >= L'0' && first <= L'9'))
+        PassNumber();
+    else
+    {
+        const std::wstring_view rest = m_text.substr(start);
+        const std::wstring_view literal = rest.starts_with(L"true")    ? L"true"
+                                          : rest.starts_with(L"false") ? L"false"
+                                          : rest.starts_with(L"null")  ? L"null"
+                                                                       : L"";
+        if (literal.empty())
+            Refuse();
+        m_position += literal.size();
+    }
+    const std::wstring_view value = m_text.substr(start, m_position - start);
+    constexpr std::wstring_view kFollowers = L",}] \t\r\n";
+    if (m_position < m_text.size() && kFollowers.find(m_text[m_position]) == kFollowers.npos)
+        Refuse();
+    SkipWhiteSpace();
+    return value;
+}
+
+// Keeps a stack of what is open instead of descending, so that no depth of nesting can exhaust the stack.
+std::wstring_view JsonScanner::PassContainer()
+{
+    const size_t start = m_position;
+    std::wstring closings; // of what is open, the innermost last
+    for (;;)
+    {
+        // A value: what it opens, or a scalar.
+        bool opened = false;
+        if (const wchar_t c = Current(); c == L'{' || c == L'[')
+        {
+            const wchar_t closing = c == L'{' ? L'}' : L']';
+            ++m_position;
+            SkipWhiteSpace();
+            if (!Accept(closing))
+            {
+                closings += closing;
+                opened = true;
+                if (closing == L'}')
+                    ScanMemberName();
+            }
+        }
+        else if (c == L'"')
+        {
+            PassString();
+            SkipWhiteSpace();
+        }
+        else
+            PassBareValue();
+        if (opened)
+            continue;
+
+        // After a value: the next one, or the end of what holds it.
+        while (!closings.empty() && !NextOrClose(closings.back()))
+            closings.pop_back();
+        if (closings.empty())
+            return TrimDataWhiteSpace(m_text.substr(start, m_position - start));
+        if (closings.back() == L'}')
+            ScanMemberName();
+    }
 }
 }

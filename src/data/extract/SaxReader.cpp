@@ -6,6 +6,7 @@
 #include <new>
 #include <span>
 
+#include "data/extract/ReadingProgress.h"
 #include "platform/Boundary.h"
 #include "platform/com/HResult.h"
 #include "platform/com/Variant.h"
@@ -101,6 +102,8 @@ bool SAXContentHandlerImpl::Parse(std::wstring_view text)
     const bool parsed = SUCCEEDED(reader->parse(Variant(&stream)));
     if (m_tooDeep)
         throw HResultError(E_ABORT, L"the XML data nests its elements too deeply");
+    if (m_cancelled)
+        throw TransferCancelled();
     // Memory that ran out says nothing of the document.
     if (m_outOfMemory)
         throw std::bad_alloc();
@@ -113,6 +116,11 @@ HRESULT SAXContentHandlerImpl::Notify(auto notification)
     {
         if (!m_stopped)
             notification();
+    }
+    catch (const TransferCancelled&)
+    {
+        m_cancelled = true;
+        Stop();
     }
     catch (...)
     {
@@ -135,7 +143,10 @@ HRESULT SAXContentHandlerImpl::startElement(const wchar_t*, int, const wchar_t* 
         m_tooDeep = true;
         Stop();
     }
-    return Notify([&] { OnStartElement(std::wstring_view(localName, localNameLength), *attributes); });
+    return Notify([&] {
+        NoteReadingProgress();
+        OnStartElement(std::wstring_view(localName, localNameLength), *attributes);
+    });
 }
 
 HRESULT SAXContentHandlerImpl::endElement(const wchar_t*, int, const wchar_t*, int, const wchar_t*, int)

@@ -18,7 +18,7 @@ public:
 
     // False when the text is malformed or the handler has stopped. Throws when there is no SAX reader, when the
     // reader refuses a protection, when elements nest deeper than kDeepestXmlElement, or when memory ran out in a
-    // handler.
+    // handler; TransferCancelled when the wait for the data ended.
     // The text must not begin with an XML declaration that names an encoding. Nothing external is loaded.
     bool Parse(std::wstring_view text);
 
@@ -57,5 +57,6 @@ private:
     bool m_stopped = false;
     bool m_tooDeep = false;
     bool m_outOfMemory = false;
+    bool m_cancelled = false;
 };
 }

@@ -1,6 +1,7 @@
 // Reads an XML data document through MSXML's DOM, when streaming it has failed.
 #include <vector>
 
+#include "data/extract/ReadingProgress.h"
 #include "data/extract/XmlExtraction.h"
 #include "data/extract/XmlExtractors.h"
 #include "platform/com/Bstr.h"
@@ -81,6 +82,7 @@ std::wstring TextOf(const Node& node)
 
 void DeliverRecord(IqvXmlAdaptorBase& adaptor, const Node& record)
 {
+    NoteReadingProgress();
     adaptor.BeginRecord();
     const std::vector<Node> children = ChildrenOf(record);
     for (const Node& field : children.empty() ? AttributesOf(record) : children)

@@ -2,6 +2,7 @@
 #include "data/extract/XmlExtraction.h"
 
 #include "data/extract/DataText.h"
+#include "data/extract/ReadingProgress.h"
 #include "data/extract/XmlExtractors.h"
 #include "platform/Boundary.h"
 #include "resources/strings/Data.h"
@@ -127,6 +128,10 @@ try
         return true;
     adaptor.Reset();
     return ExtractXmlDataByDom(adaptor, text);
+}
+catch (const TransferCancelled&)
+{
+    throw;
 }
 catch (const std::exception&)
 {

@@ -22,7 +22,8 @@ void WriteFileBytes(const std::wstring& fileName, std::span<const std::uint8_t> 
 {
     const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (const DWORD error = QVPlatform::ReplaceWholeFile(fileName, content); error != ERROR_SUCCESS)
-        throw CQVException(FormatResString(IDS_CANNOT_SAVE_FILE, fileName, QVPlatform::SystemErrorText(error)));
+        throw CQVException(
+            FormatResString(IDS_CANNOT_SAVE_FILE, QuoteAddress(fileName), QVPlatform::SystemErrorText(error)));
 }
 }
 
@@ -53,19 +54,19 @@ std::vector<std::uint8_t> ReadDataFileBytes(const std::wstring& fileName)
         OwnFile(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file)
-        throw CQVException(IDS_CANNOT_OPEN_FILE, fileName);
+        throw CQVException(IDS_CANNOT_OPEN_FILE, QuoteAddress(fileName));
     // A device or a pipe would be read without end, or block the designer until someone writes to it.
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
-        throw CQVException(IDS_NOT_A_DATA_FILE, fileName);
+        throw CQVException(IDS_NOT_A_DATA_FILE, QuoteAddress(fileName));
 
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size))
-        throw CQVException(IDS_CANNOT_OPEN_FILE, fileName);
+        throw CQVException(IDS_CANNOT_OPEN_FILE, QuoteAddress(fileName));
     RequireWithinDataLimit(static_cast<ULONGLONG>(size.QuadPart));
     std::vector<std::uint8_t> bytes(static_cast<size_t>(size.QuadPart));
     DWORD read = 0;
     if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
-        throw CQVException(IDS_CANNOT_OPEN_FILE, fileName);
+        throw CQVException(IDS_CANNOT_OPEN_FILE, QuoteAddress(fileName));
     return bytes;
 }
 

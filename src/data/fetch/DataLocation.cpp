@@ -2,6 +2,7 @@
 #include "data/fetch/DataLocation.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <shlwapi.h>
 
@@ -105,44 +106,80 @@ bool IsSchemeChar(wchar_t c)
 constexpr std::wstring_view kMask = L"******";
 
 // What ends an address that stands inside a longer text.
-constexpr std::wstring_view kAddressEnd = L" \t\r\n'\"<>";
+constexpr std::wstring_view kEmbeddedEnd = L" \t\r\n'\"<>";
 
 // Where a host's part of an address ends: at its path, query or fragment, a backslash included.
 constexpr std::wstring_view kAuthorityEnd = L"/\\?#";
 
-// The user information of the address whose authority begins at `start`, or nothing.
-std::optional<TextRange> UserInfoAt(std::wstring_view text, size_t start)
-{
-    const size_t addressEnd = std::min(text.find_first_of(kAddressEnd, start), text.size());
-    const std::wstring_view address = text.substr(start, addressEnd - start);
-    const std::wstring_view authority = address.substr(0, address.find_first_of(kAuthorityEnd));
-    if (const size_t at = authority.rfind(L'@'); at != authority.npos)
-        return TextRange{start, at};
+constexpr std::wstring_view kNetworkPathMark = L"\\\\";
 
-    // "user:pa/ss@host": "user:pa" is no host with a port.
-    const size_t colon = authority.find(L':');
-    if (authority.starts_with(L'[') || colon == authority.npos)
-        return std::nullopt;
-    const std::wstring_view port = authority.substr(colon + 1);
-    const bool isPort = std::all_of(port.begin(), port.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
-    const size_t at = address.find(L'@', authority.size());
-    if (isPort || at == address.npos)
-        return std::nullopt;
-    return TextRange{start, at};
+bool IsAsciiLetter(wchar_t c)
+{
+    return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
 
-// Whether a scheme, which begins with a letter, stands right before the colon.
-bool FollowsScheme(std::wstring_view text, size_t colon)
+bool IsDigits(std::wstring_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
+// The scheme that ends at the colon, which begins with a letter; empty when none does.
+std::wstring_view SchemeBefore(std::wstring_view text, size_t colon)
 {
     size_t first = colon;
     while (first > 0 && IsSchemeChar(text[first - 1]))
         --first;
-    return first < colon &&
-           ((text[first] >= L'a' && text[first] <= L'z') || (text[first] >= L'A' && text[first] <= L'Z'));
+    while (first < colon && !IsAsciiLetter(text[first]))
+        ++first;
+    return text.substr(first, colon - first);
+}
+
+// The schemes after which browsers take any number of slashes, of either kind.
+bool TakesAnySlashes(std::wstring_view scheme)
+{
+    return std::ranges::any_of(std::initializer_list<std::wstring_view>{L"http", L"https", L"ftp", L"ws", L"wss"},
+                               [&](std::wstring_view special) { return EqualsNoCase(scheme, special); });
+}
+
+// "host", "host:80", "[::1]" or "[::1]:80".
+bool IsHostAndPort(std::wstring_view text)
+{
+    size_t portColon = text.find(L':');
+    if (text.starts_with(L'['))
+    {
+        const size_t close = text.find(L']');
+        if (close == text.npos)
+            return false;
+        portColon = close + 1 == text.size() ? text.npos : close + 1;
+        if (portColon != text.npos && text[portColon] != L':')
+            return false;
+    }
+    const std::wstring_view host = text.substr(0, portColon);
+    return !host.empty() && host.find(L'@') == host.npos &&
+           (portColon == text.npos || IsDigits(text.substr(portColon + 1)));
+}
+
+struct UserInfo
+{
+    TextRange Range;
+    bool Parses; // its password can be told from its user name
+};
+
+// "\\user:password@host\share\d.xml" at `start`.
+std::optional<UserInfo> NetworkPathUserInfo(std::wstring_view text, size_t start, bool embedded)
+{
+    const size_t hostStart = start + kNetworkPathMark.size();
+    const size_t end = embedded ? std::min(text.find_first_of(kEmbeddedEnd, hostStart), text.size()) : text.size();
+    const std::wstring_view server =
+        text.substr(hostStart, std::min(text.find_first_of(L"\\/", hostStart), end) - hostStart);
+    const size_t at = server.rfind(L'@');
+    if (at == server.npos)
+        return std::nullopt;
+    return UserInfo{{hostStart, at}, IsHostAndPort(server.substr(at + 1))};
 }
 
 // "user:password@host/d.xml", which no scheme begins, after any blanks.
-std::optional<TextRange> LeadingUserInfo(std::wstring_view address)
+std::optional<UserInfo> LeadingUserInfo(std::wstring_view address)
 {
     const size_t start = std::min(address.find_first_not_of(L" \t\r\n"), address.size());
     const std::wstring_view authority = address.substr(start, address.find_first_of(kAuthorityEnd, start) - start);
@@ -151,15 +188,36 @@ std::optional<TextRange> LeadingUserInfo(std::wstring_view address)
     if (at == authority.npos || colon == 0 || colon > at ||
         !std::all_of(authority.begin(), authority.begin() + colon, IsSchemeChar))
         return std::nullopt;
-    return TextRange{start, at};
+    return UserInfo{{start, at}, true};
 }
 
-void MaskPassword(std::wstring& masked, std::wstring_view text, const TextRange& userInfo)
+std::vector<UserInfo> FindUserInfoParts(std::wstring_view text, bool embedded)
 {
-    const std::wstring_view user = text.substr(userInfo.Start, userInfo.Length);
-    const size_t colon = user.find(L':');
-    if (colon != user.npos && colon + 1 < user.size())
-        masked.replace(userInfo.Start + colon + 1, user.size() - colon - 1, kMask);
+    std::vector<UserInfo> found;
+    const size_t lead = std::min(text.find_first_not_of(L" \t\r\n"), text.size());
+    for (size_t mark = text.find(kNetworkPathMark); mark != text.npos; mark = text.find(kNetworkPathMark, mark + 1))
+    {
+        const bool begins = mark == lead || (embedded && mark > 0 && kEmbeddedEnd.find(text[mark - 1]) != text.npos);
+        if (!begins)
+            continue;
+        if (const std::optional<UserInfo> userInfo = NetworkPathUserInfo(text, mark, embedded))
+            found.push_back(*userInfo);
+    }
+    for (size_t colon = text.find(L':'); colon != text.npos; colon = text.find(L':', colon + 1))
+    {
+        const std::optional<UrlAuthority> authority = ReadUrlAuthority(text, colon, embedded);
+        if (!authority || !authority->At)
+            continue;
+        found.push_back({{authority->Start, *authority->At - authority->Start}, authority->Parses});
+        colon = *authority->At;
+    }
+    if (found.empty())
+    {
+        if (const std::optional<UserInfo> leading = LeadingUserInfo(text))
+            found.push_back(*leading);
+    }
+    std::ranges::sort(found, {}, [](const UserInfo& userInfo) { return userInfo.Range.Start; });
+    return found;
 }
 
 // "orders.xml:stream", with an extension before the colon, in an address that is no URL.
@@ -177,31 +235,76 @@ std::optional<TextRange> FindFileStream(std::wstring_view address)
 }
 }
 
-std::vector<TextRange> FindUserInfos(std::wstring_view text)
+std::optional<UrlAuthority> ReadUrlAuthority(std::wstring_view text, size_t colon, bool embedded)
 {
-    std::vector<TextRange> found;
-    for (size_t colon = text.find(L':'); colon != text.npos; colon = text.find(L':', colon + 1))
+    if (colon >= text.size())
+        return std::nullopt;
+    const std::wstring_view scheme = SchemeBefore(text, colon);
+    if (scheme.empty())
+        return std::nullopt;
+    size_t start = colon + 1;
+    if (TakesAnySlashes(scheme))
+        start = std::min(text.find_first_not_of(L"/\\", start), text.size());
+    else if (text.substr(start).starts_with(L"//") || text.substr(start).starts_with(kNetworkPathMark))
+        start += kNetworkPathMark.size();
+    if (start == colon + 1)
+        return std::nullopt;
+
+    const size_t end = embedded ? std::min(text.find_first_of(kEmbeddedEnd, start), text.size()) : text.size();
+    const std::wstring_view address = text.substr(0, end);
+    UrlAuthority authority{.Start = start, .End = std::min(address.find_first_of(kAuthorityEnd, start), end)};
+    const std::wstring_view hostPart = address.substr(start, authority.End - start);
+    if (const size_t at = hostPart.rfind(L'@'); at != hostPart.npos)
     {
-        const std::wstring_view after = text.substr(colon + 1);
-        if (!(after.starts_with(L"//") || after.starts_with(L"\\\\")) || !FollowsScheme(text, colon))
-            continue;
-        if (const std::optional<TextRange> userInfo = UserInfoAt(text, colon + 3))
+        authority.At = start + at;
+        authority.Parses = IsHostAndPort(hostPart.substr(at + 1));
+        return authority;
+    }
+    authority.Parses = IsHostAndPort(hostPart);
+    if (authority.Parses || hostPart.empty())
+        return authority;
+
+    // "user:pa/ss@host": a password may hold a raw "/", "?" or "#". Its host is the first that follows an "@".
+    for (size_t at = address.find(L'@', authority.End); at != address.npos; at = address.find(L'@', at + 1))
+    {
+        const size_t hostEnd = std::min(address.find_first_of(kAuthorityEnd, at + 1), end);
+        if (IsHostAndPort(address.substr(at + 1, hostEnd - at - 1)))
         {
-            found.push_back(*userInfo);
-            colon = userInfo->Start + userInfo->Length;
+            authority.At = at;
+            authority.End = hostEnd;
+            break;
         }
     }
-    return found;
+    return authority;
+}
+
+std::wstring NormalizeUrlSlashes(std::wstring_view url)
+{
+    const size_t colon = url.find(L':');
+    const std::optional<UrlAuthority> authority = ReadUrlAuthority(url, colon);
+    if (!authority)
+        return std::wstring(url);
+    std::wstring result = std::wstring(url.substr(0, colon + 1)) + L"//";
+    const size_t authorityStart = result.size();
+    result += url.substr(authority->Start);
+    // The query keeps its backslashes.
+    std::replace(result.begin() + static_cast<ptrdiff_t>(authorityStart),
+                 result.begin() + static_cast<ptrdiff_t>(std::min(result.find(L'?', authorityStart), result.size())),
+                 L'\\', L'/');
+    return result;
+}
+
+std::vector<TextRange> FindUserInfos(std::wstring_view text, bool embedded)
+{
+    std::vector<TextRange> ranges;
+    for (const UserInfo& userInfo : FindUserInfoParts(text, embedded))
+        ranges.push_back(userInfo.Range);
+    return ranges;
 }
 
 std::vector<TextRange> FindLiteralAddressParts(std::wstring_view address)
 {
-    std::vector<TextRange> parts = FindUserInfos(address);
-    if (parts.empty())
-    {
-        if (const std::optional<TextRange> leading = LeadingUserInfo(address))
-            parts.push_back(*leading);
-    }
+    std::vector<TextRange> parts = FindUserInfos(address, false);
 
     // A bracketed host follows the scheme's slashes or the user information.
     for (size_t open = address.find(L'['); open != address.npos; open = address.find(L'[', open + 1))
@@ -210,7 +313,7 @@ std::vector<TextRange> FindLiteralAddressParts(std::wstring_view address)
         const size_t close = address.find(L']', open);
         if (close == address.npos)
             break;
-        if (before.ends_with(L"//") || before.ends_with(L"\\\\") || before.ends_with(L'@'))
+        if (before.ends_with(L'/') || before.ends_with(L'\\') || before.ends_with(L'@'))
             parts.push_back({open, close + 1 - open});
     }
     if (const std::optional<TextRange> stream = FindFileStream(address))
@@ -230,19 +333,21 @@ std::vector<TextRange> FindLiteralAddressParts(std::wstring_view address)
     return merged;
 }
 
-std::wstring MaskUrlPassword(std::wstring_view text)
+std::wstring MaskUrlPassword(std::wstring_view text, bool embedded)
 {
-    std::vector<TextRange> userInfos = FindUserInfos(text);
-    if (userInfos.empty())
-    {
-        if (const std::optional<TextRange> leading = LeadingUserInfo(text))
-            userInfos.push_back(*leading);
-    }
-
+    const std::vector<UserInfo> userInfos = FindUserInfoParts(text, embedded);
     // From the end, so that the places of the earlier ones hold.
     std::wstring masked(text);
     for (auto userInfo = userInfos.rbegin(); userInfo != userInfos.rend(); ++userInfo)
-        MaskPassword(masked, text, *userInfo);
+    {
+        const TextRange& range = userInfo->Range;
+        const std::wstring_view user = text.substr(range.Start, range.Length);
+        const size_t colon = user.find(L':');
+        if (!userInfo->Parses && !user.empty())
+            masked.replace(range.Start, range.Length, kMask);
+        else if (colon != user.npos && colon + 1 < user.size())
+            masked.replace(range.Start + colon + 1, user.size() - colon - 1, kMask);
+    }
     return masked;
 }
 
@@ -264,9 +369,14 @@ std::optional<DataLocation> ResolveDataLocation(IOleObject* host, std::wstring_v
     // A file is read as a file, with the same checks, whichever way its name was written.
     if (!location.IsLocal && StartsWithNoCase(location.Address, kFile))
     {
+        // No file system takes a user and a password in a path: they would only become part of the server's name.
+        std::wstring url = location.Address;
+        if (const std::optional<UrlAuthority> authority = ReadUrlAuthority(url, url.find(L':'));
+            authority && authority->At)
+            url.erase(authority->Start, *authority->At + 1 - authority->Start);
         std::wstring path(MAX_PATH, L'\0');
         DWORD length = static_cast<DWORD>(path.size());
-        if (SUCCEEDED(PathCreateFromUrlW(location.Address.c_str(), path.data(), &length, 0)))
+        if (SUCCEEDED(PathCreateFromUrlW(url.c_str(), path.data(), &length, 0)))
             location.Address = path.substr(0, length);
         location.IsLocal = true;
     }
@@ -291,5 +401,11 @@ DataLocation ResolveRelativeUrl(std::wstring_view pageUrl, std::wstring_view add
     else
         location.IsLocal = !IsUrlAddress(location.Address);
     return location;
+}
+
+std::wstring QuoteAddress(std::wstring_view address)
+{
+    constexpr size_t kLongestQuote = 200;
+    return QuoteBeginning(MaskUrlPassword(address, false), kLongestQuote);
 }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/dialogs/TransferProgressDlg.h"
 #include "data/extract/DataText.h"
 #include "data/extract/JsonExtraction.h"
 #include "data/extract/XmlExtraction.h"
@@ -61,7 +62,8 @@ DataTextFormat DetectFormat(std::wstring_view text)
     text = TrimDataWhiteSpace(text);
     if (text.starts_with(L'<'))
         return DataTextFormat::Xml;
-    return text.starts_with(L'{') && text.ends_with(L'}') ? DataTextFormat::Json : DataTextFormat::PlainText;
+    // Whatever follows the object is the JSON reader's to refuse: garbage, a second document or a NUL.
+    return text.starts_with(L'{') ? DataTextFormat::Json : DataTextFormat::PlainText;
 }
 }
 
@@ -72,8 +74,17 @@ bool FetchAndExtractData(IqvTextDataAdaptorBase& adaptor, const DataRequest& req
 
     adaptor.ShowProgress(IDS_FETCHING_DATA);
     const ScopeExit endProgress([&] { adaptor.EndProgress(); });
-    const std::optional<FetchedText> fetched = FetchDataText(adaptor, request);
-    return fetched && DispatchDataText(adaptor, fetched->Text, format, fetched->Source);
+    // One wait, with one progress window, for the transfer and the reading.
+    const DataWait wait;
+    try
+    {
+        const std::optional<FetchedText> fetched = FetchDataText(adaptor, request);
+        return fetched && DispatchDataText(adaptor, fetched->Text, format, fetched->Source);
+    }
+    catch (const TransferCancelled&)
+    {
+        return false;
+    }
 }
 
 std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const DataRequest& request)
@@ -107,6 +118,8 @@ bool DispatchDataText(IqvTextDataAdaptorBase& adaptor, std::wstring_view text, D
                       std::wstring_view source)
 {
     adaptor.ShowProgress(IDS_PARSING_DATA);
+    if (DataWait* const wait = DataWait::Current())
+        wait->SetStage(IDS_PARSING_DATA);
     switch (format == DataTextFormat::Detect ? DetectFormat(text) : format)
     {
     case DataTextFormat::Xml: return ExtractXmlData(adaptor, text, source);

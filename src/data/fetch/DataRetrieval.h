@@ -29,7 +29,9 @@ struct FetchedText
     std::wstring Source; // the resolved URL or file name
 };
 
-// These block until the server has answered, and report their failures in a message themselves.
+// These block until the server has answered, and report their failures in a message themselves. FetchAndExtractData
+// waits for the transfer and the reading of the data in one wait, with one progress window; a cancelled one fails
+// without a message.
 bool FetchAndExtractData(IqvTextDataAdaptorBase& adaptor, const DataRequest& request,
                          DataTextFormat format = DataTextFormat::Detect);
 std::optional<FetchedText> FetchDataText(IqvTextDataAdaptorBase& adaptor, const DataRequest& request);

@@ -20,8 +20,8 @@ public:
     std::wstring GetAllResponseHeaders() override { return m_response.Headers; }
     std::wstring GetResponseHeader(std::wstring_view name) override { return FindHeader(m_response.Headers, name); }
     // The body was counted against LargestDataSize as it arrived.
-    std::span<const std::uint8_t> LockBody() override { return m_response.Body; }
-    void UnlockBody() override { m_response.Body = {}; }
+    std::span<const std::uint8_t> LockBody() override { return m_response.Body.Bytes(); }
+    void UnlockBody() override { m_response.Body.Clear(); }
 
 private:
     HttpResponse m_response;

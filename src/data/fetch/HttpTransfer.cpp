@@ -11,6 +11,7 @@
 
 #include "data/extract/DataText.h"
 #include "data/fetch/DataLimits.h"
+#include "data/fetch/DataLocation.h"
 #include "platform/ScopeExit.h"
 #include "platform/Text.h"
 #include "resources/strings/Data.h"
@@ -63,8 +64,8 @@ std::wstring Unescaped(std::wstring text)
     return text.substr(0, wcslen(text.c_str()));
 }
 
-// Not every WinHttpCrackUrl reads a host in brackets ("[::1]"): such a host is taken out of the address before, and
-// given back after.
+// Not every WinHttpCrackUrl reads a host in brackets ("[::1]"): such a host is taken out of the address, which holds
+// no user information any more, before, and given back after.
 constexpr std::wstring_view kStandInHost = L"bracketed-host";
 
 std::optional<std::wstring> TakeBracketedHost(std::wstring& url)
@@ -74,8 +75,7 @@ std::optional<std::wstring> TakeBracketedHost(std::wstring& url)
         return std::nullopt;
     const size_t start = schemeEnd + 3;
     const size_t authorityEnd = std::min(url.find_first_of(L"/?#", start), url.size());
-    const size_t at = url.rfind(L'@', authorityEnd);
-    const size_t open = at != url.npos && at >= start ? at + 1 : start;
+    const size_t open = start;
     const size_t close = url.find(L']', open);
     if (open >= url.size() || url[open] != L'[' || close == url.npos || close > authorityEnd)
         return std::nullopt;
@@ -84,12 +84,21 @@ std::optional<std::wstring> TakeBracketedHost(std::wstring& url)
     return host;
 }
 
+// The user information is read as every text that quotes the address reads it, and WinHTTP is given the rest.
 UrlParts CrackUrl(std::wstring url)
 {
+    const std::optional<UrlAuthority> authority = ReadUrlAuthority(url, url.find(L':'));
+    if (!authority || !authority->Parses)
+        throw CQVException(IDS_HTTP_OPEN_FAILED);
+    std::wstring userInfo;
+    if (authority->At)
+    {
+        userInfo = url.substr(authority->Start, *authority->At - authority->Start);
+        url.erase(authority->Start, *authority->At + 1 - authority->Start);
+    }
     const std::optional<std::wstring> bracketedHost = TakeBracketedHost(url);
     URL_COMPONENTS components{.dwStructSize = sizeof(URL_COMPONENTS)};
     components.dwHostNameLength = components.dwUrlPathLength = components.dwExtraInfoLength = DWORD(-1);
-    components.dwUserNameLength = components.dwPasswordLength = DWORD(-1);
     if (!WinHttpCrackUrl(url.c_str(), static_cast<DWORD>(url.size()), 0, &components) ||
         (components.nScheme != INTERNET_SCHEME_HTTP && components.nScheme != INTERNET_SCHEME_HTTPS))
         throw CQVException(IDS_HTTP_OPEN_FAILED);
@@ -111,8 +120,9 @@ UrlParts CrackUrl(std::wstring url)
         parts.PathAndQuery.erase(fragment);
     if (parts.PathAndQuery.empty())
         parts.PathAndQuery = L"/";
-    parts.User = Unescaped(text(components.lpszUserName, components.dwUserNameLength));
-    parts.Password = Unescaped(text(components.lpszPassword, components.dwPasswordLength));
+    const size_t colon = userInfo.find(L':');
+    parts.User = Unescaped(userInfo.substr(0, colon));
+    parts.Password = colon == userInfo.npos ? std::wstring() : Unescaped(userInfo.substr(colon + 1));
     return parts;
 }
 
@@ -165,17 +175,6 @@ std::wstring FindHeader(std::wstring_view headers, std::wstring_view name)
     return {};
 }
 
-std::wstring WithForwardSlashes(std::wstring_view url)
-{
-    std::wstring result(url);
-    const size_t colon = result.find(L':');
-    if (colon == result.npos || result.compare(colon, 3, L":\\\\") != 0)
-        return result;
-    // The query keeps its backslashes.
-    std::replace(result.begin() + colon, result.begin() + std::min(result.find(L'?'), result.size()), L'\\', L'/');
-    return result;
-}
-
 HttpTransfer::~HttpTransfer()
 {
     for (void* handle : m_open)
@@ -200,7 +199,7 @@ void HttpTransfer::RequireNotAborted() const
 
 HttpResponse HttpTransfer::Run(std::wstring_view method, std::wstring_view url, std::span<const std::uint8_t> body)
 {
-    std::wstring currentUrl = WithForwardSlashes(url);
+    std::wstring currentUrl = NormalizeUrlSlashes(url);
     std::wstring currentMethod(method);
     for (int redirects = 0;; ++redirects)
     {
@@ -306,15 +305,11 @@ void HttpTransfer::ThrowFailure(UINT timeoutId, DWORD milliseconds) const
     throw CQVException(IDS_HTTP_SEND_FAILED);
 }
 
-// What has arrived, as it arrives, so that a body beyond the limit is refused as soon as it passes it. The body is
-// given the room that the server names at once, and never more room than the limit, so that a body refused at the
-// limit has held little more than the limit.
+// What has arrived, as it arrives, so that a body beyond the limit is refused as soon as it passes it, having held
+// the limit and a piece at most, whether or not the server named its length.
 void HttpTransfer::ReadBody(void* request, HttpResponse& response)
 {
     std::array<std::uint8_t, 64 * 1024> piece;
-    const std::wstring declared = QueryHeader(request, WINHTTP_QUERY_CONTENT_LENGTH);
-    if (const unsigned long long length = wcstoull(declared.c_str(), nullptr, 10); length > 0)
-        response.Body.reserve(static_cast<size_t>(std::min<unsigned long long>(length, LargestDataSize())));
     for (;;)
     {
         DWORD available = 0;
@@ -327,11 +322,7 @@ void HttpTransfer::ReadBody(void* request, HttpResponse& response)
         RequireNotAborted();
         if (read == 0)
             return;
-        const size_t needed = response.Body.size() + read;
-        RequireWithinDataLimit(needed);
-        if (needed > response.Body.capacity())
-            response.Body.reserve(std::min(std::max(needed, 2 * response.Body.capacity()), LargestDataSize()));
-        response.Body.insert(response.Body.end(), piece.begin(), piece.begin() + read);
+        response.Body.Append(std::span(piece).first(read));
     }
 }
 }

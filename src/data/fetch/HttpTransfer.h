@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/extract/ReadingProgress.h"
+#include "data/fetch/DataBuffer.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -19,17 +21,8 @@ struct HttpResponse
 {
     DWORD Status = 0;
     std::wstring Headers; // as the server sent them, one a line
-    std::vector<std::uint8_t> Body;
+    DataBuffer Body;
 };
-
-// The user stopped the transfer, and needs no telling.
-struct TransferCancelled : CQVException
-{
-    TransferCancelled() : CQVException(IDS_TRANSFER_CANCELLED) {}
-};
-
-// "http:\\host\d.xml", with backslashes, as a browser takes it: "http://host/d.xml".
-std::wstring WithForwardSlashes(std::wstring_view url);
 
 // The value of a header in the headers of a response, whatever the case of its name; empty when it is missing.
 std::wstring FindHeader(std::wstring_view headers, std::wstring_view name);

@@ -58,7 +58,9 @@ int Inflate(int windowBits, std::span<const std::uint8_t> input, std::string& ou
 std::string InflateResponse(std::span<const std::uint8_t> bytes)
 {
     std::string output;
-    int status = Inflate(MAX_WBITS, bytes, output);
+    // A zlib or a gzip header, whichever the stream has.
+    constexpr int kZlibOrGzip = MAX_WBITS + 32;
+    int status = Inflate(kZlibOrGzip, bytes, output);
     if (status == Z_DATA_ERROR)
     {
         // No zlib header: raw deflate data.

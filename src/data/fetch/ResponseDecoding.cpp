@@ -17,6 +17,7 @@ namespace
 {
 constexpr std::wstring_view kCompressionHeader = L"qv_zip_type";
 constexpr std::wstring_view kEncodingHeader = L"qv_zip_encode";
+constexpr std::wstring_view kContentEncodingHeader = L"Content-Encoding";
 
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
@@ -41,6 +42,13 @@ std::wstring DecodeCompressed(std::span<const std::uint8_t> body, std::wstring_v
     return ToWide(bytes, encoding == L"utf-8" || encoding == L"utf8" ? CP_UTF8 : CP_ACP);
 }
 
+// A server may compress what it sends whatever the request offered, and an object may be stored compressed.
+bool IsCompressedInTransfer(CBaseHTTPRequestXMLHelper& response)
+{
+    const std::wstring encoding = response.GetResponseHeader(kContentEncodingHeader);
+    return EqualsNoCase(encoding, L"gzip") || EqualsNoCase(encoding, L"x-gzip") || EqualsNoCase(encoding, L"deflate");
+}
+
 std::wstring DecodePlain(std::span<const std::uint8_t> body)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
@@ -61,8 +69,18 @@ std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPReques
     try
     {
         const bool compressed = !response.GetResponseHeader(kCompressionHeader).empty();
-        const std::span<const std::uint8_t> body = response.LockBody();
+        std::span<const std::uint8_t> body = response.LockBody();
         const ScopeExit unlock([&] { response.UnlockBody(); });
+        std::string inflated;
+        if (IsCompressedInTransfer(response))
+        {
+            inflated = InflateResponse(body);
+            if (inflated.empty())
+                throw CQVException(IDS_INFLATE_FAILED);
+            // The document is held once: the compressed body goes before it is decoded.
+            response.UnlockBody();
+            body = {reinterpret_cast<const std::uint8_t*>(inflated.data()), inflated.size()};
+        }
         text = compressed ? DecodeCompressed(body, response.GetResponseHeader(kEncodingHeader)) : DecodePlain(body);
     }
     catch (const std::bad_alloc&)

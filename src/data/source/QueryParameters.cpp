@@ -58,7 +58,8 @@ std::wstring Substitute(std::wstring_view query, const QueryParameterLookupFn& l
     std::wstring output;
     QueryParameterReference reference;
     size_t start = 0;
-    for (const TextRange& literal : kind == QueryText::Address ? FindLiteralAddressParts(query) : FindUserInfos(query))
+    for (const TextRange& literal :
+         kind == QueryText::Address ? FindLiteralAddressParts(query) : FindUserInfos(query, true))
     {
         SubstituteIn(query.substr(start, literal.Start - start), lookup, reference, output);
         output += query.substr(literal.Start, literal.Length);

@@ -17,13 +17,25 @@ constexpr std::wstring_view kMask = L"******";
 // No real connection string has quoted values this deep within one another; whatever lies deeper is masked unread.
 constexpr int kDeepestNesting = 8;
 
-// `text` ends with the key.
+// What a provider skips around a key: every kind of blank, a vertical tab and a no-break space among them.
+constexpr std::wstring_view kKeyWhiteSpace =
+    L" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
+    L"\u2028\u2029\u202F\u205F\u3000\uFEFF";
+
+std::wstring_view TrimKeyWhiteSpace(std::wstring_view text)
+{
+    const size_t first = text.find_first_not_of(kKeyWhiteSpace);
+    return first == text.npos ? std::wstring_view()
+                              : text.substr(first, text.find_last_not_of(kKeyWhiteSpace) + 1 - first);
+}
+
+// `text` ends with the key. The keys are those by which the providers and the adapter take a user or a password.
 bool EndsWithSecretKey(std::wstring_view text)
 {
-    text = TrimDataWhiteSpace(text);
     const size_t separator = text.find_last_of(L";\r\n");
-    const std::wstring key = ToUpperAscii(TrimDataWhiteSpace(text.substr(separator == text.npos ? 0 : separator + 1)));
-    return key.find(L"USER") != key.npos || key.find(L"PASSWORD") != key.npos || key == L"UID" || key == L"PWD";
+    const std::wstring key = ToUpperAscii(TrimKeyWhiteSpace(text.substr(separator == text.npos ? 0 : separator + 1)));
+    return key.find(L"USER") != key.npos || key.find(L"PASSWORD") != key.npos || key == L"UID" || key == L"PWD" ||
+           key == L"PASSWD";
 }
 
 // The character that closes the quoted value at the beginning of the text; 0 when it is not quoted.

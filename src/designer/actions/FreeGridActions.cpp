@@ -50,8 +50,6 @@ void Merge(const ActionContext& context)
 {
     const FreeGridCellRange range = GetSelectedCellRange(context.Selection);
     CDSFreeGrid& grid = context.First<CDSFreeGridCell>().Grid();
-    if (!grid.ConfirmCovering(range.First, range.Last))
-        return;
     CDSFreeGridCell& cell = grid.GetOrCreateCellAt(range.First.Row, range.First.Column);
 
     const UndoGroup step(grid.History());

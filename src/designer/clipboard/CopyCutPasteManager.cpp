@@ -130,7 +130,7 @@ void CCopyCutPasteManager::Paste()
     }
     catch (const CChangeDeclined&)
     {
-        // The user said no before anything was pasted.
+        // The user said no, before anything was pasted or once what was pasted had been taken back.
         step.Discard();
     }
     catch (const HResultError& error)

@@ -30,31 +30,6 @@ EngineObject TrackOf(const EngineObject& scratchGrid, Axis direction, int index)
 {
     return direction == Axis::X ? scratchGrid.InsertColumn(index) : scratchGrid.InsertRow(index);
 }
-
-// Cells from First to Last that a pasted span would cover, but for those from KeptFirst to KeptLast, which the paste
-// replaces.
-struct CoveredRange
-{
-    FreeGridCellKey First;
-    FreeGridCellKey Last;
-    FreeGridCellKey KeptFirst{1, 1};
-    FreeGridCellKey KeptLast{0, 0};
-};
-
-// Asked before anything is pasted, so that a no changes nothing.
-void ConfirmCoveredRanges(const CDSFreeGrid& grid, std::span<const CoveredRange> ranges)
-{
-    const auto covers = [&](const CoveredRange& range) {
-        return grid.WouldCoverContent(range.First, range.Last, range.KeptFirst, range.KeptLast);
-    };
-    if (std::ranges::any_of(ranges, covers) && !grid.ConfirmLosingCovered())
-        throw CChangeDeclined();
-}
-
-int SpanOf(const EngineObject& cell, Axis direction)
-{
-    return std::max(cell.Get<int>(direction == Axis::X ? L"ColSpan" : L"RowSpan"), 1);
-}
 }
 
 CDSFreeGrid& CStateCCPFreeGridPart::Grid() const
@@ -132,25 +107,16 @@ void CStateCCPFreeGridTrack::BuildPastedObjects(const ScratchList& pasted) const
     const int after = InsertionIndex();
     const int count = CountThatFits(CountOf(scratch, m_direction));
     const int length = std::min(CountOf(scratch, Across(m_direction)), grid.Count(Across(m_direction)));
-    // A span that reaches beyond the pasted tracks covers the tracks that now follow the insertion.
     std::vector<std::pair<EngineObject, FreeGridCellKey>> placed;
-    std::vector<CoveredRange> covered;
     for (int index = 1; index <= count; ++index)
     {
         for (int place = 1; place <= length; ++place)
         {
             const FreeGridCellKey from = KeyOf(m_direction, index, place);
-            EngineObject source = scratch.FindCell(from.Row, from.Column);
-            if (!source)
-                continue;
-            if (const int beyond = index + SpanOf(source, m_direction) - 1 - count; beyond > 0)
-                covered.push_back(
-                    {KeyOf(m_direction, after + 1, place),
-                     KeyOf(m_direction, after + beyond, place + SpanOf(source, Across(m_direction)) - 1)});
-            placed.emplace_back(std::move(source), KeyOf(m_direction, after + index, place));
+            if (EngineObject source = scratch.FindCell(from.Row, from.Column))
+                placed.emplace_back(std::move(source), KeyOf(m_direction, after + index, place));
         }
     }
-    ConfirmCoveredRanges(grid, covered);
     PastedNames names(Report());
     grid.InsertBlankTracks(m_direction, after + 1, count);
 
@@ -187,7 +153,8 @@ bool CStateCCPFreeGridCell::CanPasteInto() const
     return Selection().Kind() == qvdssFreeGridCell;
 }
 
-// The whole grid is recorded, because a pasted span can cover cells outside the pasted range.
+// The whole grid is recorded, because a pasted span can cover cells outside the pasted range; the grid asks before
+// it hides what they hold.
 void CStateCCPFreeGridCell::RecordPasteUndo() const
 {
     History().Push<CFreeGridMemento>(Grid());
@@ -208,13 +175,6 @@ void CStateCCPFreeGridCell::BuildPastedObjects(const ScratchList& pasted) const
             placed.emplace_back(scratch.InsertCell(row + 1, column + 1),
                                 FreeGridCellKey{first.Row + row, first.Column + column});
     }
-    std::vector<CoveredRange> covered;
-    for (const auto& [source, to] : placed)
-    {
-        const FreeGridCellKey last{to.Row + SpanOf(source, Axis::Y) - 1, to.Column + SpanOf(source, Axis::X) - 1};
-        covered.push_back({to, last, first, placed.back().second});
-    }
-    ConfirmCoveredRanges(grid, covered);
 
     ObjectList cells;
     for (const auto& [source, to] : placed)

@@ -1,6 +1,7 @@
 // Finding an action in the table, asking the host and running it.
 #include "designer/actions/Action.h"
 #include "designer/quickedit/QuickEditor.h"
+#include "support/util/QVException.h"
 
 namespace QVDesign
 {
@@ -53,6 +54,13 @@ void CDesignerController::DoAction(QVDesignerAction action)
         return;
     const HostEventDeferral deferral(*this);
     ReleaseMouse();
-    FindAction(action)->Run(ActionContext(m_owner));
+    try
+    {
+        FindAction(action)->Run(ActionContext(m_owner));
+    }
+    catch (const CChangeDeclined&)
+    {
+        // The user said no when asked, and the design is as it was.
+    }
 }
 }

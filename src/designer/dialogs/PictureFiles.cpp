@@ -3,10 +3,10 @@
 
 #include <commdlg.h>
 
-#include "controls/graphic/PictureLoading.h"
 #include "data/fetch/ByteTransfer.h"
 #include "designer/window/DesignerWnd.h"
 #include "model/core/DesignSite.h"
+#include "model/core/PictureLoading.h"
 #include "resources/strings/Common.h"
 #include "support/draw/Pictures.h"
 #include "support/ui/CenterFileDialog.h"

@@ -7,6 +7,7 @@
 #include "designer/window/DesignerWnd.h"
 #include "model/controls/EditOperations.h"
 #include "support/ui/QVWindowBase.h"
+#include "support/util/QVException.h"
 
 namespace QVDesign
 {
@@ -178,7 +179,16 @@ void CFreeGridState::EndDrag(CDSCellRoot&)
     case FreeGridHitPart::ColumnLine:
     case FreeGridHitPart::RowLine: SetFreeGridTrackSize(DraggedTrack(), GetDraggedSize()); break;
     case FreeGridHitPart::ColumnStrip:
-    case FreeGridHitPart::RowStrip: MoveFreeGridTrack(DraggedTrack(), GetDropIndex()); break;
+    case FreeGridHitPart::RowStrip:
+        try
+        {
+            MoveFreeGridTrack(DraggedTrack(), GetDropIndex());
+        }
+        catch (const CChangeDeclined&)
+        {
+            // The grid is as it was.
+        }
+        break;
     case FreeGridHitPart::Cell: SelectDraggedRange(); break;
     default: break;
     }

@@ -215,7 +215,6 @@ MessageResult CDesignerToolbarWnd::OnMessage(const Message& message)
 
 void CDesignerToolbarWnd::OnCreate()
 {
-    ForgetTemplatePath();
     CreateRow(m_layoutRow, Handle(), kLayoutRow);
     CreateRow(m_formatRow, Handle(), kFormatRow);
     CreateFontCombos();

@@ -18,7 +18,6 @@ public:
     // Greys and checks the buttons as the selection and the undo history say.
     void RefreshButtons();
     // The next Save asks for a file.
-    void ForgetTemplatePath() { m_templatePath.clear(); }
 
 private:
     MessageResult OnMessage(const Message& message) override;
@@ -38,7 +37,6 @@ private:
     bool SaveTemplate();
 
     CDesignerWnd& m_owner;
-    std::wstring m_templatePath;
     IconToolbar m_layoutRow;
     IconToolbar m_formatRow;
     CqvFontNameComboBox m_fontName;

@@ -45,17 +45,17 @@ void CDesignerToolbarWnd::OpenTemplate()
         ShowMessage(FormatResString(IDS_CANNOT_OPEN_TEMPLATE, path, report.LastError()), MB_ICONERROR);
         return;
     }
-    m_templatePath = path;
     m_owner.Reload();
 }
 
-// A typed value that is still in the inspector, or in an in-place editor, is one of the changes.
+// A typed value that is still in the inspector, or in an in-place editor, is one of the changes. So is one that a
+// post has put into the host's report, which no file holds either.
 bool CDesignerToolbarWnd::MayReplaceDesign()
 {
     if (!m_owner.CommitPendingEdit())
         return false;
     CloseQuickEditor();
-    if (!m_owner.IsDirty())
+    if (!m_owner.HoldsUnfiledChanges())
         return true;
     switch (AskYesNoCancelById(IDS_ASK_SAVE_BEFORE_OPEN))
     {
@@ -73,14 +73,14 @@ bool CDesignerToolbarWnd::SaveTemplate()
     CloseQuickEditor();
     if (!m_owner.RaiseSaveReport())
         return !m_owner.IsDirty();
-    const std::wstring path = m_templatePath.empty() ? AskForSavePath() : m_templatePath;
+    // The file of the report that the host holds now, which it may have loaded itself since the last Open.
+    const std::wstring fileName = m_owner.HostReport().FileName();
+    const std::wstring path = fileName.empty() ? AskForSavePath() : fileName;
     if (path.empty())
         return false;
 
     const bool saved = m_owner.PostToFile(path);
-    if (saved)
-        m_templatePath = path;
-    else
+    if (!saved)
         ShowMessage(FormatResString(IDS_CANNOT_SAVE_TEMPLATE, path, m_owner.HostReport().LastError()), MB_ICONERROR);
     return saved;
 }

@@ -202,12 +202,6 @@ void DesignerPanes::RefreshToolbar() const
         m_toolbar->RefreshButtons();
 }
 
-void DesignerPanes::ForgetTemplatePath() const
-{
-    if (m_toolbar)
-        m_toolbar->ForgetTemplatePath();
-}
-
 bool DesignerPanes::CommitPendingEdit() const
 {
     return !m_inspector || m_inspector->CommitPendingEdit();

@@ -41,7 +41,6 @@ public:
 
     // These do nothing, or answer true, while the pane concerned is off.
     void RefreshToolbar() const;
-    void ForgetTemplatePath() const;
     bool CommitPendingEdit() const;
 
 private:

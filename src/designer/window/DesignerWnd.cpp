@@ -183,7 +183,10 @@ void CDesignerWnd::SetDirty(bool dirty)
 {
     m_dirty = dirty;
     if (dirty)
+    {
+        m_unfiled = true;
         MarkPreviewStale();
+    }
 }
 
 void CDesignerWnd::OnStateChanged()

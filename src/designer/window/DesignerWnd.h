@@ -79,6 +79,8 @@ public:
 
     // The design has changed since the last Post. True also marks the preview as out of date.
     bool IsDirty() const { return m_dirty; }
+    // Since the host's report was last loaded into the design, or the design saved to a file.
+    bool HoldsUnfiledChanges() const { return m_unfiled; }
     void SetDirty(bool dirty);
     void MarkPreviewStale() { m_previewStale = true; }
     bool IsBlank() const;
@@ -212,6 +214,8 @@ private:
     bool m_started = false; // From the end of start-up until the window is destroyed.
     bool m_userMode = true;
     bool m_dirty = false;
+    // The design holds changes that no file holds: a post clears the dirty mark for the host, but writes no file.
+    bool m_unfiled = false;
     bool m_previewStale = true;
     int m_lockCount = 0;
     std::exception_ptr m_attachFailure;

@@ -88,8 +88,7 @@ void CDesignerWnd::EnsureHostReport()
 
 void CDesignerWnd::SetHostReport(const EngineReport& report)
 {
-    if (std::exchange(m_hostReport, report) != report)
-        m_panes->ForgetTemplatePath();
+    m_hostReport = report;
     if (m_started)
     {
         m_viewers->Reset();
@@ -123,6 +122,7 @@ void CDesignerWnd::ResetToReport()
     m_workingCopy = {};
     m_subReports.clear();
     m_dirty = false;
+    m_unfiled = false;
     OnDesignLevelChanged();
     ReturnToNormalDesign();
 }
@@ -269,7 +269,10 @@ bool CDesignerWnd::PostToFile(const std::wstring& path)
     };
     const ScopeFail failed(unsaved);
     if (m_hostReport.SaveToFile(path))
+    {
+        m_unfiled = false;
         return true;
+    }
     unsaved();
     return false;
 }

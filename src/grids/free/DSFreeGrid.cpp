@@ -6,9 +6,11 @@
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "model/core/UndoHistory.h"
+#include "model/undo/Memento.h"
 #include "platform/ScopeExit.h"
 #include "resources/strings/Messages.h"
 #include "resources/strings/TypeNames.h"
+#include "support/util/QVException.h"
 #include "support/util/ResourceStrings.h"
 #include "support/vocabulary/ControlKinds.h"
 
@@ -66,25 +68,6 @@ CDSFreeGridCell* CDSFreeGrid::FindCell(int row, int column) const
 {
     const auto found = m_cells.find({row, column});
     return found != m_cells.end() && IsInside(found->first) ? found->second.get() : nullptr;
-}
-
-bool CDSFreeGrid::WouldCoverContent(FreeGridCellKey first, FreeGridCellKey last, FreeGridCellKey keptFirst,
-                                    FreeGridCellKey keptLast) const
-{
-    const auto isKept = [&](FreeGridCellKey key) {
-        return key.Row >= keptFirst.Row && key.Row <= keptLast.Row && key.Column >= keptFirst.Column &&
-               key.Column <= keptLast.Column;
-    };
-    for (int row = first.Row; row <= std::min(last.Row, RowCount); ++row)
-    {
-        for (int column = first.Column; column <= std::min(last.Column, ColumnCount); ++column)
-        {
-            const CDSFreeGridCell* const cell = FindCell(row, column);
-            if (cell && !isKept(cell->Key) && !cell->CoveringCell && cell->HoldsContent())
-                return true;
-        }
-    }
-    return false;
 }
 
 bool CDSFreeGrid::ConfirmLosingCovered() const
@@ -177,7 +160,65 @@ void CDSFreeGrid::InsertBlankTracks(Axis direction, int index, int count)
 void CDSFreeGrid::OnStructureChanged()
 {
     RecalcLayout();
+    ConfirmHidingContent();
     Design().NotifyObservers(kEventObjectListChanged, this);
+}
+
+std::vector<ObjectRef<CDSFreeGridCell>> CDSFreeGrid::HiddenContent() const
+{
+    std::vector<ObjectRef<CDSFreeGridCell>> hidden;
+    for (const auto& [key, cell] : m_cells)
+    {
+        if (IsInside(key) && cell->CoveringCell && cell->HoldsContent())
+            hidden.emplace_back(cell.get());
+    }
+    return hidden;
+}
+
+void CDSFreeGrid::BeginChange()
+{
+    ChangeStart start{HiddenContent(), {}};
+    for (const CDSObject* object : Selection().Objects())
+        start.Selected.push_back(object->GetPath());
+    m_changeStart = std::move(start);
+}
+
+void CDSFreeGrid::ConfirmHidingContent()
+{
+    // Undo and redo only bring back what was agreed to.
+    if (!m_changeStart || History().IsReplaying())
+    {
+        m_changeStart.reset();
+        return;
+    }
+    const std::vector<ObjectRef<CDSFreeGridCell>> hidden = HiddenContent();
+    const auto wasHidden = [this](const ObjectRef<CDSFreeGridCell>& cell) {
+        return std::ranges::any_of(m_changeStart->Hidden,
+                                   [&](const auto& before) { return before.Get() == cell.Get(); });
+    };
+    if (std::ranges::all_of(hidden, wasHidden))
+        return;
+    if (ConfirmLosingCovered())
+    {
+        // A later part of the same change asks only about what it hides itself.
+        m_changeStart->Hidden = hidden;
+        return;
+    }
+
+    // Taking the step back may replace this grid.
+    const std::vector<ObjectPath> selected = std::move(m_changeStart->Selected);
+    DesignSite& site = Designer();
+    m_changeStart.reset();
+    History().RevertOpenStep();
+
+    const UndoContext context(site);
+    const SelectionUpdate update(site.Design().Selection());
+    for (bool extend = false; const ObjectPath& path : selected)
+    {
+        if (CDSObject* const object = ResolvePath(context, path))
+            object->Select(std::exchange(extend, true));
+    }
+    throw CChangeDeclined();
 }
 
 void CDSFreeGrid::RecordBackColor()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "grids/free/DSFreeGridCell.h"
 #include "grids/free/DSFreeGridTrack.h"
@@ -65,20 +66,12 @@ public:
     CDSFreeGridCell& GetOrCreateCellAt(int row, int column);
     // Null outside the counts, and for a cell that has not been made.
     CDSFreeGridCell* FindCell(int row, int column) const;
-    // Whether a cell at `first` spanning to `last` would cover cells that hold content, which a save then loses. Cells
-    // that are covered already are lost either way, and those from `keptFirst` to `keptLast` are replaced by the
-    // change itself; by default that is only the spanning cell.
-    bool WouldCoverContent(FreeGridCellKey first, FreeGridCellKey last) const
-    {
-        return WouldCoverContent(first, last, first, first);
-    }
-    bool WouldCoverContent(FreeGridCellKey first, FreeGridCellKey last, FreeGridCellKey keptFirst,
-                           FreeGridCellKey keptLast) const;
-    // Asks the user first when so; false when the user says no. Every change of a span asks this one question.
-    bool ConfirmCovering(FreeGridCellKey first, FreeGridCellKey last) const
-    {
-        return !WouldCoverContent(first, last) || ConfirmLosingCovered();
-    }
+    // A change of the structure begins when its undo record is made, and ends in OnStructureChanged, which lays the
+    // grid out. Covered cells are not saved, so a change that would hide a cell that holds content under a span asks
+    // there first, whatever made it; a no takes back the whole step that is open, gives the selection back, and
+    // throws CChangeDeclined. Cells that were hidden before the change are lost either way, and ask nothing.
+    void BeginChange();
+    // The question; true when the user goes on.
     bool ConfirmLosingCovered() const;
 
     // These three lay the grid out and tell the observers. Their callers push a CFreeGridMemento first.
@@ -95,7 +88,8 @@ public:
 
     // Sizes the control by its tracks, and places the tracks and the cells.
     void RecalcGridLayout();
-    // The same after a change to which parts there are, of which it tells the observers.
+    // The same after a change to which parts there are, of which it tells the observers. May throw CChangeDeclined,
+    // after which this grid may have been replaced.
     void OnStructureChanged();
 
     // The points of these two are in band coordinates, in pixels at 100 %.
@@ -155,6 +149,10 @@ private:
     bool CoverSpannedCells(CDSFreeGridCell& cell);
     void PlaceCell(CDSFreeGridCell& cell) const;
 
+    // The cells that hold content and are covered, as last laid out.
+    std::vector<ObjectRef<CDSFreeGridCell>> HiddenContent() const;
+    void ConfirmHidingContent();
+
     // The first track that ends no more than `reach` before the position; null when there is none.
     CDSFreeGridTrack* TrackAt(Axis direction, int position, int reach = 0) const;
     FreeGridHit HitTestGridLine(POINT point);
@@ -174,5 +172,12 @@ private:
     TrackList m_rows;
     std::map<FreeGridCellKey, std::unique_ptr<CDSFreeGridCell>> m_cells;
     bool m_layingOut = false;
+
+    struct ChangeStart
+    {
+        std::vector<ObjectRef<CDSFreeGridCell>> Hidden;
+        std::vector<ObjectPath> Selected;
+    };
+    std::optional<ChangeStart> m_changeStart;
 };
 }

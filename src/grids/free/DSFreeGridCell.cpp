@@ -79,14 +79,6 @@ bool CDSFreeGridCell::IsDefault() const
     return !HoldsContent() && BackColor == GetParentBackColor();
 }
 
-void CDSFreeGridCell::ConfirmSpan(Axis direction, int span) const
-{
-    const FreeGridCellKey last = direction == Axis::X ? FreeGridCellKey{Key.Row + RowSpan - 1, Key.Column + span - 1}
-                                                      : FreeGridCellKey{Key.Row + span - 1, Key.Column + ColSpan - 1};
-    if (!Grid().ConfirmCovering(Key, last))
-        throw CChangeDeclined();
-}
-
 CDSSectionBase& CDSFreeGridCell::GetOwnerSection() const
 {
     return Grid().Cell().GetOwnerSection();

@@ -55,8 +55,6 @@ public:
     bool HoldsContent() const;
     // A cell that holds only defaults is not saved.
     bool IsDefault() const;
-    // Asks before a span would cover cells that hold content, and throws CChangeDeclined when the user says no.
-    void ConfirmSpan(Axis direction, int span) const;
 
     CDSSectionBase& GetOwnerSection() const override;
     ObjectPathKind GetControlPathKind() const override { return ObjectPathKind::FreeGridCellControl; }

@@ -41,24 +41,42 @@ void CDSFreeGrid::LoadFromEngine(const EngineObject& engine, bool withChildren)
     }
 }
 
+// Columns and rows beyond the counts keep their settings until the counts grow again, and an undo record keeps them
+// too: those that the engine holds beyond the counts are loaded, and each that it lacks takes the defaults.
 void CDSFreeGrid::LoadTracks(Axis direction, const EngineObject& engine)
 {
-    for (int index = 1; index <= Count(direction); ++index)
+    const auto find = [&](int index) {
+        return direction == Axis::X ? engine.FindColumn(index) : engine.FindRow(index);
+    };
+    int extent = Count(direction);
+    while (extent < (direction == Axis::X ? kMaxColumns : kMaxRows) && find(extent + 1))
+        ++extent;
+    while (Tracks(direction).Count() < extent)
+    {
+        if (direction == Axis::X)
+            m_columns.Add(std::make_unique<CDSFreeGridColumn>(*this));
+        else
+            m_rows.Add(std::make_unique<CDSFreeGridRow>(*this));
+    }
+    CreateMissingTracks();
+
+    for (int index = 1; index <= Tracks(direction).Count(); ++index)
     {
         CDSFreeGridTrack& track = Track(direction, index);
-        if (const EngineObject part = direction == Axis::X ? engine.FindColumn(index) : engine.FindRow(index))
+        if (const EngineObject part = index <= extent ? find(index) : EngineObject())
             track.AttachEngineObject(part, true);
         else if (!track.IsDefault())
             track.AttachEngineObject(track.GetEngineObject(), true);
     }
 }
 
+// The cells as far as there are columns and rows, also beyond the counts.
 void CDSFreeGrid::LoadCells(const EngineObject& engine)
 {
     m_cells.clear();
-    for (int row = 1; row <= RowCount; ++row)
+    for (int row = 1; row <= m_rows.Count(); ++row)
     {
-        for (int column = 1; column <= ColumnCount; ++column)
+        for (int column = 1; column <= m_columns.Count(); ++column)
         {
             if (const EngineObject part = engine.FindCell(row, column))
                 CreateCell({row, column}).AttachEngineObject(part, true);
@@ -77,12 +95,15 @@ void CDSFreeGrid::SaveToEngine(const EngineObject& engine, bool withChildren)
     }
 }
 
+// A template holds the parts within the counts that differ from the defaults; a whole state holds every part, also
+// those beyond the counts and those that are covered.
 void CDSFreeGrid::SaveTracks(Axis direction, const EngineObject& engine) const
 {
-    for (int index = 1; index <= Count(direction); ++index)
+    const bool whole = WholeStateScope::IsActive();
+    for (int index = 1; index <= (whole ? Tracks(direction).Count() : Count(direction)); ++index)
     {
         // A track that draws as the default one may still hold a size a little off the default size.
-        if (CDSFreeGridTrack& track = Track(direction, index); WholeStateScope::IsActive() || !track.IsDefault())
+        if (CDSFreeGridTrack& track = Track(direction, index); whole || !track.IsDefault())
             track.SaveToEngine(direction == Axis::X ? engine.InsertColumn(index) : engine.InsertRow(index), true);
     }
 }
@@ -96,9 +117,10 @@ void CDSFreeGrid::SaveCells(const EngineObject& engine)
             GetOrCreateCellAt(row, column);
     }
     // A cell that draws as the default one may still hold a border that is switched off, or a font of its own.
+    const bool whole = WholeStateScope::IsActive();
     for (const auto& [key, cell] : m_cells)
     {
-        if (IsInside(key) && !cell->CoveringCell && (WholeStateScope::IsActive() || !cell->IsDefault()))
+        if (whole || (IsInside(key) && !cell->CoveringCell && !cell->IsDefault()))
             cell->SaveToEngine(engine.InsertCell(key.Row, key.Column), true);
     }
 }

@@ -11,7 +11,7 @@ namespace QVUndoRedo
 class CFreeGridMemento : public CReplaceObjectMemento
 {
 public:
-    explicit CFreeGridMemento(CDSFreeGrid& grid) : CReplaceObjectMemento(grid) {}
+    explicit CFreeGridMemento(CDSFreeGrid& grid) : CReplaceObjectMemento(grid) { grid.BeginChange(); }
 
 private:
     void OnReplaced(CDSObject& grid) override { static_cast<CDSFreeGrid&>(grid).OnStructureChanged(); }

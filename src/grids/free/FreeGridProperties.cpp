@@ -39,7 +39,7 @@ void AddSpanRow(const PropertyTable<Cell>& table, const wchar_t* name, int Cell:
 {
     table.Integer(name, span, nameId, helpId)
         .In(qvpcLayout).Refresh(kRefreshRelayout).Default(1)
-        .Check([=](Cell& cell, int value) { cell.ValidateSpan(direction, value), cell.ConfirmSpan(direction, value); })
+        .Check([=](Cell& cell, int value) { cell.ValidateSpan(direction, value); })
         .Record([](Cell& cell) { cell.History().Push<CFreeGridValuesMemento>(cell.Grid()); })
         .Then([](Cell& cell) { cell.Grid().OnStructureChanged(); });
 }

@@ -42,8 +42,13 @@ public:
     // The last child for an index past the end; null only when there is none.
     T* AtOrLast(std::int64_t index) const { return At(std::min<std::int64_t>(index, Count() - 1)); }
 
-    // The count when the child is not in the list.
-    int IndexOf(const T& child) const { return static_cast<int>(std::ranges::find(m_items, &child) - begin()); }
+    // The count when the child is not in the list. Searched from the end, where the child that was added last
+    // stands, so that a record of each of many children just added costs no more than the children.
+    int IndexOf(const T& child) const
+    {
+        const auto found = std::find(m_items.rbegin(), m_items.rend(), &child);
+        return found == m_items.rend() ? Count() : static_cast<int>(m_items.rend() - found) - 1;
+    }
     bool Contains(const T& child) const { return IndexOf(child) < Count(); }
 
     template <typename Derived>

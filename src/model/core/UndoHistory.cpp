@@ -200,18 +200,30 @@ void UndoGroup::RevertWhileUnwinding() const noexcept
     }
 }
 
+// The step may have been taken back below this group's start already.
 void UndoGroup::Discard() const
 {
-    m_history.m_macro.resize(m_start);
+    if (m_history.m_macro.size() > m_start)
+        m_history.m_macro.resize(m_start);
 }
 
 void UndoGroup::Revert() const
 {
-    const ScopedValue replaying(m_history.m_replaying, true);
-    UndoContext context(m_history.m_design.Site());
-    for (; m_history.m_macro.size() > m_start; m_history.m_macro.pop_back())
+    m_history.RevertFrom(m_start);
+}
+
+void CUndoHistory::RevertOpenStep()
+{
+    RevertFrom(0);
+}
+
+void CUndoHistory::RevertFrom(size_t start)
+{
+    const ScopedValue replaying(m_replaying, true);
+    UndoContext context(m_design.Site());
+    for (; m_macro.size() > start; m_macro.pop_back())
     {
-        m_history.m_macro.back()->Undo(context);
+        m_macro.back()->Undo(context);
         context.EndRecord();
     }
 }

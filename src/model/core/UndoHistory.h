@@ -116,6 +116,12 @@ public:
     void Undo();
     void Redo();
     void ClearHistory();
+    // While a step is undone or redone, or taken back.
+    bool IsReplaying() const { return m_replaying; }
+    // Takes back every record of the open step, newest first, for a change that the user declined on its way; the
+    // groups stay open, and end with nothing to append unless more is recorded. A record that fails to go back stays,
+    // with those before it.
+    void RevertOpenStep();
 
 private:
     friend class UndoGroup;
@@ -132,6 +138,7 @@ private:
     void AppendToHistory(std::shared_ptr<CMemento> memento) noexcept;
     void TrimHistory();
     void Replay(size_t index, void (CMemento::*direction)(UndoContext&));
+    void RevertFrom(size_t start);
     // After a step that failed, the panes show the values that were put back.
     void ShowValuesAgain() noexcept;
 

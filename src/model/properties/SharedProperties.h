@@ -3,6 +3,7 @@
 
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
+#include "model/core/PictureLoading.h"
 #include "model/properties/PropertyTable.h"
 #include "resources/strings/PropertyHelp.h"
 #include "resources/strings/PropertyNames.h"
@@ -30,6 +31,20 @@ void CheckLengthLimit(const CDSObject& object, double length, double centimetres
 
 // The visibility of a Format row: one format can only serve fields of one type, and strings and binary data have none.
 PropertyVisibility FieldFormatState(const ObjectList& selection);
+
+// The name of a picture file. One that gives no picture is refused, with the reason, before anything changes, however
+// it came: typed, pasted or chosen with the button. An empty name is taken: it names no picture.
+template <typename Object>
+auto AddPictureFileProperty(const PropertyTable<Object>& table, const wchar_t* name, auto field, UINT nameId,
+                            UINT helpId)
+{
+    return table.CommandString(name, field, nameId, helpId)
+        .Check([](Object& object, const std::wstring& file) {
+            if (!file.empty())
+                LoadPictureOrRefuse(object.Designer(), file);
+        })
+        .Edit([](Object& object, const std::wstring&) { return object.Designer().Dialogs().ChoosePictureFile(); });
+}
 
 // An event script, whose button opens the script editor under the row's name.
 template <typename Object>

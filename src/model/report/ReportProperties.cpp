@@ -37,9 +37,9 @@ void AddAppearanceRows(const Table& table)
     const Table image = table.Group(L"BackImage", IDS_BACK_IMAGE, IDS_BACK_IMAGE_HELP).In(qvpcAppearance).Members();
     image.Picture(L"BackImage", &CDSReport::BackImage, IDS_BACK_IMAGE, IDS_BACK_IMAGE_HELP)
         .Refresh(kRefreshRelayout).Then(&CDSReport::RefreshBackgroundPicture);
-    image.CommandString(L"BackImageFile", &CDSReport::BackImageFile, IDS_BACK_IMAGE_FILE, IDS_BACK_IMAGE_FILE_HELP)
-        .Refresh(kRefreshRelayout).Then(&CDSReport::RefreshBackgroundPicture)
-        .Edit([](CDSReport& report, const std::wstring&) { return report.Designer().Dialogs().ChoosePictureFile(); });
+    AddPictureFileProperty(image, L"BackImageFile", &CDSReport::BackImageFile, IDS_BACK_IMAGE_FILE,
+                           IDS_BACK_IMAGE_FILE_HELP)
+        .Refresh(kRefreshRelayout).Then(&CDSReport::RefreshBackgroundPicture);
     image.Boolean(L"BackImagePreview", &CDSReport::BackImagePreview, IDS_BACK_IMAGE_PREVIEW, IDS_BACK_IMAGE_PREVIEW_HELP)
         .Default(false);
     image.Boolean(L"BackImagePrint", &CDSReport::BackImagePrint, IDS_BACK_IMAGE_PRINT, IDS_BACK_IMAGE_PRINT_HELP)

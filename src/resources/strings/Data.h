@@ -30,6 +30,7 @@ QV_STRING(IDS_PARSING_DATA, 26058, "正在解析从WEB服务器获取的报表�
 
 QV_STRING(IDS_BAD_XML_DATA, 26041, "解析报表 XML 数据不成功，数据不符合约定格式，%s数据如下：\r\n%s")
 QV_STRING(IDS_BAD_JSON_DATA, 26077, "解析报表 JSON 数据不成功，数据不符合约定格式，来自 %s 的数据如下：\r\n%s")
+QV_STRING(IDS_BAD_JSON_PLACE, 40418, "格式错误位于第 %s 行第 %s 个字符。")
 QV_STRING(IDS_NO_CONNECTION_OR_QUERY, 26061, "没有定义数据库连接串或查询 SQL 语句。")
 QV_STRING(IDS_CANNOT_CONNECT, 26062, "未能用指定的连接串 '%s' 连接到数据源，连接串中的用户名与密码已隐藏。\r\n\r\n注意：连接串中需包含密码，在用向导创建连接串时，应该勾选“允许保存密码”项。")
 QV_STRING(IDS_CANNOT_OPEN_QUERY, 26063, "未能用指定的查询 SQL 语句 '%s' 打开数据。 ")

@@ -1,7 +1,9 @@
 // The common file dialog with a hook that centres it.
 #include "support/ui/CenterFileDialog.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <algorithm>
 
@@ -17,13 +19,31 @@ namespace
 {
 constexpr size_t kLongestPath = 32767;
 
+// The name is typed into a combo box, or into an edit box in an older layout.
+void LimitNameField(HWND dialog)
+{
+    const HWND combo = GetDlgItem(dialog, cmb13);
+    const auto edit = reinterpret_cast<HWND>(combo ? SendMessageW(combo, CBEM_GETEDITCONTROL, 0, 0) : 0);
+    if (edit)
+        SendMessageW(edit, EM_LIMITTEXT, MAX_PATH - 1, 0);
+    else if (combo)
+        SendMessageW(combo, CB_LIMITTEXT, MAX_PATH - 1, 0);
+    SendDlgItemMessageW(dialog, edt1, EM_LIMITTEXT, MAX_PATH - 1, 0);
+}
+
 UINT_PTR CALLBACK FileDialogHook(HWND hook, UINT message, WPARAM, LPARAM lParam) noexcept
 {
     if (message != WM_NOTIFY)
         return FALSE;
     const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
     if (code == CDN_INITDONE)
-        WindowRef(hook).Parent().Center();
+    {
+        const WindowRef dialog = WindowRef(hook).Parent();
+        dialog.Center();
+        // The system's dialog copies the typed name into a buffer of its own of MAX_PATH characters, which a longer
+        // one overruns; the field takes no more, whether the name is typed or pasted.
+        LimitNameField(dialog);
+    }
     const bool includeItem = code == CDN_INCLUDEITEM;
     SetWindowLongPtrW(hook, DWLP_MSGRESULT, includeItem);
     return includeItem;

@@ -1,5 +1,6 @@
 """The data server of the tests. Listens on a free loopback port and writes that port to the file it is given."""
 import base64
+import gzip
 import http.server
 import os
 import sys
@@ -49,6 +50,13 @@ RESPONSES = {
     "/broken": (500, {}, b"broken"),
     "/empty": (200, {}, b""),
     "/csv": (200, {}, "编号,金额\n1,2.5\n".encode()),
+    "/gzip-encoded": (200, {"Content-Encoding": "gzip"}, gzip.compress(JSON.encode())),
+    "/deflate-encoded": (200, {"Content-Encoding": "deflate"}, zlib.compress(XML.encode())),
+    "/raw-deflate-encoded": (200, {"Content-Encoding": "Deflate"}, raw_deflate(JSON.encode())),
+    "/gzip-zipped": (200, {"Content-Encoding": "x-gzip", "qv_zip_type": "deflate", "qv_zip_encode": "utf-8"},
+                     gzip.compress(zlib.compress(JSON.encode()))),
+    "/gzip-broken": (200, {"Content-Encoding": "gzip"}, gzip.compress(JSON.encode())[:-12]),
+    "/gzip-two-mebibytes": (200, {"Content-Encoding": "gzip"}, gzip.compress(b" " * 2 * MEBIBYTE)),
 }
 GENERATED = {
     "/bomb": bomb,

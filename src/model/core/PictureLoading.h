@@ -1,4 +1,4 @@
-// The picture that a picture box, or the picture dialogs, take from a file or an address.
+// The picture that a row naming a picture file, a picture box or the picture dialogs take from a file or an address.
 #pragma once
 
 #include <string>

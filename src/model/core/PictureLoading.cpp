@@ -1,5 +1,5 @@
 // A picture that cannot be loaded says why.
-#include "controls/graphic/PictureLoading.h"
+#include "model/core/PictureLoading.h"
 
 #include <filesystem>
 #include <fstream>
