@@ -6,10 +6,13 @@
 #include "designer/layout/BandCaptions.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "designer/toolbar/DesignerToolbarWnd.h"
+#include "grids/free/DSFreeGrid.h"
 #include "model/report/RulerTickScale.h"
 #include "resources/strings/Toolbars.h"
+#include "support/draw/Bitmaps.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/InterfaceColors.h"
+#include "support/draw/ResourceImages.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVTest
@@ -179,6 +182,125 @@ TEST_F(ScreenScale, TheColumnRulersDragLineGrowsWithTheScreen)
     for (int x = edge + 10; x < edge + 30; ++x)
         line += dragging.At(x, y) != before.At(x, y) ? 1 : 0;
     EXPECT_EQ(line, ScaleToScreen(2));
+}
+
+// The number at the end of a band of one centimetre is written above its tick, whole, in place of the ticks there.
+TEST_F(ScreenScale, TheNumberAtTheEndOfABandShowsWhole)
+{
+    Report().SetUnit(QVUnit::Centimeter);
+    Head().SetHeightUnits(1);
+    Designer().UpdateLayout();
+    PumpMessages();
+    const UniqueFont numbers = CreateArialFont();
+    const WindowRef ruler = Frame().VertRuler();
+    const Image image = Image::OfWindow(ruler);
+    const RECT band = BandWindowOf(Head()).ScreenRect();
+    const int top = ruler.ToClient({0, band.top}).y;
+    const int bottom = ruler.ToClient({0, band.bottom}).y;
+    image.Keep(L"ruler-band-end");
+
+    // The text is all that is neither paper nor tick.
+    const COLORREF paper = GetSysColor(COLOR_WINDOW);
+    const COLORREF tick = GetSysColor(COLOR_3DDKSHADOW);
+    ASSERT_NE(tick, GetSysColor(COLOR_WINDOWTEXT));
+    RECT text{0, bottom, 0, top};
+    for (int y = top + (bottom - top) / 2; y < bottom; ++y)
+        for (int x = RulerScaleStart(); x < RulerScaleEnd(); ++x)
+            if (const COLORREF pixel = image.At(x, y); pixel != paper && pixel != tick)
+                text = {0, std::min<int>(text.top, y), 0, std::max<int>(text.bottom, y + 1)};
+    EXPECT_GE(RectHeight(text), DigitHeight(numbers.get()) - 1);
+    EXPECT_LT(text.bottom, bottom);
+}
+
+// The marks that follow a drag on the rulers are as wide as the drag's other lines.
+TEST_F(ScreenScale, TheTrackMarksGrowWithTheScreen)
+{
+    const POINT corner = Panel().ToScreen({33, 27});
+    const RECT rect = RectAt(corner.x, corner.y, 100, 50);
+    ShowRectOnRulers(Report(), rect);
+    const Image ruler = Image::OfWindow(Frame().HorzRuler());
+    ShowRectOnRulers(Report(), rect);
+    EXPECT_EQ(ruler.Count(RGB(255, 0, 0), {0, RulerThickness() / 2, ruler.Width(), RulerThickness() / 2 + 1}),
+              2 * ScaleToScreen(1));
+}
+
+// The zone that takes the mouse grows with the screen; the picture in it keeps its own size, in its middle.
+TEST_F(ScreenScale, TheFreeGridsMoveHandleLiesInTheMiddleOfItsZone)
+{
+    Load(R"({"FormatVersion": 1, "Unit": 2, "ReportHeaders": [{"Name": "Head", "Height": 2, "Controls": [
+        {"ControlType": 13, "Name": "Form", "Left": 0.5, "Top": 0.5, "Width": 3, "Height": 0.75,
+         "ColumnCount": 3, "RowCount": 3}]}]})");
+    const auto& grid = Find<CDSFreeGrid>(L"Form");
+    Designer().BandContainer().Focus();
+    PumpMessages();
+    const WindowRef band = BandWindowOf(Head());
+    const Image before = Image::OfWindow(band);
+    // A cell away from the handle, whose selection leaves the handle's zone as it was.
+    MouseOn(Head()).Click({grid.Column(3).Start + 20, grid.Row(3).Start + 12});
+    ASSERT_EQ(Controller().EditedFreeGrid(), &grid);
+    PumpMessages();
+    const Image after = Image::OfWindow(band);
+
+    const RECT zone = grid.GetMoveHandleRect();
+    RECT drawn{zone.right, zone.bottom, zone.left, zone.top};
+    for (int y = zone.top; y < zone.bottom; ++y)
+        for (int x = zone.left; x < zone.right; ++x)
+            if (before.At(x, y) != after.At(x, y))
+                drawn = {std::min<int>(drawn.left, x), std::min<int>(drawn.top, y), std::max<int>(drawn.right, x + 1),
+                         std::max<int>(drawn.bottom, y + 1)};
+
+    const SIZE picture = GetBitmapSize(LoadResourceBitmap(IDB_MOVE_HANDLE).get());
+    const Canvas alone(picture.cx, picture.cy);
+    DrawResourceImage(alone.Dc(), 0, 0, IDB_MOVE_HANDLE);
+    const RECT ink = Offset(alone.Snapshot().InkBounds(), (zone.left + zone.right - picture.cx) / 2,
+                            (zone.top + zone.bottom - picture.cy) / 2);
+    EXPECT_NEAR(drawn.left, ink.left, 1);
+    EXPECT_NEAR(drawn.top, ink.top, 1);
+    EXPECT_NEAR(drawn.right, ink.right, 1);
+    EXPECT_NEAR(drawn.bottom, ink.bottom, 1);
+}
+
+// In a host too narrow for the rows, they break into more lines: every button shows whole where a click reaches it, and
+// the layout begins below the last line.
+TEST_F(ScreenScale, EveryToolbarButtonIsReachableInANarrowHost)
+{
+    const WindowRef strip = *Designer().Toolbar();
+    const WindowRef root(GetAncestor(strip, GA_ROOT));
+    const int wide = RectHeight(strip.Bounds());
+    for (const int width : {1100, 700, 420})
+    {
+        SetWindowPos(root, nullptr, 0, 0, width, 900, SWP_NOMOVE | SWP_NOZORDER);
+        PumpMessages();
+        const std::wstring what = L"width " + std::to_wstring(width);
+        int buttons = 0;
+        for (const WindowRef& row : ChildrenOf(strip))
+        {
+            for (int index = 0; index < static_cast<int>(row.Send(TB_BUTTONCOUNT)); ++index)
+            {
+                TBBUTTON button{};
+                row.Send(TB_GETBUTTON, index, &button);
+                if (button.fsStyle & BTNS_SEP)
+                    continue;
+                ++buttons;
+                RECT place{};
+                row.Send(TB_GETITEMRECT, index, &place);
+                const POINT centre = row.ToScreen(RectCenter(place));
+                EXPECT_EQ(WindowFromPoint(centre), row.Handle()) << ToUtf8(what) << " button " << button.idCommand;
+                POINT inRow = RectCenter(place);
+                EXPECT_EQ(row.Send(TB_HITTEST, 0, &inRow), index) << ToUtf8(what);
+                const RECT onScreen{row.ToScreen({place.left, place.top}).x, centre.y,
+                                    row.ToScreen({place.right, place.bottom}).x, centre.y + 1};
+                RECT visible{};
+                const RECT shown = strip.ScreenRect();
+                EXPECT_TRUE(IntersectRect(&visible, &shown, &onScreen) && EqualRect(&visible, &onScreen))
+                    << ToUtf8(what) << " button " << button.idCommand;
+            }
+        }
+        EXPECT_EQ(buttons, 52) << ToUtf8(what);
+        EXPECT_GE(Frame().ScreenRect().top, strip.ScreenRect().bottom) << ToUtf8(what);
+        Image::OfWindow(strip).Keep(L"toolbar-" + std::to_wstring(width));
+    }
+    EXPECT_GT(RectHeight(strip.Bounds()), wide);
 }
 
 TEST_F(ScreenScale, AUnitIsDividedAsOnAScreenOf96PixelsPerInch)

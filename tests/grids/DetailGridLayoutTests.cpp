@@ -116,11 +116,19 @@ TEST_F(ScreenScale, AColumnEdgeGrowsWithTheScreen)
 {
     LoadGrid(kThreeColumns + R"(, "ColumnContent": {"Height": 0.5})", R"("AlignToGrid": false)");
     CDSColumnContent& content = Grid().ColumnContent();
-    const int edge = Column(L"A").ContentCell->CellRect().right;
+    // The reach is in pixels of the screen, as a band's edge's is, whatever the zoom.
     const int reach = ScaleToScreen(3);
-    for (const auto& [x, hits] :
-         {std::pair{edge - reach - 1, false}, {edge - reach, true}, {edge + reach - 1, true}, {edge + reach, false}})
-        EXPECT_EQ(content.HitTestColumnEdge({x, 10}) != nullptr, hits) << x - edge;
+    for (const double zoom : {0.5, 2.0, 1.0})
+    {
+        Designer().SetZoom(zoom);
+        const int edge = Designer().Settings().Zoomed(Column(L"A").ContentCell->CellRect().right);
+        for (const auto& [x, hits] : {std::pair{edge - reach - 1, false},
+                                      {edge - reach, true},
+                                      {edge + reach - 1, true},
+                                      {edge + reach, false}})
+            EXPECT_EQ(content.HitTestColumnEdge({x, 10}) != nullptr, hits) << zoom << ": " << x - edge;
+    }
+    const int edge = Column(L"A").ContentCell->CellRect().right;
 
     const Image before = Screenshot(content);
     const BandMouse mouse = MouseOn(content);

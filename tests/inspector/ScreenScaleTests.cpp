@@ -1,9 +1,12 @@
 // The property pane and the rich text dialog on a screen of more pixels per inch: every text is whole. The test
 // program also runs on a screen of 144 pixels per inch and 1920 x 1080 pixels.
+#include "designer/dialogs/EditingDialogs.h"
 #include "designer/dialogs/ExpressionDialogs.h"
 #include "inspector/InspectorFixture.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/PropertyHelp.h"
+#include "resources/strings/PropertyNames.h"
+#include "support/ui/PopupPosition.h"
 #include "support/util/ResourceStrings.h"
 
 using namespace QVTest;
@@ -11,6 +14,8 @@ using namespace QVTest;
 namespace
 {
 using ScreenScale = InspectorTest;
+// Runs on a screen of 1280 x 800 pixels at 144 pixels per inch.
+using LowScreen = InspectorTest;
 
 // The height of the text as a static that wraps it at its width draws it.
 int WrappedHeight(const WindowRef& label)
@@ -138,8 +143,80 @@ TEST_F(ScreenScale, TheRichTextDialogIsWholeOnAScreenLowerThanItsTemplate)
         EXPECT_LT(rich.Item(IDC_FIELD_TEXT).Bounds().bottom, ok.top);
         EXPECT_EQ(rich.Item(IDC_RICH_TEXT_LOAD).Bounds().top, ok.top);
         EXPECT_NEAR(client.right - rich.Item(IDCANCEL).Bounds().right, hint.left, 1);
+        const RECT editor = rich.Item(IDC_FIELD_TEXT).Bounds();
+        EXPECT_NEAR((editor.top - hint.bottom) * 96.0 / GetScreenDpiY(), 8, 0.5);
+        EXPECT_NEAR((ok.top - editor.bottom) * 96.0 / GetScreenDpiY(), 8, 0.5);
         Image::OfWindow(rich).Keep(L"rich-text-low-screen");
         rich.Click(IDCANCEL);
     });
     EXPECT_FALSE(EditRichTextInDialog(Report(), L"{\\rtf1\\ansi text}"));
+}
+
+// The margins and gaps of the script dialogs, and the browser's button, grow with the screen from their size at 96
+// pixels per inch, so that "编辑脚本..." keeps its room.
+TEST_F(ScreenScale, TheScriptDialogsSpacesGrowWithTheScreen)
+{
+    const auto at96 = [](int pixels) { return pixels * 96.0 / GetScreenDpiY(); };
+    ExpectDialog([&](OpenDialog editor) {
+        const RECT client = editor.ClientRect();
+        const RECT ok = editor.Item(IDOK).Bounds();
+        const RECT cancel = editor.Item(IDCANCEL).Bounds();
+        EXPECT_NEAR(at96(cancel.left - ok.right), 8, 0.5);
+        EXPECT_NEAR(at96(client.right - cancel.right), 12, 0.5);
+        EXPECT_NEAR(at96(client.bottom - cancel.bottom), 12, 0.5);
+        EXPECT_NEAR(at96(editor.Item(IDC_SCRIPT_BROWSE).Bounds().left), 12, 0.5);
+        EXPECT_NEAR(at96(ok.top - editor.Item(IDC_SCRIPT_TEXT).Bounds().bottom), 8, 0.5);
+        editor.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(EditEventScript(Find(L"A"), L"", IDS_CUSTOM_DRAW));
+
+    ExpectDialog([&](OpenDialog browser) {
+        const RECT client = browser.ClientRect();
+        const WindowRef button = browser.Item(IDC_BROWSER_EDIT);
+        const RECT list = browser.Item(IDC_BROWSER_LIST).Bounds();
+        EXPECT_NEAR(at96(RectWidth(button.Bounds())), 120, 0.5);
+        EXPECT_NEAR(at96(client.right - button.Bounds().right), 8, 0.5);
+        EXPECT_NEAR(at96(button.Bounds().left - list.right), 8, 0.5);
+        EXPECT_NEAR(at96(list.left), 8, 0.5);
+        EXPECT_NEAR(at96(list.top), 4, 0.5);
+        Image::OfWindow(browser).Keep(L"script-browser-scaled");
+    });
+    DoAction(qvdaBrowseScriptCode);
+}
+
+// In a window as large as the screen, the colour list of a row at the top of the grid has room for its twenty rows on
+// neither side of the row at 144 pixels per inch. It opens on the side with more room, as long as that room allows,
+// with its scroll bar.
+TEST_F(LowScreen, AListThatFitsOnNeitherSideStaysOnTheScreen)
+{
+    const WindowRef root = GetAncestor(*Designer().Inspector(), GA_ROOT);
+    const RECT area = WorkAreaOf(root);
+    SetWindowPos(root, nullptr, area.left, area.top, RectWidth(area), RectHeight(area), SWP_NOZORDER);
+    Select({L"A"});
+    PumpMessages();
+    Grid().PressButton(L"ForeColor");
+    const ListBoxRef list = GetFocus();
+    const WindowRef popup(GetParent(list));
+    ASSERT_TRUE(popup.IsShown());
+    PumpMessages();
+    Image::OfWindow(GetDesktopWindow()).Keep(L"low-screen-colour-list");
+
+    const RECT row = GetActiveTextEditor().ScreenRect();
+    const int below = area.bottom - row.bottom;
+    const int above = row.top - area.top;
+    const int rowHeight = static_cast<int>(list.Send(LB_GETITEMHEIGHT));
+    const int count = static_cast<int>(list.Send(LB_GETCOUNT));
+    ASSERT_GT(std::min(count, 20) * rowHeight, std::max(below, above)) << "the list would fit";
+
+    const RECT bounds = popup.ScreenRect();
+    RECT visible{};
+    EXPECT_TRUE(IntersectRect(&visible, &area, &bounds) && EqualRect(&visible, &bounds));
+    EXPECT_EQ(bounds.top >= row.bottom, below >= above);
+    EXPECT_GT(RectHeight(bounds) + rowHeight, std::max(below, above));
+
+    SCROLLBARINFO bar{.cbSize = sizeof bar};
+    ASSERT_TRUE(GetScrollBarInfo(list, OBJID_VSCROLL, &bar));
+    EXPECT_EQ(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u);
+    EXPECT_TRUE(IntersectRect(&visible, &bounds, &bar.rcScrollBar) && EqualRect(&visible, &bar.rcScrollBar));
+    PressKey(VK_ESCAPE);
 }

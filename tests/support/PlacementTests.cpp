@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/draw/Geometry.h"
+#include "support/ui/PopupPosition.h"
 #include "support/util/Conversions.h"
 
 namespace ZERudov
@@ -50,6 +51,25 @@ TEST(Placement, OnlyAnUndockedControlIsCentred)
     ApplyCenterToRect(rect, QVCenterStyle::Horizontal, QVDockStyle::None, {0, 0, 101, 50});
     EXPECT_EQ(rect, (RECT{40, 0, 60, 10}));
     EXPECT_EQ(SquareRect({0, 0, 20, 40}), (RECT{0, 10, 20, 30}));
+}
+
+// A list of 300 pixels beside a box of 100 x 20, on a work area of 1000 x 800 that starts at (0, 50).
+TEST(Placement, APopupOpensOnTheSideWithRoomAndShortensToFit)
+{
+    const RECT area{0, 50, 1000, 850};
+    const auto box = [](int left, int top) { return RECT{left, top, left + 100, top + 20}; };
+    const std::tuple<const char*, RECT, SIZE, RECT> cases[] = {
+        {"below", box(10, 100), {150, 300}, {10, 120, 160, 420}},
+        {"above, where it fits", box(10, 600), {150, 300}, {10, 300, 160, 600}},
+        {"above, shortened", box(10, 500), {150, 500}, {10, 50, 160, 500}},
+        {"below, shortened", box(10, 400), {150, 500}, {10, 420, 160, 850}},
+        {"ending at the box's right edge", box(900, 100), {150, 300}, {850, 120, 1000, 420}},
+        {"inside the area's left edge", box(-60, 100), {150, 300}, {0, 120, 150, 420}},
+        {"no wider than the area", box(10, 100), {1200, 300}, {0, 120, 1000, 420}},
+        {"from the area's top when the box is above it", box(10, 0), {150, 300}, {10, 50, 160, 350}},
+    };
+    for (const auto& [what, anchor, size, placed] : cases)
+        EXPECT_EQ(PlaceBeside(anchor, size, area), placed) << what;
 }
 
 TEST(Conversions, LengthsAndLineEnds)

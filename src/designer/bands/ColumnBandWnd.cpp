@@ -36,7 +36,7 @@ MessageResult CColumnBandWnd::OnMessage(const Message& message)
 
 void CColumnBandWnd::OnSetCursor(int x, int y)
 {
-    if (m_columnBand.HitTestColumnEdge(m_columnBand.Designer().Settings().Unzoomed(POINT{x, y})))
+    if (m_columnBand.HitTestColumnEdge({x, y}))
         SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
     else
         CBandWnd::OnSetCursor(x, y);
@@ -46,8 +46,7 @@ void CColumnBandWnd::OnMouseDown(UINT flags, int x, int y)
 {
     if (DraggedColumn())
         return;
-    const POINT point = m_columnBand.Designer().Settings().Unzoomed(POINT{x, y});
-    const ObjectRef<CDSColumnCell> cell = flags & kMouseLeft ? m_columnBand.HitTestColumnEdge(point) : nullptr;
+    const ObjectRef<CDSColumnCell> cell = flags & kMouseLeft ? m_columnBand.HitTestColumnEdge({x, y}) : nullptr;
     if (!cell)
     {
         CBandWnd::OnMouseDown(flags, x, y);

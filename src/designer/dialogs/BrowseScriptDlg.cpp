@@ -10,6 +10,7 @@
 #include "model/undo/ObjectMementos.h"
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Dialogs.h"
+#include "support/draw/UiGlobals.h"
 #include "support/ui/ComboDropDown.h"
 #include "support/ui/QVDialog.h"
 
@@ -17,6 +18,7 @@ namespace QVDesign
 {
 namespace
 {
+// At 96 pixels per inch.
 constexpr int kMargin = 8;
 constexpr int kRowMargin = 4;
 constexpr int kButtonWidth = 120;
@@ -75,13 +77,15 @@ void CBrowseScriptDlg::OnInitDialog()
 
 void CBrowseScriptDlg::LayoutControls(int width, int height) const
 {
+    const int margin = ScaleToScreen(kMargin);
+    const int rowMargin = ScaleToScreen(kRowMargin);
     const WindowRef list = Item(IDC_BROWSER_LIST);
-    const int rowBottom = kRowMargin + RectHeight(list.Bounds());
-    const int buttonLeft = width - kMargin - kButtonWidth;
-    list.SetBounds({kMargin, kRowMargin, buttonLeft - kMargin, rowBottom});
+    const int rowBottom = rowMargin + RectHeight(list.Bounds());
+    const int buttonLeft = width - margin - ScaleToScreen(kButtonWidth);
+    list.SetBounds({margin, rowMargin, buttonLeft - margin, rowBottom});
     SetComboDropDownHeight(list, kDroppedItemCount);
-    Item(IDC_BROWSER_EDIT).SetBounds({buttonLeft, kRowMargin, width - kMargin, rowBottom});
-    m_fullText.SetBounds({0, rowBottom + kRowMargin, width, height});
+    Item(IDC_BROWSER_EDIT).SetBounds({buttonLeft, rowMargin, width - margin, rowBottom});
+    m_fullText.SetBounds({0, rowBottom + rowMargin, width, height});
 }
 
 MessageResult CBrowseScriptDlg::OnMessage(const Message& message)

@@ -7,6 +7,7 @@
 #include "resources/icons/Icons.h"
 #include "resources/strings/Dialogs.h"
 #include "resources/strings/Toolbars.h"
+#include "support/draw/UiGlobals.h"
 #include "support/ui/IconToolbar.h"
 #include "support/ui/QVDialog.h"
 #include "support/util/Conversions.h"
@@ -16,6 +17,7 @@ namespace QVDesign
 {
 namespace
 {
+// At 96 pixels per inch.
 constexpr int kMargin = 12;
 constexpr int kGap = 8;
 
@@ -80,16 +82,18 @@ void CEventScriptDlg::OnInitDialog()
 
 void CEventScriptDlg::OnSize(int width, int height)
 {
+    const int margin = ScaleToScreen(kMargin);
+    const int gap = ScaleToScreen(kGap);
     const RECT button = Item(IDOK).Bounds();
-    const int bottom = height - kMargin;
+    const int bottom = height - margin;
     const int top = bottom - RectHeight(button);
     const auto place = [&](int id, int left) {
         Item(id).SetBounds({left, top, left + RectWidth(Item(id).Bounds()), bottom});
     };
-    place(IDC_SCRIPT_BROWSE, kMargin);
-    place(IDOK, width - kMargin - 2 * RectWidth(button) - kGap);
-    place(IDCANCEL, width - kMargin - RectWidth(button));
-    m_editor.Place({0, m_toolbar.Bounds().bottom, width, top - kGap});
+    place(IDC_SCRIPT_BROWSE, margin);
+    place(IDOK, width - margin - 2 * RectWidth(button) - gap);
+    place(IDCANCEL, width - margin - RectWidth(button));
+    m_editor.Place({0, m_toolbar.Bounds().bottom, width, top - gap});
 }
 
 void CEventScriptDlg::OnOk()

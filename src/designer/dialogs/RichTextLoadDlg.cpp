@@ -9,6 +9,7 @@
 #include "resources/dialogs/Editing.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/Dialogs.h"
+#include "support/draw/UiGlobals.h"
 #include "support/text/RichText.h"
 #include "support/ui/CenterFileDialog.h"
 #include "support/util/QVException.h"
@@ -17,6 +18,7 @@ namespace QVDesign
 {
 namespace
 {
+// Above and below the editor, at 96 pixels per inch.
 constexpr int kGap = 8;
 // How far from the selection a field's markers are looked for.
 constexpr int kFieldReach = 128;
@@ -67,7 +69,8 @@ void CRichTextLoadDlg::CreateRichEdit() const
     constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_BORDER | ES_MULTILINE |
                              ES_WANTRETURN | ES_AUTOVSCROLL | ES_NOHIDESEL;
     const RECT hint = Item(IDC_RICH_TEXT_HINT).Bounds();
-    const RECT bounds{hint.left, hint.bottom + kGap, hint.right, Item(IDOK).Bounds().top - kGap};
+    const int gap = ScaleToScreen(kGap);
+    const RECT bounds{hint.left, hint.bottom + gap, hint.right, Item(IDOK).Bounds().top - gap};
     LoadRichEditLibrary();
     const WindowRef edit =
         CreateWindowExW(WS_EX_WINDOWEDGE, MSFTEDIT_CLASS, nullptr, kStyle, bounds.left, bounds.top, RectWidth(bounds),

@@ -8,22 +8,16 @@
 #include "model/report/DSReport.h"
 #include "model/undo/ValueMementos.h"
 #include "support/draw/FeedbackPen.h"
+#include "support/draw/GrabReach.h"
 #include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {
 namespace
 {
-constexpr int kGrabDistance = 3;
 constexpr int kLineWidth = 2;
 constexpr UINT_PTR kAutoScrollTimer = 1;
 constexpr int kSlowestAutoScrollMilliseconds = 1000;
-
-bool IsNear(int position, int line)
-{
-    const int reach = ScaleToScreen(kGrabDistance);
-    return position >= line - reach && position < line + reach;
-}
 
 // The axis along which the line is dragged; that of a band's edge when there is no margin.
 Axis DragAxis(MarginLinePart part)
@@ -62,7 +56,7 @@ CDSSectionBase* EdgeDrag::HitTestBandSplitter(POINT point) const
         return nullptr;
     for (CDSSectionBase* band : m_container.Sections())
     {
-        if (band->IsContentVisible() && IsNear(point.y, MovingEdge(*band)))
+        if (band->IsContentVisible() && IsWithinGrabReach(point.y, MovingEdge(*band)))
             return band;
     }
     return nullptr;
@@ -75,7 +69,8 @@ MarginLinePart EdgeDrag::HitTestMarginLine(POINT point) const
         return None;
     for (const MarginLinePart part : {Left, Right, Top, Bottom})
     {
-        if (IsNear(DragAxis(part) == Axis::X ? point.x : point.y, MarginLinePosition(*m_designer.Report(), part)))
+        if (IsWithinGrabReach(DragAxis(part) == Axis::X ? point.x : point.y,
+                              MarginLinePosition(*m_designer.Report(), part)))
             return part;
     }
     return None;

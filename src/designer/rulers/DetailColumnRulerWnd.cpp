@@ -239,7 +239,7 @@ void CDetailColumnRulerWnd::DrawDragFeedback() const
     if (m_drag->Mode == ColumnRulerDragMode::Move)
     {
         const int width = Designer().Settings().Zoomed(column.Width.Pixels);
-        FeedbackPen(Handle(), 1)
+        FeedbackPen(Handle(), ScaleToScreen(1))
             .Frame(RectAt(x - m_drag->Grab.x, y - m_drag->Grab.y, width, RulerScaleEnd() - RulerScaleStart()));
         return;
     }

@@ -9,6 +9,7 @@
 #include "support/draw/FeedbackPen.h"
 #include "support/draw/GdiObjects.h"
 #include "support/draw/InterfaceColors.h"
+#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {
@@ -77,7 +78,7 @@ void CRulerBaseWnd::DrawMarks(Axis axis, int first, int second) const
         return;
     // A paint that is still due would wipe the marks out, and the next call would leave them behind.
     UpdateWindow(Handle());
-    const FeedbackPen pen(Handle(), 1, RGB(255, 0, 0));
+    const FeedbackPen pen(Handle(), ScaleToScreen(1), RGB(255, 0, 0));
     for (const int position : {first, second})
     {
         if (axis == Axis::X)

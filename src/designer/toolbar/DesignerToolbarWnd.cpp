@@ -1,6 +1,8 @@
 // The buttons of the designer's toolbars, their states and their commands.
 #include "designer/toolbar/DesignerToolbarWnd.h"
 
+#include <limits>
+
 #include "designer/controller/DesignerController.h"
 #include "designer/window/DesignerWnd.h"
 #include "resources/icons/Icons.h"
@@ -218,7 +220,8 @@ void CDesignerToolbarWnd::OnCreate()
     CreateRow(m_layoutRow, Handle(), kLayoutRow);
     CreateRow(m_formatRow, Handle(), kFormatRow);
     CreateFontCombos();
-    SetClientSize(m_owner.ClientRect().right, 2 * (m_layoutRow.IdealSize().cy + 2 * ScaleToScreen(kRowMargin)));
+    const int width = m_owner.ClientRect().right;
+    SetClientSize(width, FitToWidth(width));
     RefreshButtons();
 }
 
@@ -229,28 +232,51 @@ void CDesignerToolbarWnd::CreateFontCombos()
     m_formatRow.SetSeparatorWidth(kFontSizePlace, kFontSizeCharacters * GetInterfaceCharWidth() + gap);
     m_fontName.Create(*this, m_formatRow);
     m_fontSize.Create(*this, m_formatRow);
+    for (const CQVComboBox* combo : std::initializer_list<const CQVComboBox*>{&m_fontName, &m_fontSize})
+    {
+        combo->SetFont(GetInterfaceFont());
+        combo->Show();
+    }
+    PlaceFontCombos();
+}
 
+// Each combo box lies over its place in the row, wherever the row's lines break.
+void CDesignerToolbarWnd::PlaceFontCombos() const
+{
+    const int gap = ScaleToScreen(kComboGap);
     const auto place = [&](const CQVComboBox& combo, int separator) {
         RECT bounds = Inflated(m_formatRow.ButtonRect(separator), 0, -ScaleToScreen(1));
         bounds.right -= gap;
-        combo.SetFont(GetInterfaceFont());
         combo.SetBounds(bounds);
-        combo.Show();
     };
     place(m_fontName, kFontNamePlace);
     place(m_fontSize, kFontSizePlace);
 }
 
-void CDesignerToolbarWnd::PlaceRows() const
+int CDesignerToolbarWnd::FitToWidth(int width)
+{
+    if (!m_formatRow.Exists())
+        return 0;
+    // A window not yet placed has no width to break the rows at.
+    const int rowWidth = width > 0 ? width - 2 * ScaleToScreen(kSideMargin) : std::numeric_limits<int>::max();
+    const int margins = 2 * ScaleToScreen(kRowMargin);
+    m_layoutHeight = m_layoutRow.WrapTo(rowWidth);
+    m_formatHeight = m_formatRow.WrapTo(rowWidth);
+    PlaceFontCombos();
+    return m_layoutHeight + m_formatHeight + 2 * margins;
+}
+
+void CDesignerToolbarWnd::PlaceRows()
 {
     if (!m_formatRow.Exists())
         return;
-    const int height = m_layoutRow.IdealSize().cy;
+    const int width = ClientRect().right;
+    FitToWidth(width);
     const int side = ScaleToScreen(kSideMargin);
     const int margin = ScaleToScreen(kRowMargin);
-    const RECT first = RectAt(side, margin, ClientRect().right - 2 * side, height);
+    const RECT first = RectAt(side, margin, width - 2 * side, m_layoutHeight);
     m_layoutRow.SetBounds(first);
-    m_formatRow.SetBounds(Offset(first, 0, height + 2 * margin));
+    m_formatRow.SetBounds(RectAt(side, first.bottom + 2 * margin, width - 2 * side, m_formatHeight));
     // The gradient behind the rows stretches with the width.
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -258,7 +284,7 @@ void CDesignerToolbarWnd::PlaceRows() const
 void CDesignerToolbarWnd::DrawBackground(HDC dc) const
 {
     RECT client = ClientRect();
-    const int middle = RectCenter(client).y;
+    const int middle = m_layoutHeight + 2 * ScaleToScreen(kRowMargin);
     RECT divider{0, middle - 1, client.right, middle + 1};
     FillLightGradientRect(dc, {0, 0, client.right, divider.top});
     FillLightGradientRect(dc, {0, divider.bottom, client.right, client.bottom});

@@ -17,6 +17,8 @@ public:
 
     // Greys and checks the buttons as the selection and the undo history say.
     void RefreshButtons();
+    // Breaks the rows into as many lines as that width needs, and answers the height that they take.
+    int FitToWidth(int width);
     // The next Save asks for a file.
 
 private:
@@ -26,7 +28,8 @@ private:
 
     void OnCreate();
     void CreateFontCombos();
-    void PlaceRows() const;
+    void PlaceFontCombos() const;
+    void PlaceRows();
     void DrawBackground(HDC dc) const;
     void RefreshFontCombos();
     void OnCommand(int command);
@@ -39,6 +42,8 @@ private:
     CDesignerWnd& m_owner;
     IconToolbar m_layoutRow;
     IconToolbar m_formatRow;
+    int m_layoutHeight = 0;
+    int m_formatHeight = 0;
     CqvFontNameComboBox m_fontName;
     CqvFontSizeComboBox m_fontSize;
 };

@@ -162,7 +162,7 @@ void DesignerPanes::Place(const RECT& area)
     RECT rest = area;
     if (m_toolbar)
     {
-        rest.top += RectHeight(m_toolbar->Bounds());
+        rest.top += m_toolbar->FitToWidth(RectWidth(area));
         rest.bottom = std::max(rest.bottom, rest.top);
         m_toolbar->SetBounds({area.left, area.top, area.right, rest.top});
     }

@@ -11,7 +11,7 @@
 #include "model/core/ExplorerImages.h"
 #include "model/core/SelectionList.h"
 #include "resources/strings/TypeNames.h"
-#include "support/draw/UiGlobals.h"
+#include "support/draw/GrabReach.h"
 
 namespace QVDesign
 {
@@ -42,17 +42,17 @@ void CDSColumnSection::SetBackColor(COLORREF color)
     }
 }
 
-CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT point) const
+CDSColumnCell* CDSColumnSection::HitTestColumnEdge(POINT windowPoint) const
 {
-    constexpr int kReach = 3;
-    const int reach = ScaleToScreen(kReach);
+    const DesignerSettings& settings = Designer().Settings();
+    const int y = settings.Unzoomed(windowPoint).y;
     for (CDSCellRoot* cell : Cells | std::views::reverse)
     {
         // An empty group title cell has no width and lies on the edge of the column before it, which it leaves alone.
         auto* const columnCell = static_cast<CDSColumnCell*>(cell);
         const RECT& rect = cell->CellRect();
-        if (columnCell->GetRightmostColumn() &&
-            Contains({rect.right - reach, rect.top, rect.right + reach, rect.bottom}, point))
+        if (columnCell->GetRightmostColumn() && y >= rect.top && y < rect.bottom &&
+            IsWithinGrabReach(windowPoint.x, settings.Zoomed(rect.right)))
             return columnCell;
     }
     return nullptr;

@@ -17,9 +17,9 @@ public:
 
     // The cells that had the band's colour follow it. Records nothing.
     void SetBackColor(COLORREF color);
-    // The cell with a column under it at whose right edge a point of the band lies, in pixels at 100 %; null when there
-    // is none. The edge reaches a few pixels of the screen to either side.
-    CDSColumnCell* HitTestColumnEdge(POINT point) const;
+    // The cell with a column under it at whose right edge a point of the band's window lies, at the zoom; null when
+    // there is none. The edge reaches as many pixels of the screen to either side as a band's edge, at every zoom.
+    CDSColumnCell* HitTestColumnEdge(POINT windowPoint) const;
 
     CDSObject* GetChild(const ObjectPathElement& step) override { return Cells.AtOrLast(step.Index); }
     IFont* GetFont() const override;

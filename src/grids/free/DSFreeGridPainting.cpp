@@ -32,7 +32,7 @@ void CDSFreeGrid::DrawControl(CDrawDevice& device) const
     else if (!Locked)
     {
         DrawTrackLocks(device);
-        DrawResourceImage(device.Dc(), GetMoveHandleRect().left, GetMoveHandleRect().top, IDB_MOVE_HANDLE);
+        DrawResourceImage(device.Dc(), GetMoveHandleRect(), IDB_MOVE_HANDLE);
     }
     else if (!IsSelected())
     {

@@ -69,21 +69,64 @@ void RulerTickScale::Draw(HDC dc, POINT corner, Axis axis) const
 
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    int tick = m_firstTick;
-    for (auto position = m_positions.begin(); position != m_positions.end(); ++position, ++tick)
+    // Only a number near an end can run past it; moved inside the strip, it hides the ticks under its text.
+    struct MovedNumber
     {
-        RECT label = part(*position - m_labelHalfWidth + 1, *position + m_labelHalfWidth);
-        if (!RectVisible(dc, &label))
+        size_t Index;
+        int Shift;
+        int From;
+        int To;
+    };
+    std::vector<MovedNumber> moved;
+    for (size_t index = 0; index < m_positions.size(); ++index)
+    {
+        const int tick = m_firstTick + static_cast<int>(index);
+        const int position = m_positions[index];
+        if (!IsNumbered(tick) || (position - m_labelHalfWidth >= 0 && position + m_labelHalfWidth <= m_length))
             continue;
-        if (tick % m_subdivisions == 0 && tick / m_subdivisions % m_labelStep == 0)
+        const std::wstring number = std::to_wstring(tick / m_subdivisions);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, number.c_str(), static_cast<int>(number.size()), &extent);
+        const int length = axis == Axis::X ? extent.cx : extent.cy;
+        if (const int shift = NumberShift(position, length); shift != 0)
+            moved.push_back({index, shift, position + shift - length / 2, position + shift - length / 2 + length});
+    }
+
+    for (size_t index = 0; index < m_positions.size(); ++index)
+    {
+        const int tick = m_firstTick + static_cast<int>(index);
+        const int position = m_positions[index];
+        if (IsNumbered(tick))
         {
-            DrawTextW(dc, std::to_wstring(tick / m_subdivisions).c_str(), -1, &label,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+            const auto number = std::ranges::find(moved, index, &MovedNumber::Index);
+            const int centre = position + (number != moved.end() ? number->Shift : 0);
+            RECT label = part(centre - m_labelHalfWidth + 1, centre + m_labelHalfWidth);
+            if (RectVisible(dc, &label))
+                DrawTextW(dc, std::to_wstring(tick / m_subdivisions).c_str(), -1, &label,
+                          DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             continue;
         }
+        if (std::ranges::any_of(
+                moved, [&](const MovedNumber& number) { return number.From <= position && position < number.To; }))
+            continue;
         const bool half = m_subdivisions >= kHalfMarkSubdivisions && tick % (m_subdivisions / 2) == 0;
-        const RECT line = part(*position, *position + 1, half ? kHalfMarkInset : kTickInset);
-        FillRect(dc, &line, GetSysColorBrush(COLOR_3DDKSHADOW));
+        const RECT line = part(position, position + 1, half ? kHalfMarkInset : kTickInset);
+        if (RectVisible(dc, &line))
+            FillRect(dc, &line, GetSysColorBrush(COLOR_3DDKSHADOW));
     }
+}
+
+bool RulerTickScale::IsNumbered(int tick) const
+{
+    return tick % m_subdivisions == 0 && tick / m_subdivisions % m_labelStep == 0;
+}
+
+int RulerTickScale::NumberShift(int position, int length) const
+{
+    const int from = position - length / 2;
+    const int to = from + length;
+    if (to > m_length)
+        return std::max(m_length - to, -from);
+    return std::max(-from, 0);
 }
 }

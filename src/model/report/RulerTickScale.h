@@ -44,6 +44,10 @@ public:
 
 private:
     void Draw(HDC dc, POINT corner, Axis axis) const;
+    bool IsNumbered(int tick) const;
+    // How far the text of a number, `length` pixels along the strip, moves from the middle of its tick to lie inside
+    // the strip, so that the number at either end shows whole.
+    int NumberShift(int position, int length) const;
 
     int m_subdivisions = 1;
     int m_firstTick = 0;

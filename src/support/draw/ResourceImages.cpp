@@ -65,6 +65,15 @@ UniqueBitmap CenteredIn(HBITMAP picture, SIZE cell)
     return bitmap;
 }
 
+void Blend(HDC dc, POINT corner, HBITMAP bitmap)
+{
+    const auto [width, height] = GetBitmapSize(bitmap);
+    const UniqueDC source(CreateCompatibleDC(nullptr));
+    const SelectScope selection(source.get(), bitmap);
+    AlphaBlend(dc, corner.x, corner.y, width, height, source.get(), 0, 0, width, height,
+               {AC_SRC_OVER, 0, kOpaque, AC_SRC_ALPHA});
+}
+
 void Grey(RGBQUAD& pixel)
 {
     constexpr int kOpacityPercent = 45;
@@ -80,11 +89,14 @@ UniqueBitmap LoadResourceBitmap(int id)
 
 void DrawResourceImage(HDC dc, int x, int y, int id)
 {
+    Blend(dc, {x, y}, LoadWith(id, Premultiply).get());
+}
+
+void DrawResourceImage(HDC dc, const RECT& area, int id)
+{
     const UniqueBitmap bitmap = LoadWith(id, Premultiply);
     const auto [width, height] = GetBitmapSize(bitmap.get());
-    const UniqueDC source(CreateCompatibleDC(nullptr));
-    const SelectScope selection(source.get(), bitmap.get());
-    AlphaBlend(dc, x, y, width, height, source.get(), 0, 0, width, height, {AC_SRC_OVER, 0, kOpaque, AC_SRC_ALPHA});
+    Blend(dc, {(area.left + area.right - width) / 2, (area.top + area.bottom - height) / 2}, bitmap.get());
 }
 
 UniqueImageList LoadImageList(std::span<const int> ids, ImageLook look, SIZE cell)

@@ -19,6 +19,8 @@ UniqueBitmap LoadResourceBitmap(int id);
 
 // Blends the bitmap into what is there already.
 void DrawResourceImage(HDC dc, int x, int y, int id);
+// The same in the middle of the area, at the bitmap's own size.
+void DrawResourceImage(HDC dc, const RECT& area, int id);
 
 // The bitmaps, which are all of one size, in this order. A larger cell holds each in its middle, at its own size.
 UniqueImageList LoadImageList(std::span<const int> ids, ImageLook look = ImageLook::Normal, SIZE cell = {});

@@ -95,9 +95,59 @@ void IconToolbar::SizeToButtons() const
     SetClientSize(size.cx, size.cy);
 }
 
+int IconToolbar::WrapTo(int width) const
+{
+    const auto count = static_cast<int>(Send(TB_BUTTONCOUNT));
+    for (int index = 0; index < count; ++index)
+        SetWrap(index, false);
+    std::vector<RECT> places(count);
+    for (int index = 0; index < count; ++index)
+        Send(TB_GETITEMRECT, index, &places[index]);
+
+    int lineStart = 0;
+    int separator = -1;
+    for (int index = 0; index < count; ++index)
+    {
+        if (index > lineStart && places[index].right - places[lineStart].left > width)
+        {
+            const int last = separator > lineStart ? separator : index - 1;
+            SetWrap(last, true);
+            lineStart = last + 1;
+            separator = -1;
+            --index; // The button may still not fit on the new line.
+            continue;
+        }
+        if (IsSeparator(index))
+            separator = index;
+    }
+    return IdealSize().cy;
+}
+
+bool IconToolbar::IsSeparator(int index) const
+{
+    TBBUTTON button{};
+    return Send(TB_GETBUTTON, index, &button) && (button.fsStyle & BTNS_SEP) != 0;
+}
+
+// The flag takes effect only with a new layout, which a change of size brings; the size stays as it is.
+void IconToolbar::SetWrap(int index, bool wrap) const
+{
+    TBBUTTONINFOW info{.cbSize = sizeof info, .dwMask = TBIF_BYINDEX | TBIF_STATE | TBIF_SIZE};
+    if (Send(TB_GETBUTTONINFOW, index, &info) < 0)
+        return;
+    const BYTE state = wrap ? info.fsState | TBSTATE_WRAP : info.fsState & ~TBSTATE_WRAP;
+    if (state == info.fsState)
+        return;
+    info.fsState = state;
+    Send(TB_SETBUTTONINFOW, index, &info);
+}
+
+// Where the line breaks stays as it is.
 void IconToolbar::SetState(int command, int state) const
 {
-    Send(TB_SETSTATE, command, state);
+    const LRESULT current = Send(TB_GETSTATE, command);
+    const int wrap = current > 0 ? static_cast<int>(current) & TBSTATE_WRAP : 0;
+    Send(TB_SETSTATE, command, (state & ~TBSTATE_WRAP) | wrap);
 }
 
 bool AnswerToolbarTip(const Message& message)

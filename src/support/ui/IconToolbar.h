@@ -29,10 +29,16 @@ public:
     // The extent of the buttons that are not hidden.
     SIZE IdealSize() const;
     void SizeToButtons() const;
+    // Breaks the buttons into lines no wider than `width`, at the last separator that lets a line fit, or between two
+    // buttons where a group alone is too wide. Answers the height of all the lines.
+    int WrapTo(int width) const;
     // `state` holds TBSTATE bits.
     void SetState(int command, int state) const;
 
 private:
+    bool IsSeparator(int index) const;
+    void SetWrap(int index, bool wrap) const;
+
     UniqueImageList m_images;
     UniqueImageList m_greyedImages;
 };

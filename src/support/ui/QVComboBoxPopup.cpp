@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "support/draw/UiGlobals.h"
+#include "support/ui/PopupPosition.h"
 #include "support/ui/QVComboBox.h"
 
 namespace ZERudov
@@ -11,13 +12,6 @@ namespace
 constexpr int kMaxVisibleRows = 20;
 // For the popup's border and the list's own padding, in either direction.
 constexpr int kPopupPadding = 8;
-
-RECT GetScreenBounds(HWND window)
-{
-    MONITORINFO monitor{.cbSize = sizeof monitor};
-    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
-    return monitor.rcMonitor;
-}
 }
 
 CQVComboBox::CListBoxContainWnd::CListBoxContainWnd(CQVComboBox& combo)
@@ -70,20 +64,21 @@ void CQVComboBox::ToggleDropDown()
         DropDown();
 }
 
-// Below the edit field and from its left edge, unless the screen ends there.
+// Below the edit field, or above it when there is more room there, and as many rows as the work area has room for.
 RECT CQVComboBox::PopupRect() const
 {
     const RECT edit = ScreenRect();
-    const RECT screen = GetScreenBounds(Handle());
+    const RECT area = WorkAreaOf(Handle());
     const int count = List().Count();
-    const int scrollBar = count > kMaxVisibleRows ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     const int padding = ScaleToScreen(kPopupPadding);
-    const int width = std::max(RectWidth(edit), m_widestItem + scrollBar + padding);
-    const int height = std::min(count, kMaxVisibleRows) * static_cast<int>(m_list.Send(LB_GETITEMHEIGHT)) + padding;
+    const int rowHeight = std::max(static_cast<int>(m_list.Send(LB_GETITEMHEIGHT)), 1);
+    const int wanted = std::min(count, kMaxVisibleRows);
+    const RECT room = PlaceBeside(edit, {0, wanted * rowHeight + padding}, area);
+    const int rows = std::clamp((RectHeight(room) - padding) / rowHeight, std::min(count, 1), std::max(wanted, 1));
 
-    const int left = edit.left + width > screen.right ? edit.right - width : edit.left;
-    const int top = edit.bottom + height > screen.bottom ? edit.top - height : edit.bottom;
-    return {left, top, left + width, top + height};
+    const int scrollBar = count > rows ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const int width = std::max(RectWidth(edit), m_widestItem + scrollBar + padding);
+    return PlaceBeside(edit, {width, std::min(count, rows) * rowHeight + padding}, area);
 }
 
 void CQVComboBox::DropDown()
