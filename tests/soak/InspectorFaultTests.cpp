@@ -16,6 +16,7 @@
 #include "FaultTrials.h"
 #include "designer/inspector/property/PropertyCommit.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "grids/free/DSFreeGrid.h"
 #include "inspector/InspectorFixture.h"
 #include "kit/Designer.h"
 #include "kit/EveryObject.h"
@@ -86,25 +87,47 @@ protected:
     };
 
     // What the edit does without a fault, from `design`.
-    Outcome Probe(const std::string& design, const RowEdit& edit)
+    // What the edit does without a fault, from `design`. An edit that asks a question, as a span over content does,
+    // is tried with the answer yes; `asks` tells whether it asked.
+    Outcome Probe(const std::string& design, const RowEdit& edit, bool* asks = nullptr)
     {
         Load(design);
         ComputeVisibilityAsTheInspector(*edit.Row, LiveObjects(edit));
         if (edit.Row->GetVisibility() != PropertyVisibility::Editable)
             return Outcome::Nothing;
+        int questions = 0;
+        {
+            const CancelUnexpectedModals question;
+            if (!Refuses(edit))
+                return Saved() == design ? Outcome::Nothing : Outcome::Changed;
+            questions = question.Cancelled();
+        }
+        if (questions == 0 || !asks)
+            return Outcome::Refused;
+        *asks = true;
+        Load(design);
+        ExpectMessageBox(L"", IDOK);
+        const bool refused = Refuses(edit);
+        ForgetModalExpectations();
+        return refused ? Outcome::Refused : Saved() == design ? Outcome::Nothing : Outcome::Changed;
+    }
+
+    // Stores the edit; true when the row refused it or the user said no.
+    bool Refuses(const RowEdit& edit)
+    {
         try
         {
             Store(edit);
+            return false;
         }
         catch (const CQVException&)
         {
-            return Outcome::Refused;
+            return true;
         }
         catch (const CChangeDeclined&)
         {
-            return Outcome::Refused;
+            return true;
         }
-        return Saved() == design ? Outcome::Nothing : Outcome::Changed;
     }
 
     ObjectList LiveObjects(const RowEdit& edit) const
@@ -117,7 +140,9 @@ protected:
 
     // Runs the edit under heap faults of both kinds. A value that the row takes is whole or none; one that it refuses
     // is refused at every position, or fails there, and changes nothing either way.
-    void TryUnderFaults(const std::string& design, const RowEdit& edit, bool refused, int shortForm, bool sampled)
+    // `asks`: the edit asks a question, which is answered yes.
+    void TryUnderFaults(const std::string& design, const RowEdit& edit, bool refused, int shortForm, bool sampled,
+                        bool asks = false)
     {
         SCOPED_TRACE(edit.Name);
         for (const Trial& trial : {kTrials[0], kTrials[1]})
@@ -131,23 +156,20 @@ protected:
                          Load(design);
                          SetProperty(Report(), L"Title", L"checkpoint");
                          before = Saved();
+                         if (asks)
+                             ExpectMessageBox(L"", IDOK);
                      },
                  .Operation =
                      [&] {
-                         try
-                         {
-                             Store(edit);
-                         }
-                         catch (const CQVException&)
-                         {
-                             if (refused)
-                                 return true;
-                             throw;
-                         }
-                         return !refused;
+                         if (refused)
+                             return Refuses(edit);
+                         Store(edit);
+                         return true;
                      },
                  .Check =
                      [&](bool succeeded) {
+                         // A failure may come before the question.
+                         ForgetModalExpectations();
                          if (!succeeded || refused)
                          {
                              EXPECT_EQ(Saved(), before) << (refused ? "A refused value" : "A failed store")
@@ -216,6 +238,21 @@ TEST_F(InspectorFaults, TheStoresThatFailedHalfWayAreWholeOrNone)
     }
 }
 
+// A span over a cell that holds a box asks first; the answer yes makes a step like any other, and a failure after the
+// question takes the whole change back.
+TEST_F(InspectorFaults, ASpanThatAsksFirstIsWholeOrNone)
+{
+    Load(kEveryObject);
+    const std::string design = Saved();
+    CDSObject& spanning = *Find<CDSFreeGrid>(L"Form").FindCell(1, 1);
+    const RowEdit edit{"RowSpan 2 over a box", &Property(spanning, L"RowSpan"), {spanning.GetPath()},
+                       [](CPropertyBase& property, CDSObject&) { Hold(property, L"2"); }};
+    bool asks = false;
+    ASSERT_EQ(Probe(design, edit, &asks), Outcome::Changed);
+    ASSERT_TRUE(asks);
+    TryUnderFaults(design, edit, false, 12, false, true);
+}
+
 // Every row of every kind of object, and of pairs of two kinds, with a value that it takes and one that it refuses,
 // in a seeded order dealt out to slices, so that the full run can spread over processes side by side. The short form
 // tries the first edit of each slice that does something, at a few positions; QV_FULL=1 tries every edit.
@@ -282,11 +319,12 @@ TEST_P(InspectorRows, EachIsStoredWholeOrNotAtAll)
     int changing = 0, refusing = 0;
     for (size_t i = GetParam(); i < edits.size() && (full || changing + refusing == 0); i += kSlices)
     {
-        const Outcome outcome = Probe(design, edits[i]);
+        bool asks = false;
+        const Outcome outcome = Probe(design, edits[i], &asks);
         if (outcome == Outcome::Nothing)
             continue;
         (outcome == Outcome::Refused ? refusing : changing) += 1;
-        TryUnderFaults(design, edits[i], outcome == Outcome::Refused, full ? 4 : 3, true);
+        TryUnderFaults(design, edits[i], outcome == Outcome::Refused, full ? 4 : 3, true, asks);
         if (HasFatalFailure())
             return;
     }
