@@ -135,8 +135,20 @@ void ShowCurrentException() noexcept
     }
     catch (...)
     {
-        // Only memory can be missing here, and the system's words for that fit on the stack.
-        MessageBoxW(GetActiveWindow(), SystemMessageInPlace(E_OUTOFMEMORY).data(), nullptr, MB_ICONERROR);
+        // The box's message loop runs the host's handlers too, and what one of them lets out comes out of the box.
+        // It is the host's, and nothing may leave here: only memory that ran out is worth telling, in words that fit
+        // on the stack, by a box whose loop may fail the same way.
+        if (IsOutOfMemory())
+        {
+            try
+            {
+                MessageBoxW(GetActiveWindow(), SystemMessageInPlace(E_OUTOFMEMORY).data(), nullptr, MB_ICONERROR);
+            }
+            catch (...)
+            {
+                // The box was on show when the host's handler failed in its loop.
+            }
+        }
     }
     g_presenting = false;
 }

@@ -1,6 +1,7 @@
 // The boxes through which a design object tells or asks the user: their caption, text, icon and buttons, and what the
 // design takes from each button.
 #include <set>
+#include <stdexcept>
 
 #include "designer/Editing.h"
 #include "grids/columns/DSColumn.h"
@@ -119,6 +120,86 @@ TEST_F(DesignMessageBox, EachKindShowsItsButtonsAndHonoursTheAnswer)
             EXPECT_EQ(open(*this), taken);
         }
     }
+}
+
+// A host's window that lets an exception out of its handler, as a container with a fault of its own does, inside
+// whatever message loop dispatches the message: the control's boxes among them. Each failure posts the next.
+class FailingHostWindow
+{
+public:
+    static constexpr UINT kFail = WM_APP;
+
+    explicit FailingHostWindow(int failures)
+    {
+        static const ATOM kClass = [] {
+            WNDCLASSW type{};
+            type.lpfnWndProc = Procedure;
+            type.hInstance = GetModuleHandleW(nullptr);
+            type.lpszClassName = L"QVTestFailingHost";
+            return RegisterClassW(&type);
+        }();
+        m_window = CreateWindowW(MAKEINTATOM(kClass), L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(m_window, GWLP_USERDATA, failures);
+        PostMessageW(m_window, kFail, 0, 0);
+    }
+    FailingHostWindow(const FailingHostWindow&) = delete;
+    FailingHostWindow& operator=(const FailingHostWindow&) = delete;
+    // A failure still posted goes with the window.
+    ~FailingHostWindow() { DestroyWindow(m_window); }
+
+    int FailuresLeft() const { return static_cast<int>(GetWindowLongPtrW(m_window, GWLP_USERDATA)); }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        const LONG_PTR left = GetWindowLongPtrW(window, GWLP_USERDATA);
+        if (message != kFail || left <= 0)
+            return DefWindowProcW(window, message, wParam, lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, left - 1);
+        PostMessageW(window, kFail, 0, 0);
+        throw std::runtime_error("the host's own failure");
+    }
+
+    HWND m_window;
+};
+
+// The boxes whose loops the host's failures left, and the window that they had disabled, as a host would mend them.
+void ClearAfterTheHost(HWND host)
+{
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) {
+            if (MAKEINTATOM(GetClassLongPtrW(window, GCW_ATOM)) == WC_DIALOG)
+                DestroyWindow(window);
+            return TRUE;
+        },
+        0);
+    EnableWindow(host, TRUE);
+}
+
+TEST_F(DesignMessageBox, AFailureThatTheHostLetsOutOfItsHandlersWhileABoxIsShownFailsOnlyThatOperation)
+{
+    // The host fails in the loop of the control's question, and then in that of the box that tells of the failure.
+    LoadGridAndDetailGrid();
+    const std::string before = Saved();
+    const auto click = [&] { MouseOn(*Find<CDSColumn>(L"Second").ContentCell).Click({110, 20}); };
+    {
+        const FailingHostWindow host(3);
+        Controller().PrepareInsertControl(QVControlType::StaticBox);
+        click();
+        EXPECT_EQ(host.FailuresLeft(), 1);
+    }
+    ClearAfterTheHost(GetAncestor(Designer(), GA_ROOT));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_FALSE(History().CanUndo());
+
+    // The control goes on working.
+    Controller().PrepareInsertControl(QVControlType::StaticBox);
+    ExpectMessageBox(L"自由格", IDYES);
+    click();
+    EXPECT_TRUE(Find<CDSColumn>(L"Second").ContentCell->FreeCell);
+    Undo();
+    EXPECT_EQ(Saved(), before);
 }
 }
 }

@@ -148,13 +148,38 @@ void Mouse::DoubleClick(POINT point) const
     Up(point);
 }
 
-void Mouse::Drag(POINT from, POINT to) const
+void Mouse::Drag(POINT from, POINT to, int moves) const
 {
-    constexpr int kSteps = 3;
+    const auto along = [&](int step) -> POINT {
+        return {from.x + (to.x - from.x) * step / moves, from.y + (to.y - from.y) * step / moves};
+    };
+    // A tree view waits inside the press for the moves and the release, as in a click.
+    if (const WindowRef target = TargetAt({m_origin.x + from.x, m_origin.y + from.y}); IsTreeView(target))
+    {
+        const auto local = [&](POINT point) {
+            const POINT inTree = target.ToClient({m_origin.x + point.x, m_origin.y + point.y});
+            return MAKELPARAM(inTree.x, inTree.y);
+        };
+        for (int step = 1; step <= moves; ++step)
+            PostMessageW(target, WM_MOUSEMOVE, MK_LBUTTON, local(along(step)));
+        PostMessageW(target, WM_LBUTTONUP, 0, local(to));
+        Down(from);
+        SetKeyDown(VK_LBUTTON, false);
+        return;
+    }
     Down(from);
-    for (int step = 1; step <= kSteps; ++step)
-        Move({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
+    for (int step = 1; step <= moves; ++step)
+        Move(along(step));
     Up(to);
+}
+
+void Mouse::Wheel(POINT point, int delta) const
+{
+    // The wheel's message carries the point on the screen.
+    Move(point);
+    const POINT screenPoint{m_origin.x + point.x, m_origin.y + point.y};
+    TargetAt(screenPoint)
+        .Send(WM_MOUSEWHEEL, MAKEWPARAM(MouseKeyFlags(), delta), MAKELPARAM(screenPoint.x, screenPoint.y));
 }
 
 void PressKey(int key, std::initializer_list<int> heldKeys)

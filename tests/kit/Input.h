@@ -40,8 +40,10 @@ public:
     void Up(POINT point, int button = VK_LBUTTON) const;
     void Click(POINT point, int button = VK_LBUTTON) const;
     void DoubleClick(POINT point) const;
-    // Presses, moves in a few steps and releases.
-    void Drag(POINT from, POINT to) const;
+    // Presses, moves in that many steps and releases.
+    void Drag(POINT from, POINT to, int moves = 3) const;
+    // Turns the wheel by `delta` (WHEEL_DELTA a notch, negative towards the user) over the point.
+    void Wheel(POINT point, int delta) const;
 
 private:
     WindowRef TargetAt(POINT screenPoint) const;

@@ -37,6 +37,7 @@ WindowRef g_openMenu;
 UINT_PTR g_timer = 0;
 int* g_cancelledQuietly = nullptr;
 std::vector<std::wstring>* g_cancelledTexts = nullptr;
+const std::function<void(HWND)>* g_answerUnexpected = nullptr;
 
 ModalKind KindOf(HWND window)
 {
@@ -70,6 +71,18 @@ void Dismiss(HWND window)
         EndDialog(window, IDCANCEL);
 }
 
+void Answer(HWND window)
+{
+    try
+    {
+        (*g_answerUnexpected)(window);
+    }
+    catch (...)
+    {
+        ADD_FAILURE() << "The answer threw: " << ToUtf8(DescribeCurrentException());
+    }
+}
+
 void RunScript(HWND window)
 {
     if (g_expected.empty() || g_expected.front().Kind != KindOf(window))
@@ -79,6 +92,8 @@ void RunScript(HWND window)
             ++*g_cancelledQuietly;
             if (g_cancelledTexts)
                 g_cancelledTexts->push_back(AllText(window));
+            if (g_answerUnexpected)
+                Answer(window);
             return;
         }
         ADD_FAILURE() << "Unexpected "
@@ -301,10 +316,17 @@ CancelUnexpectedModals::CancelUnexpectedModals(bool keepTexts)
     g_cancelledTexts = keepTexts ? &m_texts : nullptr;
 }
 
+CancelUnexpectedModals::CancelUnexpectedModals(std::function<void(HWND)> answer) : m_answer(std::move(answer))
+{
+    g_cancelledQuietly = &m_cancelled;
+    g_answerUnexpected = &m_answer;
+}
+
 CancelUnexpectedModals::~CancelUnexpectedModals()
 {
     g_cancelledQuietly = nullptr;
     g_cancelledTexts = nullptr;
+    g_answerUnexpected = nullptr;
 }
 
 void WatchModalWindows()

@@ -77,6 +77,8 @@ class [[nodiscard]] CancelUnexpectedModals
 public:
     // Told to, it keeps what each said.
     explicit CancelUnexpectedModals(bool keepTexts = false);
+    // Each is given to `answer` first, as a user answers it; what it leaves open is cancelled.
+    explicit CancelUnexpectedModals(std::function<void(HWND)> answer);
     CancelUnexpectedModals(const CancelUnexpectedModals&) = delete;
     CancelUnexpectedModals& operator=(const CancelUnexpectedModals&) = delete;
     ~CancelUnexpectedModals();
@@ -88,6 +90,7 @@ public:
 private:
     int m_cancelled = 0;
     std::vector<std::wstring> m_texts;
+    std::function<void(HWND)> m_answer;
 };
 
 // For the test program's entry point.

@@ -85,13 +85,6 @@ public:
     RandomSteps() : DesignerTest(kAllBits) {}
 
 protected:
-    void SetUp() override
-    {
-        m_presenter = SetFailurePresenter([](const std::wstring& message) { ++s_shown[ToUtf8(message)]; });
-        s_shown.clear();
-    }
-    void TearDown() override { SetFailurePresenter(m_presenter); }
-
     template <typename T>
     T Pick(const std::vector<T>& values)
     {
@@ -416,8 +409,7 @@ protected:
         m_checkpoint = Saved();
     }
 
-    static inline std::map<std::string, int> s_shown;
-    FailurePresenter m_presenter = nullptr;
+    const CountShownFailures m_shown;
     StepLog* m_log = nullptr;
     std::mt19937 m_random;
     std::vector<QVDesignerAction> m_actions = AllActions();
@@ -477,7 +469,7 @@ TEST_F(RandomSteps, NeitherCrashNorHangAndTheHistoryGivesBackEachCheckpoint)
               << " dialogs and menus cancelled" << std::endl;
     for (const auto& [what, count] : m_refusals)
         std::cout << "  refused " << count << " times: " << what << '\n';
-    for (const auto& [message, count] : s_shown)
+    for (const auto& [message, count] : CountShownFailures::Counts())
         std::cout << "  a window showed " << count << " times: " << message << '\n';
 }
 }

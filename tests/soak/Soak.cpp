@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/Boundary.h"
+#include "platform/Text.h"
 #include "platform/Win32.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/ComPtr.h"
@@ -12,6 +14,7 @@ namespace QVTest
 namespace
 {
 std::atomic<const StepLog*> g_current;
+std::map<std::string, int> g_shown;
 
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
 {
@@ -32,6 +35,23 @@ std::wstring LastErrorText()
     if (GetErrorInfo(0, info.GetAddressOf()) == S_OK && info && SUCCEEDED(info->GetDescription(text.Put())))
         return text.Text();
     return {};
+}
+
+CountShownFailures::CountShownFailures()
+    : m_presenter(
+          QVPlatform::SetFailurePresenter([](const std::wstring& message) { ++g_shown[QVPlatform::ToUtf8(message)]; }))
+{
+    g_shown.clear();
+}
+
+CountShownFailures::~CountShownFailures()
+{
+    QVPlatform::SetFailurePresenter(m_presenter);
+}
+
+const std::map<std::string, int>& CountShownFailures::Counts()
+{
+    return g_shown;
 }
 
 StepLog::StepLog(std::string run, unsigned seed, std::chrono::seconds limit)

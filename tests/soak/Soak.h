@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -14,6 +15,22 @@ namespace QVTest
 {
 // The description in the thread's error information, left by a COM method that failed; empty when there is none.
 std::wstring LastErrorText();
+
+// While it lives, a failure that the control would show in a box is counted by its message instead, so that a long
+// run goes on and says at its end what it met.
+class CountShownFailures
+{
+public:
+    CountShownFailures();
+    CountShownFailures(const CountShownFailures&) = delete;
+    CountShownFailures& operator=(const CountShownFailures&) = delete;
+    ~CountShownFailures();
+
+    static const std::map<std::string, int>& Counts();
+
+private:
+    void (*m_presenter)(const std::wstring&);
+};
 
 // Names the seed and the step that is under way. A crash prints them, and a step that takes longer than the limit
 // ends the process with them, since a hang would otherwise be seen only as a time-out.
