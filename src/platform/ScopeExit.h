@@ -8,17 +8,34 @@
 
 namespace QVPlatform
 {
+// An action that fails is not left to end the process: on the way out of a scope that ended well, its failure is the
+// one that the caller hears of; while an exception unwinds, its own is dropped and the first goes on.
 template <typename Action>
 class [[nodiscard]] ScopeExit
 {
 public:
-    explicit ScopeExit(Action action) : m_action(std::move(action)) {}
+    explicit ScopeExit(Action action) : m_action(std::move(action)), m_failures(std::uncaught_exceptions()) {}
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() { m_action(); }
+    ~ScopeExit() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == m_failures)
+        {
+            m_action();
+            return;
+        }
+        try
+        {
+            m_action();
+        }
+        catch (...)
+        {
+        }
+    }
 
 private:
     Action m_action;
+    const int m_failures;
 };
 
 // Undoes something when a scope is left by an exception. It runs while the exception unwinds, and must not add a

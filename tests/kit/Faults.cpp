@@ -102,7 +102,7 @@ FaultRuns RunWithFaults(FaultSource source, FaultMode mode, const FaultedOperati
     // The short form tries the middle of each of its parts of the range, and ends with the range: that the operation
     // runs to its end once no fault is met, the run without a fault has shown. Both forms begin with the first two
     // positions, whose failures fill the caches of the failure paths: the count of blocks starts after them.
-    const bool full = Iterations(0, 1) != 0;
+    const bool full = Iterations(0, 1) != 0 && !run.SampledInFullRun;
     const int64_t stride = full ? 1 : std::max<int64_t>(1, calls / shortForm);
     const int64_t middle = 1 + (stride - 1) / 2;
     constexpr int64_t kCacheFilling = 2;

@@ -35,6 +35,9 @@ struct FaultedOperation
     bool CountBlocks = true;
     // For an operation whose failures must unwind without memory: the switch counts while they unwind too.
     bool CountsWhileUnwinding = false;
+    // For a loop over many operations, whose full run takes in more of them instead: it tries the short form's
+    // positions there too.
+    bool SampledInFullRun = false;
 };
 
 // The short form tries about this many positions, spread over the whole range; QV_FULL=1 tries every one. The heap

@@ -34,6 +34,7 @@
 #include "kit/Faults.h"
 #include "kit/Modal.h"
 #include "model/bands/DSSectionBase.h"
+#include "model/bands/ReportBands.h"
 #include "model/controls/EditOperations.h"
 #include "model/data/DSField.h"
 #include "model/data/DSParameter.h"
@@ -368,12 +369,21 @@ TEST_F(DesignerFaults, InsertingAColumnIsAllOrNothing)
     TryActionUnderFaults(*this, Saved(), qvdaInsertColumn, SelectGrid, "Inserting a column", 12);
 }
 
+// Boxes of one band at different places, and with gaps between them.
+void SelectThreeBoxes(TestDesigner& test)
+{
+    test.Select({L"Static", L"Memo", L"Barcode"});
+}
+
 // An editing action from the designer's table, with the selection that enables it.
 struct EditingAction
 {
     const char* Name;
     QVDesignerAction Action;
     std::function<void(TestDesigner&)> Select;
+    // A few positions of each are tried in the short form; more where the step ends in a long run of calls that
+    // builds nothing new, in which a failure could hide.
+    int ShortForm = 4;
 };
 
 // clang-format off
@@ -391,6 +401,19 @@ const EditingAction kEditingActions[] = {
     {"insert a free-grid column", qvdaFreeGridColumnInsertRight,
         [](TestDesigner& test) { Form(test).Column(1).Select(); }},
     {"split a cell", qvdaFreeGridCellSplit, [](TestDesigner& test) { Form(test).FindCell(1, 1)->Select(); }},
+    {"merge cells", qvdaFreeGridCellMerge, [](TestDesigner& test) {
+        Form(test).GetOrCreateCellAt(3, 1).Select();
+        Form(test).GetOrCreateCellAt(3, 2).Select(true);
+    }},
+    {"move a free-grid row down", qvdaFreeGridRowMoveDown, [](TestDesigner& test) { Form(test).Row(1).Select(); },
+        60},
+    {"move a free-grid column right", qvdaFreeGridColumnMoveRight,
+        [](TestDesigner& test) { Form(test).Column(1).Select(); }, 60},
+    {"space equally", qvdaFormatSpaceEquallyHorizontal, SelectThreeBoxes},
+    {"increase spacing", qvdaFormatSpaceIncreaseVertical, SelectThreeBoxes},
+    {"decrease spacing", qvdaFormatSpaceDecreaseHorizontal, SelectThreeBoxes},
+    {"remove spacing", qvdaFormatSpaceRemoveHorizontal, SelectThreeBoxes},
+    {"text orientation", qvdaFormatTextOrientationU2DL2R0, [](TestDesigner& test) { test.Select({L"Memo", L"Rest"}); }},
 };
 // clang-format on
 
@@ -402,8 +425,19 @@ TEST_F(DesignerFaults, EditingActionsAreAllOrNothing)
     for (const EditingAction& action : kEditingActions)
     {
         SCOPED_TRACE(action.Name);
-        TryActionUnderFaults(*this, design, action.Action, action.Select, action.Name, 4);
+        TryActionUnderFaults(*this, design, action.Action, action.Select, action.Name, action.ShortForm);
     }
+}
+
+// A band moves among the bands of its kind, so the design gets a second report header first.
+TEST_F(DesignerFaults, MovingABandIsAllOrNothing)
+{
+    Load(kEveryObject);
+    Report().Select();
+    DoAction(qvdaInsertReportHeader);
+    const std::string design = Saved();
+    const auto selectSecond = [](TestDesigner& test) { test.Report().ReportHeaders[1].Select(); };
+    TryActionUnderFaults(*this, design, qvdaSectionMoveUp, selectSecond, "move a band up", 4);
 }
 
 // A link that cannot take its target leaves the target no way back to it, which would outlive the link's owner.

@@ -5,10 +5,12 @@
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "model/undo/ObjectMementos.h"
+#include "support/util/QVException.h"
 
 namespace QVDesign
 {
-// Runs `store` as an undo step and shows the result. When it throws, nothing is recorded.
+// Runs `store` as an undo step and shows the result. When it throws, nothing is recorded: a refusal has changed
+// nothing, and the group takes back what any other failure had changed.
 void ChangeContent(CDSObject& control, auto store)
 {
     const UndoGroup step(control.History());
@@ -17,7 +19,12 @@ void ChangeContent(CDSObject& control, auto store)
     {
         store();
     }
-    catch (...)
+    catch (const CQVException&)
+    {
+        step.Discard();
+        throw;
+    }
+    catch (const CChangeDeclined&)
     {
         step.Discard();
         throw;

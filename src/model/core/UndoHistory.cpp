@@ -1,6 +1,7 @@
 // Recording, trimming and replaying undo steps.
 #include "model/core/UndoHistory.h"
 
+#include <exception>
 #include <ranges>
 
 #include "model/core/ChangeJournal.h"
@@ -175,9 +176,28 @@ void CUndoHistory::TrimHistory()
     }
 }
 
-UndoGroup::UndoGroup(CUndoHistory& history) : m_history(history), m_start(history.m_macro.size())
+UndoGroup::UndoGroup(CUndoHistory& history)
+    : m_history(history), m_start(history.m_macro.size()), m_failures(std::uncaught_exceptions())
 {
     history.BeginMacro();
+}
+
+UndoGroup::~UndoGroup()
+{
+    if (std::uncaught_exceptions() > m_failures)
+        RevertWhileUnwinding();
+    m_history.EndMacro();
+}
+
+void UndoGroup::RevertWhileUnwinding() const noexcept
+{
+    try
+    {
+        Revert();
+    }
+    catch (...)
+    {
+    }
 }
 
 // The step may have been taken back below this group's start already.

@@ -156,14 +156,15 @@ private:
 
 // Makes one step of everything that is recorded during its life; groups nest. Every change to the design belongs
 // in one, because the host hears of a step only when the outermost group ends, and its handler may then replace the
-// tree: no object may be used after that.
+// tree: no object may be used after that. A group that an exception leaves takes back what it recorded, so that a
+// change that failed part of the way leaves the design as it was, whichever path made it.
 class [[nodiscard]] UndoGroup
 {
 public:
     explicit UndoGroup(CUndoHistory& history);
     UndoGroup(const UndoGroup&) = delete;
     UndoGroup& operator=(const UndoGroup&) = delete;
-    ~UndoGroup() { m_history.EndMacro(); }
+    ~UndoGroup();
 
     // Forgets what was recorded in this group, for a change that did not happen after all.
     void Discard() const;
@@ -172,7 +173,12 @@ public:
     void Revert() const;
 
 private:
+    // Runs while the exception unwinds, so a failure of its own is dropped: what could not go back stays recorded,
+    // and the step can still be undone once memory is back.
+    void RevertWhileUnwinding() const noexcept;
+
     CUndoHistory& m_history;
     size_t m_start;
+    int m_failures; // The exceptions in flight when the group began.
 };
 }

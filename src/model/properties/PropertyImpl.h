@@ -3,6 +3,7 @@
 
 #include "model/properties/PropertyBase.h"
 #include "model/undo/ObjectMementos.h"
+#include "support/util/QVException.h"
 
 namespace QVProperty
 {
@@ -48,7 +49,14 @@ public:
             Record ? Record(object) : BeforePropertyChange(object, *this);
             Store(object, value);
         }
-        catch (...)
+        catch (const CQVException&)
+        {
+            // A refusal comes before the store has changed anything, so there is nothing to take back. Any other
+            // failure may come half way through, and the group takes the object back to its recorded state.
+            step.Discard();
+            throw;
+        }
+        catch (const CChangeDeclined&)
         {
             step.Discard();
             throw;

@@ -1,12 +1,15 @@
 // Stores a descriptor's value in a selection.
 #include "designer/inspector/property/PropertyCommit.h"
 
+#include <exception>
+
 #include "model/core/DesignSite.h"
 #include "model/core/UndoHistory.h"
 #include "platform/ScopeExit.h"
 #include "resources/dialogs/Inspector.h"
 #include "resources/strings/Inspector.h"
 #include "support/ui/QVDialog.h"
+#include "support/util/QVException.h"
 
 namespace QVProperty
 {
@@ -95,19 +98,38 @@ void ApplyPropertyToObjects(CPropertyBase& property, const ObjectRefs& objects, 
     if (selection.empty())
         return;
 
-    const UndoGroup step(selection.front()->History());
-    const ScopedValue applying(g_applying, true);
-
-    // The descriptor may hold what another inspector loaded, or the bits of an edit that was refused.
+    // A refusal has changed nothing of the object that refused, and the objects before it keep their new values as
+    // a step: the group closes before the refusal goes on to the caller. Any other failure leaves the group while it
+    // unwinds, and the group takes the whole change back.
+    std::exception_ptr refusal;
     CPropertyBase& target = property.OwningGroup ? *property.OwningGroup : property;
-    OutermostGroup(target).ComputeVisibility(selection);
-    target.LoadFromSelection(selection);
+    {
+        const UndoGroup step(selection.front()->History());
+        const ScopedValue applying(g_applying, true);
 
-    property.Uniform = true;
-    assign();
-    property.Changed = true;
-    target.GatherChildValues();
-    StoreBetweenHooks(target, objects);
+        // The descriptor may hold what another inspector loaded, or the bits of an edit that was refused.
+        OutermostGroup(target).ComputeVisibility(selection);
+        target.LoadFromSelection(selection);
+
+        property.Uniform = true;
+        assign();
+        property.Changed = true;
+        target.GatherChildValues();
+        try
+        {
+            StoreBetweenHooks(target, objects);
+        }
+        catch (const CQVException&)
+        {
+            refusal = std::current_exception();
+        }
+        catch (const CChangeDeclined&)
+        {
+            refusal = std::current_exception();
+        }
+    }
+    if (refusal)
+        std::rethrow_exception(refusal);
     target.Changed = false;
 }
 

@@ -11,7 +11,8 @@ using ObjectRefs = std::vector<ObjectRef<CDSObject>>;
 ObjectList LiveObjects(const ObjectRefs& objects);
 
 // Has `assign` put a value into the descriptor, and stores it in all the objects as one undo step. A bit or a half
-// is stored through its group. A refusal throws; the objects before the refusing one keep the new value.
+// is stored through its group. A refusal throws; the objects before the refusing one keep the new value. Any other
+// failure throws with every object as it was.
 void ApplyPropertyToObjects(CPropertyBase& property, const ObjectRefs& objects, const std::function<void()>& assign);
 
 // True while that runs. No descriptor may be loaded meanwhile.
