@@ -86,7 +86,6 @@ protected:
         Nothing,
     };
 
-    // What the edit does without a fault, from `design`.
     // What the edit does without a fault, from `design`. An edit that asks a question, as a span over content does,
     // is tried with the answer yes; `asks` tells whether it asked.
     Outcome Probe(const std::string& design, const RowEdit& edit, bool* asks = nullptr)
