@@ -1,4 +1,7 @@
 // Parameters in queries, and fields and parameters generated from real sources.
+#include <new>
+#include <utility>
+
 #include "data/Servers.h"
 #include "data/fetch/DataLimits.h"
 #include "kit/Designer.h"
@@ -125,6 +128,36 @@ TEST_F(ReportData, FieldsAreGeneratedInThreeWaysEachAsOneStep)
         Undo();
         EXPECT_EQ(Saved(), before);
     }
+}
+
+// Regenerating takes the old fields out inside a journal that puts them back should the generation fail; the undo
+// groups of the single deletions must leave that to the journal, or a field comes back twice.
+TEST_F(ReportData, AGenerationThatFailsWhileTakingAFieldOutKeepsEachFieldOnce)
+{
+    struct FailsOnce final : CObserverBase
+    {
+        void OnObjectListChanged() override
+        {
+            if (std::exchange(Armed, false))
+                throw std::bad_alloc();
+        }
+        bool Armed = true;
+    };
+    const TemplateFile data(R"({"Orders": [{"Id": 1, "Price": 2.5}]})");
+    Load(R"({"DetailGrid": {"Recordset": {"Fields": [
+             {"Name": "Number", "DBFieldName": "id"}, {"Name": "Price", "DBFieldName": "Old"}]}}})");
+    SetUpSource(L"XML", data.Path());
+    const std::string before = Saved();
+
+    FailsOnce observer;
+    Design().AddObserver(observer, kEventObjectListChanged);
+    ExpectGeneration(IDC_AUTO_GEN_REGENERATE);
+    EXPECT_ANY_THROW(DoAction(qvdaAutoGenField));
+    Design().RemoveObserver(observer);
+    ForgetModalExpectations();
+    EXPECT_FALSE(observer.Armed);
+    EXPECT_EQ(FieldList(), L"Number/id/1 Price/Old/1 ");
+    EXPECT_EQ(Saved(), before);
 }
 
 TEST_F(ReportData, ParametersAreGeneratedFromTheReportsQuery)

@@ -19,9 +19,9 @@
 #include "grids/free/DSFreeGrid.h"
 #include "inspector/InspectorFixture.h"
 #include "kit/Designer.h"
+#include "kit/Desktop.h"
 #include "kit/EveryObject.h"
 #include "kit/Faults.h"
-#include "kit/Desktop.h"
 #include "kit/Iterations.h"
 #include "kit/Modal.h"
 #include "kit/PropertyValues.h"
@@ -86,7 +86,6 @@ protected:
         Nothing,
     };
 
-    // What the edit does without a fault, from `design`.
     // What the edit does without a fault, from `design`. An edit that asks a question, as a span over content does,
     // is tried with the answer yes; `asks` tells whether it asked.
     Outcome Probe(const std::string& design, const RowEdit& edit, bool* asks = nullptr)
@@ -149,47 +148,48 @@ protected:
         {
             std::string before;
             std::optional<std::string> done;
-            const FaultRuns runs = RunWithFaults(
-                trial.Source, trial.Mode,
-                {.Prepare =
-                     [&] {
-                         Load(design);
-                         SetProperty(Report(), L"Title", L"checkpoint");
-                         before = Saved();
-                         if (asks)
-                             ExpectMessageBox(L"", IDOK);
-                     },
-                 .Operation =
-                     [&] {
-                         if (refused)
-                             return Refuses(edit);
-                         Store(edit);
-                         return true;
-                     },
-                 .Check =
-                     [&](bool succeeded) {
-                         // A failure may come before the question.
-                         ForgetModalExpectations();
-                         if (!succeeded || refused)
-                         {
-                             EXPECT_EQ(Saved(), before) << (refused ? "A refused value" : "A failed store")
-                                                        << " changed the design.";
-                             Undo();
-                             EXPECT_NE(Saved(), before) << "A failure left a step.";
-                             Redo();
-                             EXPECT_EQ(Saved(), before);
-                             ExpectTheNextPostDelivers(*this);
-                             return;
-                         }
-                         if (!done)
-                             done = Saved();
-                         EXPECT_EQ(Saved(), *done);
-                         EXPECT_NE(*done, before);
-                         Undo();
-                         EXPECT_EQ(Saved(), before) << "One undo does not take the store back.";
-                     },
-                 .SampledInFullRun = sampled},
-                shortForm);
+            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                                 {.Prepare =
+                                                      [&] {
+                                                          Load(design);
+                                                          SetProperty(Report(), L"Title", L"checkpoint");
+                                                          before = Saved();
+                                                          if (asks)
+                                                              ExpectMessageBox(L"", IDOK);
+                                                      },
+                                                  .Operation =
+                                                      [&] {
+                                                          if (refused)
+                                                              return Refuses(edit);
+                                                          Store(edit);
+                                                          return true;
+                                                      },
+                                                  .Check =
+                                                      [&](bool succeeded) {
+                                                          // A failure may come before the question.
+                                                          ForgetModalExpectations();
+                                                          if (!succeeded || refused)
+                                                          {
+                                                              EXPECT_EQ(Saved(), before)
+                                                                  << (refused ? "A refused value" : "A failed store")
+                                                                  << " changed the design.";
+                                                              Undo();
+                                                              EXPECT_NE(Saved(), before) << "A failure left a step.";
+                                                              Redo();
+                                                              EXPECT_EQ(Saved(), before);
+                                                              ExpectTheNextPostDelivers(*this);
+                                                              return;
+                                                          }
+                                                          if (!done)
+                                                              done = Saved();
+                                                          EXPECT_EQ(Saved(), *done);
+                                                          EXPECT_NE(*done, before);
+                                                          Undo();
+                                                          EXPECT_EQ(Saved(), before)
+                                                              << "One undo does not take the store back.";
+                                                      },
+                                                  .SampledInFullRun = sampled},
+                                                 shortForm);
             Tell(edit.Name + (refused ? " (refused)" : ""), trial, runs);
         }
     }
@@ -224,12 +224,8 @@ TEST_F(InspectorFaults, TheStoresThatFailedHalfWayAreWholeOrNone)
     Load(kEveryObject);
     const std::string design = Saved();
     const RowEdit edits[] = {
-        Typed(L"Memo", L"Text", L"neu"),
-        Typed(L"Rich", L"RTF", L"neu"),
-        Typed(L"Memo", L"Tag", L"neu"),
-        Typed(L"Form", L"ColumnCount", L"4"),
-        Typed(L"Form", L"RowCount", L"5"),
-        Typed(L"Rest", L"Name", L"Tail"),
+        Typed(L"Memo", L"Text", L"neu"),      Typed(L"Rich", L"RTF", L"neu"),    Typed(L"Memo", L"Tag", L"neu"),
+        Typed(L"Form", L"ColumnCount", L"4"), Typed(L"Form", L"RowCount", L"5"), Typed(L"Rest", L"Name", L"Tail"),
     };
     for (const RowEdit& edit : edits)
     {
@@ -245,7 +241,9 @@ TEST_F(InspectorFaults, ASpanThatAsksFirstIsWholeOrNone)
     Load(kEveryObject);
     const std::string design = Saved();
     CDSObject& spanning = *Find<CDSFreeGrid>(L"Form").FindCell(1, 1);
-    const RowEdit edit{"RowSpan 2 over a box", &Property(spanning, L"RowSpan"), {spanning.GetPath()},
+    const RowEdit edit{"RowSpan 2 over a box",
+                       &Property(spanning, L"RowSpan"),
+                       {spanning.GetPath()},
                        [](CPropertyBase& property, CDSObject&) { Hold(property, L"2"); }};
     bool asks = false;
     ASSERT_EQ(Probe(design, edit, &asks), Outcome::Changed);
@@ -339,7 +337,10 @@ INSTANTIATE_TEST_SUITE_P(Slices, InspectorRows, testing::Range(0, InspectorRows:
 class CollectionFaults : public DesignerTest
 {
 protected:
-    CollectionFaults() { m_presenter = SetFailurePresenter([](const std::wstring&) { ++s_shown; }); }
+    CollectionFaults()
+    {
+        m_presenter = SetFailurePresenter([](const std::wstring&) { ++s_shown; });
+    }
     ~CollectionFaults() override { SetFailurePresenter(m_presenter); }
 
     static int s_shown;
@@ -396,7 +397,8 @@ TEST_F(CollectionFaults, AddRemoveAndMoveAreWholeOrNone)
             {
                 SCOPED_TRACE(std::string(collection.Name) + ": " + button);
                 const auto selectItem = [&, onLast = onLast] {
-                    SelectItem(dialog, onLast ? static_cast<int>(dialog.ItemTexts(IDC_COLLECTION_ITEMS).size()) - 1 : 0);
+                    SelectItem(dialog,
+                               onLast ? static_cast<int>(dialog.ItemTexts(IDC_COLLECTION_ITEMS).size()) - 1 : 0);
                 };
                 Load(design);
                 PumpMessages();
@@ -502,45 +504,45 @@ TEST_F(InspectorGridFaults, EnterInTheGridIsWholeOrNone)
     std::optional<std::string> done;
     for (const Trial& trial : {kTrials[0], kTrials[1]})
     {
-        const FaultRuns runs = RunWithFaults(
-            trial.Source, trial.Mode,
-            {.Prepare =
-                 [&] {
-                     Load(design);
-                     SetProperty(Report(), L"Title", L"checkpoint");
-                     before = Saved();
-                     Select({L"Rest"});
-                     grid.Type(L"Name", L"Tail");
-                     s_shown = 0;
-                 },
-             .Operation =
-                 [&] {
-                     const CancelUnexpectedModals systemBox;
-                     PressKey(VK_RETURN);
-                     return s_shown == 0 && systemBox.Cancelled() == 0;
-                 },
-             .Check =
-                 [&](bool succeeded) {
-                     PumpMessages();
-                     if (Saved() != before)
-                     {
-                         if (!done)
-                             done = Saved();
-                         EXPECT_EQ(Saved(), *done) << "The name was stored in part.";
-                         Undo();
-                         EXPECT_EQ(Saved(), before) << "One undo does not take the name back.";
-                         return;
-                     }
-                     EXPECT_FALSE(succeeded) << "The name was not stored, and nobody was told.";
-                     Undo();
-                     EXPECT_NE(Saved(), before) << "A failure left a step.";
-                     Redo();
-                     EXPECT_EQ(Saved(), before);
-                     ExpectTheNextPostDelivers(*this);
-                 },
-             // The grid's editor and its tip are made again by each run.
-             .CountBlocks = false},
-            12);
+        const FaultRuns runs =
+            RunWithFaults(trial.Source, trial.Mode,
+                          {.Prepare =
+                               [&] {
+                                   Load(design);
+                                   SetProperty(Report(), L"Title", L"checkpoint");
+                                   before = Saved();
+                                   Select({L"Rest"});
+                                   grid.Type(L"Name", L"Tail");
+                                   s_shown = 0;
+                               },
+                           .Operation =
+                               [&] {
+                                   const CancelUnexpectedModals systemBox;
+                                   PressKey(VK_RETURN);
+                                   return s_shown == 0 && systemBox.Cancelled() == 0;
+                               },
+                           .Check =
+                               [&](bool succeeded) {
+                                   PumpMessages();
+                                   if (Saved() != before)
+                                   {
+                                       if (!done)
+                                           done = Saved();
+                                       EXPECT_EQ(Saved(), *done) << "The name was stored in part.";
+                                       Undo();
+                                       EXPECT_EQ(Saved(), before) << "One undo does not take the name back.";
+                                       return;
+                                   }
+                                   EXPECT_FALSE(succeeded) << "The name was not stored, and nobody was told.";
+                                   Undo();
+                                   EXPECT_NE(Saved(), before) << "A failure left a step.";
+                                   Redo();
+                                   EXPECT_EQ(Saved(), before);
+                                   ExpectTheNextPostDelivers(*this);
+                               },
+                           // The grid's editor and its tip are made again by each run.
+                           .CountBlocks = false},
+                          12);
         Tell("Enter in the grid", trial, runs);
     }
 }

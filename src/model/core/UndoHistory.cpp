@@ -177,14 +177,19 @@ void CUndoHistory::TrimHistory()
 }
 
 UndoGroup::UndoGroup(CUndoHistory& history)
-    : m_history(history), m_start(history.m_macro.size()), m_failures(std::uncaught_exceptions())
+    : m_history(history),
+      m_start(history.m_macro.size()),
+      m_failures(std::uncaught_exceptions()),
+      m_inJournal(ChangeJournal::IsOpen())
 {
     history.BeginMacro();
 }
 
 UndoGroup::~UndoGroup()
 {
-    if (std::uncaught_exceptions() > m_failures)
+    // Inside a journal the journal puts back what failed, and its owner forgets the records: undoing them here as
+    // well would bring back twice what the change took out.
+    if (std::uncaught_exceptions() > m_failures && !m_inJournal)
         RevertWhileUnwinding();
     m_history.EndMacro();
 }

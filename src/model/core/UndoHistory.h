@@ -157,7 +157,8 @@ private:
 // Makes one step of everything that is recorded during its life; groups nest. Every change to the design belongs
 // in one, because the host hears of a step only when the outermost group ends, and its handler may then replace the
 // tree: no object may be used after that. A group that an exception leaves takes back what it recorded, so that a
-// change that failed part of the way leaves the design as it was, whichever path made it.
+// change that failed part of the way leaves the design as it was, whichever path made it; one begun while a journal is
+// open leaves that to the journal.
 class [[nodiscard]] UndoGroup
 {
 public:
@@ -179,6 +180,7 @@ private:
 
     CUndoHistory& m_history;
     size_t m_start;
-    int m_failures; // The exceptions in flight when the group began.
+    int m_failures;   // The exceptions in flight when the group began.
+    bool m_inJournal; // A journal was open when the group began.
 };
 }
