@@ -317,9 +317,7 @@ void TryActionUnderFaults(TestDesigner& test, const std::string& design, QVDesig
         const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
                                              {.Prepare =
                                                   [&] {
-                                                      test.Load(design);
-                                                      test.SetProperty(test.Report(), L"Title", L"checkpoint");
-                                                      before = test.Saved();
+                                                      before = LoadAtCheckpoint(test, design);
                                                       select(test);
                                                       ASSERT_TRUE(test.Controller().IsActionEnabled(action));
                                                       test.Events().Take();
@@ -330,21 +328,10 @@ void TryActionUnderFaults(TestDesigner& test, const std::string& design, QVDesig
                                                       if (!succeeded)
                                                       {
                                                           ExpectErrorInformation();
-                                                          EXPECT_EQ(test.Saved(), before)
-                                                              << "A failed action changed the design.";
-                                                          test.Undo();
-                                                          EXPECT_NE(test.Saved(), before);
-                                                          test.Redo();
-                                                          EXPECT_EQ(test.Saved(), before);
-                                                          ExpectTheNextPostDelivers(test);
+                                                          ExpectTheCheckpoint(test, before, "A failed action");
                                                           return;
                                                       }
-                                                      if (!done)
-                                                          done = test.Saved();
-                                                      EXPECT_EQ(test.Saved(), *done);
-                                                      EXPECT_NE(*done, before);
-                                                      test.Undo();
-                                                      EXPECT_EQ(test.Saved(), before);
+                                                      ExpectOneWholeStep(test, before, done);
                                                   }},
                                              shortForm);
         Tell(name, trial, runs);

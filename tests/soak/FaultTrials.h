@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Soak.h"
@@ -63,6 +65,39 @@ inline void ExpectTheNextPostDelivers(const TestDesigner& test)
     const std::string design = test.Saved();
     ASSERT_EQ(test.Control().Post(), S_OK);
     EXPECT_EQ(TemplateText(test.Designer().HostReport()), design) << "The next Post did not deliver the design.";
+}
+
+// Loads the design and makes one step after it, the checkpoint that a failure must leave the history at; answers the
+// design as saved then.
+inline std::string LoadAtCheckpoint(TestDesigner& test, std::string_view design)
+{
+    test.Load(design);
+    test.SetProperty(test.Report(), L"Title", L"checkpoint");
+    return test.Saved();
+}
+
+// A failed change leaves the design byte for byte as `before`, with the history at the checkpoint that `before` was
+// saved after: one undo takes back that checkpoint, not a step of the failure. The design is still changed and the
+// next Post delivers it. `what` names the change in the message.
+inline void ExpectTheCheckpoint(TestDesigner& test, const std::string& before, const std::string& what)
+{
+    EXPECT_EQ(test.Saved(), before) << what << " changed the design.";
+    test.Undo();
+    EXPECT_NE(test.Saved(), before) << "A failure left a step.";
+    test.Redo();
+    EXPECT_EQ(test.Saved(), before);
+    ExpectTheNextPostDelivers(test);
+}
+
+// A change that succeeded is the same each time, `done` holding the first, and one undo gives `before` back.
+inline void ExpectOneWholeStep(TestDesigner& test, const std::string& before, std::optional<std::string>& done)
+{
+    if (!done)
+        done = test.Saved();
+    EXPECT_EQ(test.Saved(), *done);
+    EXPECT_NE(*done, before);
+    test.Undo();
+    EXPECT_EQ(test.Saved(), before) << "One undo does not take the change back.";
 }
 
 inline std::string FileText(const std::filesystem::path& path)

@@ -148,48 +148,34 @@ protected:
         {
             std::string before;
             std::optional<std::string> done;
-            const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
-                                                 {.Prepare =
-                                                      [&] {
-                                                          Load(design);
-                                                          SetProperty(Report(), L"Title", L"checkpoint");
-                                                          before = Saved();
-                                                          if (asks)
-                                                              ExpectMessageBox(L"", IDOK);
-                                                      },
-                                                  .Operation =
-                                                      [&] {
-                                                          if (refused)
-                                                              return Refuses(edit);
-                                                          Store(edit);
-                                                          return true;
-                                                      },
-                                                  .Check =
-                                                      [&](bool succeeded) {
-                                                          // A failure may come before the question.
-                                                          ForgetModalExpectations();
-                                                          if (!succeeded || refused)
-                                                          {
-                                                              EXPECT_EQ(Saved(), before)
-                                                                  << (refused ? "A refused value" : "A failed store")
-                                                                  << " changed the design.";
-                                                              Undo();
-                                                              EXPECT_NE(Saved(), before) << "A failure left a step.";
-                                                              Redo();
-                                                              EXPECT_EQ(Saved(), before);
-                                                              ExpectTheNextPostDelivers(*this);
-                                                              return;
-                                                          }
-                                                          if (!done)
-                                                              done = Saved();
-                                                          EXPECT_EQ(Saved(), *done);
-                                                          EXPECT_NE(*done, before);
-                                                          Undo();
-                                                          EXPECT_EQ(Saved(), before)
-                                                              << "One undo does not take the store back.";
-                                                      },
-                                                  .SampledInFullRun = sampled},
-                                                 shortForm);
+            const FaultRuns runs = RunWithFaults(
+                trial.Source, trial.Mode,
+                {.Prepare =
+                     [&] {
+                         before = LoadAtCheckpoint(*this, design);
+                         if (asks)
+                             ExpectMessageBox(L"", IDOK);
+                     },
+                 .Operation =
+                     [&] {
+                         if (refused)
+                             return Refuses(edit);
+                         Store(edit);
+                         return true;
+                     },
+                 .Check =
+                     [&](bool succeeded) {
+                         // A failure may come before the question.
+                         ForgetModalExpectations();
+                         if (!succeeded || refused)
+                         {
+                             ExpectTheCheckpoint(*this, before, refused ? "A refused value" : "A failed store");
+                             return;
+                         }
+                         ExpectOneWholeStep(*this, before, done);
+                     },
+                 .SampledInFullRun = sampled},
+                shortForm);
             Tell(edit.Name + (refused ? " (refused)" : ""), trial, runs);
         }
     }
@@ -333,23 +319,25 @@ TEST_P(InspectorRows, EachIsStoredWholeOrNotAtAll)
 
 INSTANTIATE_TEST_SUITE_P(Slices, InspectorRows, testing::Range(0, InspectorRows::kSlices));
 
-// The collection dialogs, whose Add, Remove and Move change the design while they are open.
-class CollectionFaults : public DesignerTest
+// A designer whose failures, which it would show in a box, are counted instead, with no memory of their own, so that
+// a run under faults can tell whether the user was told.
+class ToldFailures : public DesignerTest
 {
 protected:
-    CollectionFaults()
+    explicit ToldFailures(DWORD options = kLayoutOnly) : DesignerTest(options)
     {
         m_presenter = SetFailurePresenter([](const std::wstring&) { ++s_shown; });
     }
-    ~CollectionFaults() override { SetFailurePresenter(m_presenter); }
+    ~ToldFailures() override { SetFailurePresenter(m_presenter); }
 
-    static int s_shown;
+    static inline int s_shown = 0;
 
 private:
     FailurePresenter m_presenter;
 };
 
-int CollectionFaults::s_shown = 0;
+// The collection dialogs, whose Add, Remove and Move change the design while they are open.
+using CollectionFaults = ToldFailures;
 
 void SelectItem(const OpenDialog& dialog, int index)
 {
@@ -419,9 +407,7 @@ TEST_F(CollectionFaults, AddRemoveAndMoveAreWholeOrNone)
                         trial.Source, trial.Mode,
                         {.Prepare =
                              [&] {
-                                 Load(design);
-                                 SetProperty(Report(), L"Title", L"checkpoint");
-                                 before = Saved();
+                                 before = LoadAtCheckpoint(*this, design);
                                  PumpMessages();
                                  selectItem();
                                  s_shown = 0;
@@ -445,22 +431,12 @@ TEST_F(CollectionFaults, AddRemoveAndMoveAreWholeOrNone)
                                  }
                                  if (!succeeded)
                                  {
-                                     EXPECT_EQ(Saved(), before) << "A failed press changed the design.";
                                      EXPECT_EQ(dialog.ItemTexts(IDC_COLLECTION_ITEMS), listed)
                                          << "The dialog lists what is not there.";
-                                     Undo();
-                                     EXPECT_NE(Saved(), before) << "A failure left a step.";
-                                     Redo();
-                                     EXPECT_EQ(Saved(), before);
-                                     ExpectTheNextPostDelivers(*this);
+                                     ExpectTheCheckpoint(*this, before, "A failed press");
                                      return;
                                  }
-                                 if (!done)
-                                     done = Saved();
-                                 EXPECT_EQ(Saved(), *done);
-                                 EXPECT_NE(*done, before);
-                                 Undo();
-                                 EXPECT_EQ(Saved(), before) << "One undo does not take the press back.";
+                                 ExpectOneWholeStep(*this, before, done);
                              },
                          // The dialog's list and inspector are filled again after each run, by messages of their own.
                          .CountBlocks = false},
@@ -478,22 +454,11 @@ TEST_F(CollectionFaults, AddRemoveAndMoveAreWholeOrNone)
 
 // The inspector's own commit, as the user makes it: a name typed into the grid and Enter. What the grid does after
 // the store, showing the stored values again, can fail as well: that failure is told, and the design is whole.
-class InspectorGridFaults : public DesignerTest
+class InspectorGridFaults : public ToldFailures
 {
 protected:
-    InspectorGridFaults() : DesignerTest(kAllBits & ~qvdoShowToolbar)
-    {
-        m_presenter = SetFailurePresenter([](const std::wstring&) { ++s_shown; });
-    }
-    ~InspectorGridFaults() override { SetFailurePresenter(m_presenter); }
-
-    static int s_shown;
-
-private:
-    FailurePresenter m_presenter;
+    InspectorGridFaults() : ToldFailures(kAllBits & ~qvdoShowToolbar) {}
 };
-
-int InspectorGridFaults::s_shown = 0;
 
 TEST_F(InspectorGridFaults, EnterInTheGridIsWholeOrNone)
 {
@@ -504,45 +469,35 @@ TEST_F(InspectorGridFaults, EnterInTheGridIsWholeOrNone)
     std::optional<std::string> done;
     for (const Trial& trial : {kTrials[0], kTrials[1]})
     {
-        const FaultRuns runs =
-            RunWithFaults(trial.Source, trial.Mode,
-                          {.Prepare =
-                               [&] {
-                                   Load(design);
-                                   SetProperty(Report(), L"Title", L"checkpoint");
-                                   before = Saved();
-                                   Select({L"Rest"});
-                                   grid.Type(L"Name", L"Tail");
-                                   s_shown = 0;
-                               },
-                           .Operation =
-                               [&] {
-                                   const CancelUnexpectedModals systemBox;
-                                   PressKey(VK_RETURN);
-                                   return s_shown == 0 && systemBox.Cancelled() == 0;
-                               },
-                           .Check =
-                               [&](bool succeeded) {
-                                   PumpMessages();
-                                   if (Saved() != before)
-                                   {
-                                       if (!done)
-                                           done = Saved();
-                                       EXPECT_EQ(Saved(), *done) << "The name was stored in part.";
-                                       Undo();
-                                       EXPECT_EQ(Saved(), before) << "One undo does not take the name back.";
-                                       return;
-                                   }
-                                   EXPECT_FALSE(succeeded) << "The name was not stored, and nobody was told.";
-                                   Undo();
-                                   EXPECT_NE(Saved(), before) << "A failure left a step.";
-                                   Redo();
-                                   EXPECT_EQ(Saved(), before);
-                                   ExpectTheNextPostDelivers(*this);
-                               },
-                           // The grid's editor and its tip are made again by each run.
-                           .CountBlocks = false},
-                          12);
+        const FaultRuns runs = RunWithFaults(trial.Source, trial.Mode,
+                                             {.Prepare =
+                                                  [&] {
+                                                      before = LoadAtCheckpoint(*this, design);
+                                                      Select({L"Rest"});
+                                                      grid.Type(L"Name", L"Tail");
+                                                      s_shown = 0;
+                                                  },
+                                              .Operation =
+                                                  [&] {
+                                                      const CancelUnexpectedModals systemBox;
+                                                      PressKey(VK_RETURN);
+                                                      return s_shown == 0 && systemBox.Cancelled() == 0;
+                                                  },
+                                              .Check =
+                                                  [&](bool succeeded) {
+                                                      PumpMessages();
+                                                      if (Saved() != before)
+                                                      {
+                                                          ExpectOneWholeStep(*this, before, done);
+                                                          return;
+                                                      }
+                                                      EXPECT_FALSE(succeeded)
+                                                          << "The name was not stored, and nobody was told.";
+                                                      ExpectTheCheckpoint(*this, before, "A failed Enter");
+                                                  },
+                                              // The grid's editor and its tip are made again by each run.
+                                              .CountBlocks = false},
+                                             12);
         Tell("Enter in the grid", trial, runs);
     }
 }
