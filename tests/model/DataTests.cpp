@@ -213,6 +213,12 @@ TEST_F(ReportData, AGenerationCancelledWhileItBuildsChangesNothing)
         columns += (i > 0 ? ",\"C" : "\"C") + std::to_string(i) + "\": 1";
     const TemplateFile wide(R"({"Orders": [{)" + columns + "}]}");
     Recordset().QuerySQL = wide.Path();
+    // However slow the machine, the window does not come here, since nobody is to press its Cancel.
+    const TransferLimits previous = CurrentTransferLimits();
+    TransferLimits patient = previous;
+    patient.ProgressDelayMilliseconds = 600'000;
+    SetTransferLimits(patient);
+    const ScopeExit restore([&] { SetTransferLimits(previous); });
     ExpectGeneration(IDC_AUTO_GEN_REGENERATE);
     DoAction(qvdaAutoGenField);
     ASSERT_EQ(Recordset().Fields.Count(), 30'000);
