@@ -103,7 +103,11 @@ void CDSControl::OnContainerResized(RECT& freeArea, int dx, int dy)
 
 void CDSControl::ApplyAlignDetailColumn()
 {
-    const auto place = [](CDSObject& control) { static_cast<CDSControl&>(control).ApplyAlignDetailColumn(); };
+    const auto place = [](CDSObject& control) {
+        // One that a record has set aside, with the grid that it lay in, is shown no more.
+        if (control.Report().ResolveObjectPath(control.GetPath()) == &control)
+            static_cast<CDSControl&>(control).ApplyAlignDetailColumn();
+    };
     if (!IsColumnAligned() || History().HoldPlacing(*this, place))
         return;
     const CDSDetailGridBase* const grid = Report().DetailGrid();
