@@ -211,10 +211,29 @@ TEST_F(ExplorerTest, ItemsBelowACollapsedObjectWaitUntilItIsShown)
     tree.Send(TVM_GETITEMW, 0, &state);
     EXPECT_EQ(state.cChildren, 1) << "the recordset shows that it can be expanded";
 
+    // Expanded through the tree view itself, which tells its owner before it expands an item.
+    const auto childCount = [&] {
+        int count = 0;
+        for (auto child = TreeView_GetChild(tree, item); child; child = TreeView_GetNextSibling(tree, child))
+            ++count;
+        return count;
+    };
+    TreeView_Expand(tree, item, TVE_EXPAND);
+    EXPECT_EQ(childCount(), kFields);
+    // Collapsed and changed, they wait again, and the next expansion asks for them again.
+    TreeView_Expand(tree, item, TVE_COLLAPSE);
+    DeleteObject(Find(L"f0"));
+    Tree();
+    EXPECT_EQ(tree.FindItem(&Find(L"f1")), nullptr);
+    TreeView_Expand(tree, item, TVE_EXPAND);
+    EXPECT_EQ(childCount(), kFields - 1);
+    EXPECT_LT(insertions, 2 * kFields + 10);
+
+    TreeView_Expand(tree, item, TVE_COLLAPSE);
+    DeleteObject(Find(L"f1"));
     Click(Find(L"f1999"));
     EXPECT_EQ(Selection().First(), &Find(L"f1999"));
-    EXPECT_EQ(ChildrenOf(recordset).size(), size_t{kFields});
-    EXPECT_LT(insertions, kFields + 10);
+    EXPECT_EQ(ChildrenOf(recordset).size(), size_t{kFields - 2});
 }
 
 TEST_F(ExplorerTest, DeletingManyControlsRefillsTreeAndPickerOnce)
