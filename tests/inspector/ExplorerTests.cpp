@@ -31,6 +31,13 @@ public:
         ObjectTree& tree = Tree();
         const HTREEITEM parent = tree.ItemOf(object);
         tree.FillChildren(parent);
+        return ShownBelow(parent);
+    }
+
+    // The same for the items that the tree holds below the item now.
+    Texts ShownBelow(HTREEITEM parent) const
+    {
+        const ObjectTree& tree = Designer().Explorer()->Tree();
         Texts texts;
         for (auto item = TreeView_GetChild(tree, parent); item; item = TreeView_GetNextSibling(tree, item))
         {
@@ -251,17 +258,7 @@ TEST_F(ExplorerTest, AWaitingItemShowsItsChildrenAsTheyAreWhenTheUserExpandsIt)
     ObjectTree& tree = Tree();
     const HTREEITEM item = tree.FindItem(&recordset);
     ASSERT_TRUE(item);
-    const auto shown = [&] {
-        Texts texts;
-        for (auto child = TreeView_GetChild(tree, item); child; child = TreeView_GetNextSibling(tree, child))
-        {
-            wchar_t text[100]{};
-            const TVITEMW request{.mask = TVIF_TEXT, .hItem = child, .pszText = text, .cchTextMax = std::size(text)};
-            tree.Send(TVM_GETITEMW, 0, &request);
-            texts.emplace_back(text, std::wcscspn(text, L"(:"));
-        }
-        return texts;
-    };
+    const auto shown = [&] { return ShownBelow(item); };
     const auto expanded = [&] { return (TreeView_GetItemState(tree, item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
     const auto expected = [&](std::initializer_list<std::pair<int, std::wstring>> renamed, int without = -1) {
         Texts texts;
