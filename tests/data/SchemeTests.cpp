@@ -6,8 +6,10 @@
 #include "data/Discovery.h"
 #include "data/Servers.h"
 #include "data/fetch/DataLocation.h"
+#include "data/fetch/ResponseDecoding.h"
 #include "data/source/SourceErrors.h"
 #include "platform/Handles.h"
+#include "platform/ScopeExit.h"
 #include "resources/strings/Data.h"
 #include "support/util/QVException.h"
 
@@ -37,6 +39,30 @@ TEST(FileDiscovery, ListsColumnsInTheOrderOfTheRecords)
         EXPECT_EQ(Discover(L"xml", file.Path()), columns) << content;
         EXPECT_EQ(Discover(L"Txt", file.Url()), columns) << content;
     }
+}
+
+// A data file is text as other text files are, in the code page of the thread's locale where it is not UTF-8; the
+// system's may differ. A character of two bytes that straddles the end of a piece is read whole.
+TEST(FileDiscovery, ReadsTextInTheThreadsCodePage)
+{
+    constexpr UINT kShiftJis = 932;
+    const LCID before = GetThreadLocale();
+    ASSERT_TRUE(SetThreadLocale(MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), SORT_DEFAULT)));
+    const ScopeExit restore([&] { SetThreadLocale(before); });
+
+    // Half-width katakana are single bytes here and lead bytes in the system's code page of the tests.
+    std::wstring value;
+    while (value.size() < 800'000)
+        value += L"ｱア";
+    const std::wstring document = L"<r><o><名前>" + value + L"</名前><住所>東京</住所></o></r>";
+    const std::string bytes = ToBytes(document, kShiftJis);
+    ASSERT_NE(ToWide(bytes, CP_ACP), document);
+
+    const DataFile file(bytes);
+    EXPECT_EQ(Discover(L"XML", file.Path()), "名前:string 住所:string");
+    DataBuffer buffer;
+    buffer.Append({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_TRUE(DecodeDataBytes(buffer) == document);
 }
 
 TEST(FileDiscovery, DataWithoutATableSaysSo)

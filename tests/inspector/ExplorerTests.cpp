@@ -31,6 +31,13 @@ public:
         ObjectTree& tree = Tree();
         const HTREEITEM parent = tree.ItemOf(object);
         tree.FillChildren(parent);
+        return ShownBelow(parent);
+    }
+
+    // The same for the items that the tree holds below the item now.
+    Texts ShownBelow(HTREEITEM parent) const
+    {
+        const ObjectTree& tree = Designer().Explorer()->Tree();
         Texts texts;
         for (auto item = TreeView_GetChild(tree, parent); item; item = TreeView_GetNextSibling(tree, item))
         {
@@ -234,6 +241,73 @@ TEST_F(ExplorerTest, ItemsBelowACollapsedObjectWaitUntilItIsShown)
     Click(Find(L"f1999"));
     EXPECT_EQ(Selection().First(), &Find(L"f1999"));
     EXPECT_EQ(ChildrenOf(recordset).size(), size_t{kFields - 2});
+}
+
+// The user expands a waiting item by its button, by the keys and with "*" for all below it; what changed below it
+// while it waited, a deletion and its undo or a new name, shows when it is expanded.
+TEST_F(ExplorerTest, AWaitingItemShowsItsChildrenAsTheyAreWhenTheUserExpandsIt)
+{
+    ThrowIfFailed(Control().put_Options(Designer().Settings().Options & ~qvdoAutoExpandReportTree));
+    constexpr int kFields = 40;
+    std::string fields;
+    for (int index = 0; index < kFields; ++index)
+        fields += (index > 0 ? ", " : "") + (R"({"Name": "F)" + std::to_string(index) + R"("})");
+    Load(R"({"FormatVersion": 1, "DetailGrid": {"Recordset": {"Fields": [)" + fields + "]}}}");
+    UseEnglish();
+    CDSRecordset& recordset = *Report().DetailRecordset();
+    ObjectTree& tree = Tree();
+    const HTREEITEM item = tree.FindItem(&recordset);
+    ASSERT_TRUE(item);
+    const auto shown = [&] { return ShownBelow(item); };
+    const auto expanded = [&] { return (TreeView_GetItemState(tree, item, TVIS_EXPANDED) & TVIS_EXPANDED) != 0; };
+    const auto expected = [&](std::initializer_list<std::pair<int, std::wstring>> renamed, int without = -1) {
+        Texts texts;
+        for (int index = 0; index < kFields; ++index)
+            texts.push_back(L"F" + std::to_wstring(index));
+        for (const auto& [index, name] : renamed)
+            texts[index] = name;
+        if (without >= 0)
+            texts.erase(texts.begin() + without);
+        return texts;
+    };
+    EXPECT_EQ(tree.FindItem(&Find(L"F0")), nullptr);
+
+    Click(recordset);
+    PressKey(VK_MULTIPLY);
+    EXPECT_TRUE(expanded());
+    EXPECT_EQ(shown(), expected({}));
+
+    PressKey(VK_LEFT);
+    ASSERT_FALSE(expanded());
+    DeleteObject(Find(L"F3"));
+    SetProperty(L"F5", L"Name", L"G5");
+    Tree();
+    EXPECT_EQ(tree.FindItem(&Find(L"F4")), nullptr) << "they wait again";
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(expanded());
+    EXPECT_EQ(shown(), expected({{5, L"G5"}}, 3));
+
+    PressKey(VK_LEFT);
+    Undo();
+    Undo();
+    Tree();
+    ASSERT_FALSE(expanded());
+    // By the mouse on its button, left of its text.
+    RECT area{};
+    std::memcpy(&area, &item, sizeof(HTREEITEM));
+    tree.Send(TVM_GETITEMRECT, TRUE, &area);
+    TVHITTESTINFO hit{.pt = {area.left, (area.top + area.bottom) / 2}};
+    while (hit.pt.x > 0 && !(hit.flags & TVHT_ONITEMBUTTON))
+    {
+        --hit.pt.x;
+        tree.Send(TVM_HITTEST, 0, &hit);
+    }
+    ASSERT_TRUE(hit.flags & TVHT_ONITEMBUTTON);
+    PostMessageW(tree, WM_LBUTTONUP, 0, MAKELPARAM(hit.pt.x, hit.pt.y));
+    tree.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(hit.pt.x, hit.pt.y));
+    PumpMessages();
+    EXPECT_TRUE(expanded());
+    EXPECT_EQ(shown(), expected({}));
 }
 
 TEST_F(ExplorerTest, DeletingManyControlsRefillsTreeAndPickerOnce)

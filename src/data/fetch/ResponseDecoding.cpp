@@ -97,7 +97,8 @@ std::wstring FromUtf16InPieces(std::string_view bytes, size_t offset, const Deco
     return text;
 }
 
-std::wstring DecodePlain(std::span<const std::uint8_t> body, const DecodedUpTo& decodedUpTo)
+// `ansiCodePage` decodes what is neither marked nor UTF-8.
+std::wstring DecodePlain(std::span<const std::uint8_t> body, UINT ansiCodePage, const DecodedUpTo& decodedUpTo)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(body.data()), body.size());
     if (bytes.starts_with(kUtf16Mark))
@@ -106,7 +107,17 @@ std::wstring DecodePlain(std::span<const std::uint8_t> body, const DecodedUpTo& 
         throw CQVException(IDS_UTF16_BIG_ENDIAN);
     if (bytes.starts_with(kUtf8Mark))
         return ToWideInPieces(bytes.substr(kUtf8Mark.size()), kUtf8Mark.size(), CP_UTF8, decodedUpTo);
-    return ToWideInPieces(bytes, 0, IsUtf8Text(bytes) ? CP_UTF8 : CP_ACP, decodedUpTo);
+    return ToWideInPieces(bytes, 0, IsUtf8Text(bytes) ? CP_UTF8 : ansiCodePage, decodedUpTo);
+}
+
+// By number, so that its lead bytes are those of the code page that decodes.
+UINT ThreadAnsiCodePage()
+{
+    UINT codePage = 0;
+    const int read = GetLocaleInfoW(GetThreadLocale(), LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                                    reinterpret_cast<LPWSTR>(&codePage), sizeof(codePage) / sizeof(wchar_t));
+    // A locale of Unicode alone has none, and the system's stands in for it.
+    return read > 0 && codePage != 0 ? codePage : CP_ACP;
 }
 
 // What the data server compressed, in the encoding that its header names.
@@ -156,7 +167,7 @@ std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPReques
         }
         else
         {
-            text = DecodePlain(body, decodedUpTo);
+            text = DecodePlain(body, CP_ACP, decodedUpTo);
         }
     }
     catch (const std::bad_alloc&)
@@ -169,7 +180,8 @@ std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPReques
 std::wstring DecodeDataBytes(DataBuffer& bytes)
 try
 {
-    return WithoutByteOrderMark(DecodePlain(bytes.Bytes(), [&](size_t offset) { bytes.ReleaseBefore(offset); }));
+    return WithoutByteOrderMark(
+        DecodePlain(bytes.Bytes(), ThreadAnsiCodePage(), [&](size_t offset) { bytes.ReleaseBefore(offset); }));
 }
 catch (const std::bad_alloc&)
 {

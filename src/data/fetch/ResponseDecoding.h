@@ -32,7 +32,8 @@ protected:
 // Throws CQVException.
 std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPRequestXMLHelper& response);
 
-// The text of a document's bytes, by its byte-order mark, as UTF-8 when they are that, else in the system's code page.
+// The text of a data file's bytes, by its byte-order mark, as UTF-8 when they are that, else in the ANSI code page of
+// the calling thread, as other text files are read (an answer over HTTP is read in the system's).
 // The room of the bytes goes a piece at a time as they are decoded, so that the document is held once; they are not
 // read again. Throws CQVException.
 std::wstring DecodeDataBytes(DataBuffer& bytes);
