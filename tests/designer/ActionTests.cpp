@@ -2,6 +2,7 @@
 #include <set>
 
 #include "controls/chart/DSChart.h"
+#include "controls/text/DSStaticBox.h"
 #include "designer/Editing.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/columns/DSColumn.h"
@@ -286,6 +287,36 @@ TEST_F(Actions, ABoxThatFollowsTheColumnsComesBackWithTheLengthsThatItStored)
             Redo();
         EXPECT_EQ(Saved(), after);
         EXPECT_EQ(Selection().Count(), 1);
+    }
+}
+
+// A host may call the control while a step is still being recorded, from a timer of its own that runs in the loop of
+// a box that the step shows. Undo and redo wait until the step is whole, whose records were taken from the design as
+// it was, so that the history still gives back every state.
+TEST_F(Actions, UndoAndRedoWaitForTheStepThatIsBeingRecorded)
+{
+    for (const QVDesignerAction action : {qvdaEditUndo, qvdaEditRedo})
+    {
+        SCOPED_TRACE(action);
+        Load(kEveryObject);
+        const std::string start = Saved();
+        SetProperty(L"Static", L"Text", L"two");
+        if (action == qvdaEditRedo)
+            Undo();
+        {
+            const UndoGroup step(History());
+            SetProperty(L"Static", L"Text", L"three");
+            EXPECT_FALSE(Controller().IsActionEnabled(action));
+            EXPECT_TRUE(SUCCEEDED(Control().DoAction(action)));
+        }
+        EXPECT_EQ(Find<CDSStaticBox>(L"Static").Text, L"three");
+        const std::string recorded = Saved();
+        while (History().CanUndo())
+            Undo();
+        EXPECT_EQ(Saved(), start);
+        while (History().CanRedo())
+            Redo();
+        EXPECT_EQ(Saved(), recorded);
     }
 }
 

@@ -77,7 +77,7 @@ void CUndoHistory::Undo()
         return;
     // A step that fails stays the next one to undo.
     Replay(m_done - 1, &CMemento::Undo);
-    if (CanUndo())
+    if (m_done > 0)
         --m_done;
 }
 
@@ -161,7 +161,7 @@ void CUndoHistory::EndMacro() noexcept
 
 void CUndoHistory::AppendToHistory(std::shared_ptr<CMemento> memento) noexcept
 {
-    for (; CanRedo(); m_entries.pop_back())
+    for (; m_done < m_entries.size(); m_entries.pop_back())
         m_totalSize -= m_entries.back().Size;
 
     const size_t size = memento->GetSize();

@@ -127,8 +127,10 @@ public:
     // the object now.
     bool HoldPlacing(CDSObject& object, void (*place)(CDSObject&));
 
-    bool CanUndo() const { return m_done > 0; }
-    bool CanRedo() const { return m_done < m_entries.size(); }
+    // Not while a step is being recorded, whose records were taken from the design as it was: a host may call in from
+    // the loop of a box that the step shows.
+    bool CanUndo() const { return m_done > 0 && !IsGroupOpen(); }
+    bool CanRedo() const { return m_done < m_entries.size() && !IsGroupOpen(); }
     void Undo();
     void Redo();
     void ClearHistory();
