@@ -3,6 +3,7 @@
 
 #include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandContainerWnd.h"
+#include "designer/layout/ExpandBox.h"
 #include "designer/window/DesignerWnd.h"
 #include "grids/detail/DSDetailChildSection.h"
 #include "grids/detail/DSDetailGrid.h"

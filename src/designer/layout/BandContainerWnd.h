@@ -21,7 +21,7 @@ class TrackingTip;
 inline constexpr LRESULT kLayoutDialogCode = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
 
 // It clips its children, so invalidating it does not reach the bands; InvalidateAll does.
-class CBandContainerWnd final : public CQVWindowBase, public DesignSurface
+class CBandContainerWnd final : public CQVWindowBase, public BandDisplay
 {
 public:
     CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& panel);

@@ -66,6 +66,16 @@ CBandContainerWnd& CDesignerWnd::BandContainer() const
     return m_panes->BandContainer();
 }
 
+DesignInteraction& CDesignerWnd::Interaction() const
+{
+    return Controller();
+}
+
+BandDisplay& CDesignerWnd::Display() const
+{
+    return BandContainer();
+}
+
 WindowRef CDesignerWnd::LayoutFrameWindow() const
 {
     return LayoutFrame();

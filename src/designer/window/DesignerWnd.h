@@ -38,7 +38,9 @@ class CDesignerWnd : public Window, public DesignSite
 {
 public:
     CDesignState& Design() const final;
-    CDesignerController& Controller() const final { return *m_controller; }
+    // The window layer keeps the concrete classes of the parts; the design reaches them by their roles.
+    CDesignerController& Controller() const { return *m_controller; }
+    DesignInteraction& Interaction() const final;
     // The design tree; null before the window exists.
     CDSReport* Report() const final { return m_report.get(); }
     // What the host's Report property answers, and where Post writes.
@@ -46,7 +48,8 @@ public:
 
     // These two objects are always there, though their windows may not be.
     CLayoutFrameWnd& LayoutFrame() const;
-    CBandContainerWnd& BandContainer() const final;
+    CBandContainerWnd& BandContainer() const;
+    BandDisplay& Display() const final;
     // The explorer draws its drag image in the designer's coordinates; page setup repaints the frame with its rulers.
     WindowRef DesignerWindow() const { return *this; }
     WindowRef LayoutFrameWindow() const;

@@ -1,10 +1,10 @@
 // The one way from the design back up to the designer that shows and edits it. The design keeps its own state
 // (CDesignState) and reads the host's switches and the zoom as a value (DesignerSettings); what else it asks of the
-// designer is split by role. DesignControl raises the host's events and says which actions are enabled and which free
-// grid is being edited; DesignSurface keeps the bands' windows and their placement; DesignSite carries the commands
-// that the design gives its window, what the host provides, and the way to the other two. A design object reaches them
-// through Designer(), Controller() and Design(). A new need of the design is a new member here, never an include of the
-// window layer.
+// designer is split by role. DesignInteraction raises the host's events and says which actions are enabled and which
+// free grid is being edited; BandDisplay shows the bands and repaints what lies between them; DesignSite carries the
+// commands that the design gives its window, what the host provides, and the way to the other two. A design object
+// reaches them through Designer(), Interaction() and Design(). A new need of the design is a new member here, never an
+// include of the window layer.
 #pragma once
 
 #include <memory>
@@ -34,9 +34,9 @@ public:
     virtual ~BandsSetAside() = default;
 };
 
-// The controller's part: the host's events, held back by HostEventDeferral, and what the design asks of the state of
-// the interaction.
-class DesignControl : public HostEvents
+// The part of the user's interaction with the design: the host's events, held back by HostEventDeferral, and what the
+// design asks of the state of the interaction.
+class DesignInteraction : public HostEvents
 {
 public:
     // The inspector's buttons grey out while their actions are disabled.
@@ -46,14 +46,14 @@ public:
     virtual CDSFreeGrid* EditedFreeGrid() const = 0;
 
 protected:
-    DesignControl() = default;
-    DesignControl(const DesignControl&) = default;
-    DesignControl& operator=(const DesignControl&) = default;
-    ~DesignControl() = default;
+    DesignInteraction() = default;
+    DesignInteraction(const DesignInteraction&) = default;
+    DesignInteraction& operator=(const DesignInteraction&) = default;
+    ~DesignInteraction() = default;
 };
 
-// The band container's part: the window in which the band windows live, and what it does for them.
-class DesignSurface
+// The part that shows the bands: the window in which the band windows live, and what it does for them.
+class BandDisplay
 {
 public:
     // The container paints the captions between the band windows: a band's own when it is selected or let go, all
@@ -75,10 +75,10 @@ public:
     virtual void UpdateColumnIndexText() = 0;
 
 protected:
-    DesignSurface() = default;
-    DesignSurface(const DesignSurface&) = default;
-    DesignSurface& operator=(const DesignSurface&) = default;
-    ~DesignSurface() = default;
+    BandDisplay() = default;
+    BandDisplay(const BandDisplay&) = default;
+    BandDisplay& operator=(const BandDisplay&) = default;
+    ~BandDisplay() = default;
 };
 
 // The designer window's part: the commands that the design gives its window, what the host provides, and the way to
@@ -87,10 +87,10 @@ class DesignSite
 {
 public:
     // The selection, the undo history and the broadcasts belong to the design's own state, which the controller
-    // keeps; the band windows live in the container.
+    // keeps; the band windows live in the display of the bands.
     virtual CDesignState& Design() const = 0;
-    virtual DesignControl& Controller() const = 0;
-    virtual DesignSurface& BandContainer() const = 0;
+    virtual DesignInteraction& Interaction() const = 0;
+    virtual BandDisplay& Display() const = 0;
     // Panes, dialogs and mementos find the current tree again, since a reload replaces it. Null before the window
     // exists.
     virtual CDSReport* Report() const = 0;
