@@ -81,14 +81,10 @@ WindowRef CDesignerWnd::LayoutFrameWindow() const
     return LayoutFrame();
 }
 
-std::unique_ptr<BandView> CDesignerWnd::MakeBandWindow(CDSBandObject& band)
-{
-    return MakeBandView(*this, band);
-}
-
 void CDesignerWnd::InvalidateColumnRuler(const CDSColumn& column) const
 {
-    ColumnRulerOf(column.Grid()).InvalidateColumn(column);
+    if (CDetailColumnRulerWnd* const ruler = BandContainer().FindColumnRuler(column.Grid()))
+        ruler->InvalidateColumn(column);
 }
 
 CDesignerToolbarWnd* CDesignerWnd::Toolbar() const

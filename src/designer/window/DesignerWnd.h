@@ -53,7 +53,6 @@ public:
     // The explorer draws its drag image in the designer's coordinates; page setup repaints the frame with its rulers.
     WindowRef DesignerWindow() const { return *this; }
     WindowRef LayoutFrameWindow() const;
-    std::unique_ptr<BandView> MakeBandWindow(CDSBandObject& band) final;
     void InvalidateColumnRuler(const CDSColumn& column) const final;
     // These three are null while they are switched off.
     CDesignerToolbarWnd* Toolbar() const;

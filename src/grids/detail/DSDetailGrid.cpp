@@ -38,8 +38,6 @@ void Deselect(CDSObject& object)
 CDSDetailGrid::CDSDetailGrid(CDSReport& report)
     : CDSDetailGridBase(report, ExplorerImage::DetailGrid),
       BackColor(report.BackColor),
-      m_columnRuler(Designer().MakeBandWindow(*this)),
-      ColumnRuler(*m_columnRuler),
       m_columnContent(std::make_unique<CDSColumnContent>(*this)),
       m_columnTitle(std::make_unique<CDSColumnTitle>(*this)),
       m_recordset(std::make_unique<CDSRecordset>(*this)),

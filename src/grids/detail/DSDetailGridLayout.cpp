@@ -58,7 +58,7 @@ void CDSDetailGrid::RecalcGridLayout()
     for (CDSSectionBase* band : Bands())
         band->UpdateCellRect(true);
     InvalidateGridBands();
-    ColumnRuler.Invalidate();
+    Designer().Display().RepaintBand(*this);
 }
 
 void CDSDetailGrid::RefreshLayout()

@@ -34,7 +34,7 @@ void CDetailGridMemento::Undo(UndoContext& context)
         RestoreObjectState(grid, state, true);
         RestoreRelations(report, relations);
     }
-    container.BuildBandList();
+    container.OnBandsChanged();
     designer.UpdateLayout();
     designer.Design().NotifyObservers(kEventReportReloaded);
     context.Select(grid);

@@ -5,6 +5,12 @@
 
 namespace QVDesign
 {
+// Last, when what the band holds has gone, as its window went when the band held it.
+CDSBandObject::~CDSBandObject()
+{
+    Designer().Display().OnBandDestroyed(*this);
+}
+
 bool CDSBandObject::IsCaptionShown() const
 {
     return !Designer().IsPageDesign();

@@ -13,6 +13,8 @@ public:
     const bool IsNestedBand;
     bool Expanded = true;
 
+    ~CDSBandObject() override;
+
     virtual bool HasBandWindow() const = 0;
     // Page design has no captions.
     virtual bool IsCaptionShown() const;

@@ -12,7 +12,6 @@
 
 #include "engine/contract/EnginePicture.h"
 #include "engine/contract/EngineReport.h"
-#include "model/core/BandView.h"
 #include "model/core/DesignState.h"
 #include "model/core/DesignerSettings.h"
 #include "support/draw/Geometry.h"
@@ -52,10 +51,16 @@ protected:
     ~DesignInteraction() = default;
 };
 
-// The part that shows the bands: the window in which the band windows live, and what it does for them.
+// The part that shows the bands: the window in which the band windows live, which keeps a window for each band that
+// it shows, keyed by the band. The design tells it of bands that come and go, and asks it only for repaints.
 class BandDisplay
 {
 public:
+    // Repaints a band's window, the whole or an area of the band in pixels at 100 %, with the pixels on its edge that
+    // the zoom may have rounded outwards. A detail grid's window is the ruler over its columns. Nothing happens while
+    // the band has no window.
+    virtual void RepaintBand(const CDSBandObject& band) = 0;
+    virtual void RepaintBand(const CDSBandObject& band, const RECT& area) = 0;
     // The container paints the captions between the band windows: a band's own when it is selected or let go, all
     // of them when a band is renamed or moved.
     virtual void RepaintCaption(const CDSBandObject& band) = 0;
@@ -63,10 +68,13 @@ public:
     // The keys go back to the layout, after a dialog of a design object.
     virtual void TakeFocus() = 0;
 
-    // A rebuilt or dropped tree shows its bands; the report repaints them all.
-    virtual void BuildBandList() = 0;
-    virtual void DestroyBandWindows() = 0;
+    // The bands of the tree are about to change, and their windows go; once they have changed, the display lists them
+    // again and gives a window to each that has none. The report repaints them all.
+    virtual void OnBandsChanging() = 0;
+    virtual void OnBandsChanged() = 0;
     virtual void InvalidateAll() = 0;
+    // A band that is destroyed takes its window with it.
+    virtual void OnBandDestroyed(const CDSBandObject& band) noexcept = 0;
     // A step that replaces the detail grid keeps the old bands and their windows aside, and puts them back should it
     // fail. Putting back null, when nothing was set aside, leaves the bands as they are.
     virtual std::unique_ptr<BandsSetAside> SetBandsAside() = 0;
@@ -103,9 +111,7 @@ public:
     // The window owns the placement of everything: a height, the columns or the page changed.
     virtual void UpdateLayout() = 0;
 
-    // The window that shows a band: a section's own, or the ruler over a detail grid's columns. The band keeps the
-    // view as long as it lives. A changed column repaints only its stretch of the ruler.
-    virtual std::unique_ptr<BandView> MakeBandWindow(CDSBandObject& band) = 0;
+    // A changed column repaints only its stretch of the ruler over the detail grid's columns.
     virtual void InvalidateColumnRuler(const CDSColumn& column) const = 0;
 
     // Whole-report undo replaces the tree by one built from a saved report.

@@ -172,12 +172,12 @@ void CDSReport::DeleteParameter(const CDSParameter& parameter)
 void CDSReport::ClearBandWindows()
 {
     Selection().SelectReport();
-    m_owner.Display().DestroyBandWindows();
+    m_owner.Display().OnBandsChanging();
 }
 
 void CDSReport::RebuildBandWindows()
 {
-    m_owner.Display().BuildBandList();
+    m_owner.Display().OnBandsChanged();
     m_owner.UpdateLayout();
     Design().NotifyObservers(kEventReportReloaded);
 }
