@@ -21,6 +21,28 @@ namespace
 {
 constexpr UINT kMessageOpenSubReport = 2025;
 constexpr UINT kMessageDeleteRetiredPanes = 2026;
+
+// Each control lives in the thread of its apartment, and so do its design and its windows.
+thread_local std::vector<CDesignerWnd*> t_designers;
+}
+
+CDesignerWnd::SiteRegistration::SiteRegistration(CDesignerWnd& designer) : m_designer(designer)
+{
+    t_designers.push_back(&designer);
+}
+
+CDesignerWnd::SiteRegistration::~SiteRegistration()
+{
+    std::erase(t_designers, &m_designer);
+}
+
+CDesignerWnd& DesignerWindowOf(const DesignSite& designer)
+{
+    const auto found = std::ranges::find(t_designers, &designer,
+                                         [](const CDesignerWnd* window) -> const DesignSite* { return window; });
+    if (found == t_designers.end())
+        throw std::logic_error("the site is no designer window's");
+    return **found;
 }
 
 CDesignerWnd::CDesignerWnd()

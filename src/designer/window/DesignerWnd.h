@@ -211,6 +211,20 @@ private:
     void ReturnToNormalDesign();
     void PreparePreviewReport();
 
+    // Lets DesignerWindowOf find this window by its site while any of the members below lives.
+    class SiteRegistration
+    {
+    public:
+        explicit SiteRegistration(CDesignerWnd& designer);
+        SiteRegistration(const SiteRegistration&) = delete;
+        SiteRegistration& operator=(const SiteRegistration&) = delete;
+        ~SiteRegistration();
+
+    private:
+        CDesignerWnd& m_designer;
+    };
+
+    SiteRegistration m_registration{*this};
     DesignerSettings m_settings;
     std::optional<QVDesignerViewMode> m_pendingViewMode;
     bool m_started = false; // From the end of start-up until the window is destroyed.
@@ -235,11 +249,9 @@ private:
     CDesignerDialogs m_dialogs{*this};
 };
 
-// The window in which the object is designed. It is the only kind of site there is.
-inline CDesignerWnd& DesignerWindowOf(DesignSite& designer)
-{
-    return static_cast<CDesignerWnd&>(designer);
-}
+// The window whose site it is, found among the designer windows of the thread. Throws std::logic_error for a site
+// of no designer window.
+CDesignerWnd& DesignerWindowOf(const DesignSite& designer);
 
 inline CDesignerWnd& DesignerWindowOf(const CDSObject& object)
 {
