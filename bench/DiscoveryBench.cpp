@@ -152,12 +152,42 @@ double RefuseABody(bool namesLength)
     return PeakMegabytes() - before;
 }
 
-// The same for a body of exactly the limit, which is taken, at a limit of so many megabytes.
-double TakeABodyAtTheLimit(size_t limitMegabytes)
+// The same for a document of exactly the limit, which is taken, at a limit of so many megabytes: a body as it is
+// sent, a body compressed in the transfer, or a file.
+constexpr std::string_view kPlainBody = "plain";
+constexpr std::string_view kGzipBody = "gzip";
+constexpr std::string_view kDataFile = "file";
+
+double TakeADocumentAtTheLimit(size_t limitMegabytes, std::string_view form)
 {
     SetLargestDataSize(limitMegabytes * 1024 * 1024);
+    if (form == kDataFile)
+    {
+        const std::filesystem::path path = std::filesystem::temp_directory_path() / "discovery-limit.json";
+        {
+            std::ofstream file(path, std::ios::binary);
+            const std::string opening = R"({"t":[{"a":1},{"a":2}],"p":")";
+            const std::string closing = R"("})";
+            // In pieces, so that the peak before the discovery stays low.
+            const std::string piece(64 * 1024, 'x');
+            file << opening;
+            for (size_t left = LargestDataSize() - opening.size() - closing.size(); left > 0;)
+            {
+                const size_t count = std::min(left, piece.size());
+                file.write(piece.data(), static_cast<std::streamsize>(count));
+                left -= count;
+            }
+            file << closing;
+        }
+        const ScopeExit remove([&] { std::filesystem::remove(path); });
+        const double before = PeakMegabytes();
+        Require(CqvDataSchemeBase::Create(L"XML", path.wstring())->TestOpen(), "the file is taken");
+        return PeakMegabytes() - before;
+    }
     const double before = PeakMegabytes();
-    const StreamingServer server(LargestDataSize(), false);
+    const StreamingServer server(LargestDataSize(), false,
+                                 form == kGzipBody ? StreamingServer::Encoding::Gzip
+                                                   : StreamingServer::Encoding::Plain);
     Require(CqvDataSchemeBase::Create(L"XML", server.Url())->TestOpen(), "the body is taken");
     return PeakMegabytes() - before;
 }
@@ -209,7 +239,8 @@ int main(int argc, char** argv)
     const std::string_view option = argc > 1 ? argv[1] : "";
     if (option == kRefuseNamed || option == kRefuseUnnamed || option == kTakeAtLimit)
     {
-        const double megabytes = option == kTakeAtLimit ? TakeABodyAtTheLimit(argc > 2 ? std::stoul(argv[2]) : 0)
+        const double megabytes = option == kTakeAtLimit ? TakeADocumentAtTheLimit(argc > 2 ? std::stoul(argv[2]) : 0,
+                                                                                  argc > 3 ? argv[3] : kPlainBody)
                                                         : RefuseABody(option == kRefuseNamed);
         std::ofstream(PeakFile()) << megabytes;
         return EXIT_SUCCESS;
@@ -241,6 +272,16 @@ int main(int argc, char** argv)
         const std::string megabytes = std::to_string(limit);
         scorecard.Ratio(("a body at a limit of " + megabytes + " MiB taken: peak MB / limit MB").c_str(),
                         PeakInAProcessOfItsOwn(std::string(kTakeAtLimit) + " " + megabytes), limit, 2.3);
+    }
+    // A document that comes compressed, or from a file, is held once as well.
+    for (const std::string_view form : {kGzipBody, kDataFile})
+    {
+        const std::string megabytes = std::to_string(kLimitMegabytes);
+        scorecard.Ratio(("a " + std::string(form == kGzipBody ? "gzip body" : "file") + " at a limit of " + megabytes +
+                         " MiB taken: peak MB / limit MB")
+                            .c_str(),
+                        PeakInAProcessOfItsOwn(std::string(kTakeAtLimit) + " " + megabytes + " " + std::string(form)),
+                        kLimitMegabytes, 2.3);
     }
 
     const double jsonSeconds = Seconds([&] { Discover(json); });

@@ -116,18 +116,18 @@ TEST(Inflating, GivesAllThatAStreamHolds)
     for (size_t length = 65'530; length < 65'800; length += 3)
     {
         const std::string text(length, 'x');
-        ASSERT_EQ(InflateResponse(RawDeflate(text)).size(), length);
-        ASSERT_EQ(InflateResponse(ZlibStream(text)).size(), length);
+        ASSERT_EQ(InflateResponse(RawDeflate(text)).Size(), length);
+        ASSERT_EQ(InflateResponse(ZlibStream(text)).Size(), length);
     }
 
     Bytes stream = ZlibStream("abcdefghijklmnopqrstuvwxyz");
     stream.back() ^= 1;
-    EXPECT_EQ(InflateResponse(stream), "");
+    EXPECT_EQ(InflateResponse(stream).Size(), 0u);
     stream.resize(12);
-    EXPECT_EQ(InflateResponse(stream), "");
+    EXPECT_EQ(InflateResponse(stream).Size(), 0u);
     Bytes raw = RawDeflate("abcdefghijklmnopqrstuvwxyz");
     raw.pop_back();
-    EXPECT_EQ(InflateResponse(raw), "");
+    EXPECT_EQ(InflateResponse(raw).Size(), 0u);
 }
 
 struct CannedResponse final : CBaseHTTPRequestXMLHelper

@@ -66,8 +66,8 @@ TEST(Mutations, OfCompressedBodies)
     const std::vector<Bytes> seeds = {
         ZlibStream(ToUtf8(kJson)), RawDeflate(ToUtf8(kJson)), {base64.begin(), base64.end()}};
     ReadMutations(seeds, Iterations(10'000, 100'000), [](auto& adaptor, const Bytes& body) {
-        const std::string text = InflateResponse(LooksLikeBase64(body) ? DecodeBase64Leniently(body) : body);
-        return TryExtractJsonData(adaptor, FromUtf8(text));
+        const DataBuffer text = InflateResponse(LooksLikeBase64(body) ? DecodeBase64Leniently(body) : body);
+        return TryExtractJsonData(adaptor, FromUtf8({reinterpret_cast<const char*>(text.Bytes().data()), text.Size()}));
     });
 }
 

@@ -3,11 +3,14 @@
 
 #include "controls/chart/DSChart.h"
 #include "designer/Editing.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "grids/detail/DetailGridCommands.h"
 #include "grids/free/DSFreeGrid.h"
 #include "kit/ClipboardKinds.h"
+#include "kit/EveryObject.h"
 #include "model/bands/ReportBands.h"
 #include "model/data/DSRecordset.h"
 
@@ -229,6 +232,60 @@ TEST_F(Actions, EachKindOfObjectIsDeletedAsOneStep)
         LoadEveryObject(*this);
         pick().Select();
         ExpectOneStep(qvdaEditDelete);
+    }
+}
+
+// A box beside the grid that follows its last column keeps the lengths that it stored, even between two pixels, when
+// a change of the columns is undone, and gets those of the change back when it is redone.
+TEST_F(Actions, ABoxThatFollowsTheColumnsComesBackWithTheLengthsThatItStored)
+{
+    const auto ruler = [&] { return Mouse(ColumnRulerOf(*DetailGridOf(Report()))); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"cut and paste",
+         [&] {
+             Select({L"ItemColumn"});
+             DoAction(qvdaEditCut);
+             Report().Select();
+             DoAction(qvdaEditPaste);
+         }},
+        {"delete",
+         [&] {
+             Select({L"ItemColumn"});
+             DoAction(qvdaEditDelete);
+         }},
+        {"insert",
+         [&] {
+             Select({L"ItemColumn"});
+             DoAction(qvdaInsertColumn);
+         }},
+        {"drag of a column", [&] { ruler().Drag({40, 12}, {500, 12}); }},
+        {"width", [&] { ruler().Drag({97, 12}, {140, 12}); }},
+    };
+    for (const auto& [name, change] : cases)
+    {
+        SCOPED_TRACE(name);
+        Load(kEveryObject);
+        SetColumnWidth(Find<CDSColumn>(L"ItemColumn"), 96);
+        auto& edge = Find<CDSControl>(L"Edge");
+        const GeometryPair left = edge.Left;
+        edge.Left.Units = (left.Pixels + 0.2) / edge.Scale().X;
+        edge.Width.Units = (edge.Width.Pixels + 0.2) / edge.Scale().X;
+        History().ClearHistory();
+        const std::string before = Saved();
+
+        change();
+        const std::string after = Saved();
+        EXPECT_NE(Find<CDSControl>(L"Edge").Left.Pixels, left.Pixels);
+        while (History().CanUndo())
+            Undo();
+        EXPECT_EQ(Saved(), before);
+        // The box that only followed is no object of the step to show.
+        EXPECT_EQ(Selection().Count(), 1);
+        EXPECT_FALSE(Find(L"Edge").IsSelected());
+        while (History().CanRedo())
+            Redo();
+        EXPECT_EQ(Saved(), after);
+        EXPECT_EQ(Selection().Count(), 1);
     }
 }
 

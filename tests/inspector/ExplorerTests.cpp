@@ -6,8 +6,11 @@
 #include "designer/inspector/panes/ExplorerWnd.h"
 #include "designer/inspector/panes/ObjectPicker.h"
 #include "designer/inspector/panes/ObjectTree.h"
+#include "kit/Engine.h"
+#include "model/data/DSRecordset.h"
 #include "model/undo/ObjectEdits.h"
 #include "platform/window/Subclass.h"
+#include "resources/dialogs/DetailGrid.h"
 
 namespace QVTest
 {
@@ -16,19 +19,20 @@ namespace
 class ExplorerTest : public InspectorTest
 {
 public:
-    const ObjectTree& Tree() const
+    ObjectTree& Tree() const
     {
         PumpMessages();
         return Designer().Explorer()->Tree();
     }
 
-    // The texts of the items, up to where the type follows the name.
+    // The texts of the items, up to where the type follows the name, as expanding the object's item shows them.
     Texts ChildrenOf(const CDSObject& object) const
     {
-        const ObjectTree& tree = Tree();
+        ObjectTree& tree = Tree();
+        const HTREEITEM parent = tree.ItemOf(object);
+        tree.FillChildren(parent);
         Texts texts;
-        for (auto item = TreeView_GetChild(tree, tree.FindItem(&object)); item;
-             item = TreeView_GetNextSibling(tree, item))
+        for (auto item = TreeView_GetChild(tree, parent); item; item = TreeView_GetNextSibling(tree, item))
         {
             wchar_t text[100]{};
             const TVITEMW request{.mask = TVIF_TEXT, .hItem = item, .pszText = text, .cchTextMax = std::size(text)};
@@ -40,8 +44,8 @@ public:
 
     POINT PlaceOf(const CDSObject& object) const
     {
-        const ObjectTree& tree = Tree();
-        const HTREEITEM item = tree.FindItem(&object);
+        ObjectTree& tree = Tree();
+        const HTREEITEM item = tree.ItemOf(object);
         tree.Send(TVM_ENSUREVISIBLE, 0, item);
         RECT area{};
         std::memcpy(&area, &item, sizeof(HTREEITEM));
@@ -75,13 +79,13 @@ TEST_F(ExplorerTest, FollowsTheDesign)
 {
     UseEnglish();
     EXPECT_EQ(ChildrenOf(Report()), (Texts{L"Head", L"FloatControls", L"Parameters"}));
-    const HTREEITEM parameter = Tree().FindItem(&Find(L"P1"));
+    const HTREEITEM parameter = Tree().ItemOf(Find(L"P1"));
 
     SetProperty(L"B", L"Name", L"C");
     EXPECT_EQ(ChildrenOf(Find(L"Head")), (Texts{L"A", L"C", L"Rule"}));
     DeleteObject(Find(L"A"));
     EXPECT_EQ(ChildrenOf(Find(L"Head")), (Texts{L"C", L"Rule"}));
-    EXPECT_EQ(Tree().FindItem(&Find(L"P1")), parameter) << "other branches stay";
+    EXPECT_EQ(Tree().ItemOf(Find(L"P1")), parameter) << "other branches stay";
     Undo();
     Undo();
     EXPECT_EQ(ChildrenOf(Find(L"Head")), (Texts{L"A", L"B", L"Rule"}));
@@ -167,6 +171,69 @@ TEST_F(ExplorerTest, ADraggedFieldMakesABoundBox)
     EXPECT_EQ(GetCapture(), nullptr);
     ReleaseOverBand({100, 50});
     EXPECT_FALSE(History().CanUndo());
+}
+
+// Fields generated below a collapsed recordset cost the tree nothing until it is expanded, however many they are;
+// expanding it, or selecting one of them, makes their items. (Following the selection would expand the recordset,
+// which the generation selects.)
+TEST_F(ExplorerTest, ItemsBelowACollapsedObjectWaitUntilItIsShown)
+{
+    ThrowIfFailed(Control().put_Options(Designer().Settings().Options & ~qvdoAutoExpandReportTree));
+    constexpr int kFields = 2'000;
+    std::string record;
+    for (int index = 0; index < kFields; ++index)
+        record += (index > 0 ? "," : "") + ("\"f" + std::to_string(index) + "\":1");
+    const TemplateFile data(R"({"t":[{)" + record + "}]}");
+    Load(R"({"FormatVersion": 1, "DetailGrid": {"Recordset": {"Fields": [{"Name": "Old"}]}}})");
+    CDSRecordset& recordset = *Report().DetailRecordset();
+    recordset.ConnectionString = L"XML";
+    recordset.QuerySQL = data.Path();
+    ObjectTree& tree = Tree();
+    const HTREEITEM item = tree.ItemOf(recordset);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(tree.FindItem(&Find(L"Old")), nullptr);
+
+    int insertions = 0;
+    Subclass counting;
+    counting.Attach(tree, [&](const Message& message) {
+        insertions += message.Id == TVM_INSERTITEMW;
+        return MessageResult();
+    });
+    ExpectDialog([](OpenDialog dialog) {
+        dialog.Click(IDC_AUTO_GEN_REGENERATE);
+        dialog.Click(IDOK);
+    });
+    DoAction(qvdaAutoGenField);
+    ASSERT_EQ(recordset.Fields.Count(), kFields);
+    Tree();
+    EXPECT_LT(insertions, 10);
+    TVITEMW state{.mask = TVIF_HANDLE | TVIF_CHILDREN, .hItem = item};
+    tree.Send(TVM_GETITEMW, 0, &state);
+    EXPECT_EQ(state.cChildren, 1) << "the recordset shows that it can be expanded";
+
+    // Expanded through the tree view itself, which tells its owner before it expands an item.
+    const auto childCount = [&] {
+        int count = 0;
+        for (auto child = TreeView_GetChild(tree, item); child; child = TreeView_GetNextSibling(tree, child))
+            ++count;
+        return count;
+    };
+    TreeView_Expand(tree, item, TVE_EXPAND);
+    EXPECT_EQ(childCount(), kFields);
+    // Collapsed and changed, they wait again, and the next expansion asks for them again.
+    TreeView_Expand(tree, item, TVE_COLLAPSE);
+    DeleteObject(Find(L"f0"));
+    Tree();
+    EXPECT_EQ(tree.FindItem(&Find(L"f1")), nullptr);
+    TreeView_Expand(tree, item, TVE_EXPAND);
+    EXPECT_EQ(childCount(), kFields - 1);
+    EXPECT_LT(insertions, 2 * kFields + 10);
+
+    TreeView_Expand(tree, item, TVE_COLLAPSE);
+    DeleteObject(Find(L"f1"));
+    Click(Find(L"f1999"));
+    EXPECT_EQ(Selection().First(), &Find(L"f1999"));
+    EXPECT_EQ(ChildrenOf(recordset).size(), size_t{kFields - 2});
 }
 
 TEST_F(ExplorerTest, DeletingManyControlsRefillsTreeAndPickerOnce)

@@ -3,6 +3,8 @@
 
 #include "InspectorFixture.h"
 #include "designer/inspector/panes/ObjectPicker.h"
+#include "kit/Input.h"
+#include "model/report/DSReport.h"
 #include "model/undo/ObjectEdits.h"
 #include "platform/com/Bstr.h"
 #include "resources/strings/Inspector.h"
@@ -179,6 +181,43 @@ TEST_F(PropertyGridTest, TwoDesignersKeepToTheirOwnValues)
     EXPECT_EQ(GridUser(other.Designer().Inspector()->Grid()).Open(L"Text").Text(), L"second");
 }
 
+// A report of many objects costs the picker nothing until the user goes to it: its list holds the item of the selected
+// object alone, and all of them once it has the focus or drops down.
+TEST_F(PropertyGridTest, ThePickerListsEveryObjectOnlyWhenTheUserGoesToIt)
+{
+    constexpr int kBoxes = 300;
+    std::string boxes;
+    for (int index = 0; index < kBoxes; ++index)
+        boxes += (index > 0 ? ", " : "") + (R"({"ControlType": 1, "Name": "Box)" + std::to_string(index) + R"("})");
+    Load(R"({"FormatVersion": 1, "ReportHeaders": [{"Name": "Head", "Controls": [)" + boxes + "]}]}");
+    UseEnglish();
+    ObjectList objects;
+    Report().AddToInspectorList(objects);
+    const ComboBoxRef picker = GetDlgItem(*Designer().Inspector(), ObjectPicker::kId);
+    const auto itemCount = [&] { return static_cast<int>(picker.Send(CB_GETCOUNT)); };
+
+    Select({L"Box7"});
+    PumpMessages();
+    EXPECT_EQ(picker.SelectedText(), L"Box7:StaticBox");
+    EXPECT_LE(itemCount(), 2);
+
+    picker.Focus();
+    PumpMessages();
+    EXPECT_EQ(itemCount(), static_cast<int>(objects.size()) + 1);
+    EXPECT_EQ(picker.SelectedText(), L"Box7:StaticBox");
+    PressKey(VK_DOWN);
+    PumpMessages();
+    EXPECT_EQ(Selection().Objects(), ObjectList{&Find(L"Box8")}) << "the arrow keys go through every object";
+
+    Designer().Focus();
+    Select({L"Box9", L"Box10"});
+    PumpMessages();
+    EXPECT_EQ(picker.Selection(), ComboBoxRef::kNone);
+    picker.Send(CB_SHOWDROPDOWN, TRUE);
+    EXPECT_EQ(itemCount(), static_cast<int>(objects.size()) + 1);
+    picker.Send(CB_SHOWDROPDOWN, FALSE);
+}
+
 TEST_F(PropertyGridTest, ThePickerSelectsAndFollows)
 {
     const ComboBoxRef picker = GetDlgItem(*Designer().Inspector(), ObjectPicker::kId);
@@ -207,6 +246,9 @@ TEST_F(PropertyGridTest, ThePickerSelectsAndFollows)
     PumpMessages();
     EXPECT_EQ(picker.Selection(), ComboBoxRef::kNone);
 
+    // Once the user is at the picker, it lists every object, and an item may outlive its object until the next update.
+    picker.Focus();
+    PumpMessages();
     DeleteObject(Find(L"Rule"));
     pick(picker.Find(L"Rule:Line"));
     EXPECT_EQ(Selection().Count(), 2) << "the item has outlived its object";

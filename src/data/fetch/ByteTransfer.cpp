@@ -48,7 +48,7 @@ void SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span
     request.RequireOk();
 }
 
-std::vector<std::uint8_t> ReadDataFileBytes(const std::wstring& fileName)
+DataBuffer ReadDataFileBytes(const std::wstring& fileName)
 {
     const UniqueHandle file =
         OwnFile(CreateFileW(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -63,17 +63,27 @@ std::vector<std::uint8_t> ReadDataFileBytes(const std::wstring& fileName)
     if (!GetFileSizeEx(file.get(), &size))
         throw CQVException(IDS_CANNOT_OPEN_FILE, QuoteAddress(fileName));
     RequireWithinDataLimit(static_cast<ULONGLONG>(size.QuadPart));
-    std::vector<std::uint8_t> bytes(static_cast<size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
-        throw CQVException(IDS_CANNOT_OPEN_FILE, QuoteAddress(fileName));
+    // In pieces into room that grows in place, so that the file is held once and a piece more.
+    constexpr size_t kPieceBytes = 1024 * 1024;
+    const auto total = static_cast<size_t>(size.QuadPart);
+    std::vector<std::uint8_t> piece(std::min(total, kPieceBytes));
+    DataBuffer bytes;
+    while (bytes.Size() < total)
+    {
+        const auto wanted = static_cast<DWORD>(std::min(total - bytes.Size(), piece.size()));
+        DWORD read = 0;
+        if (!ReadFile(file.get(), piece.data(), wanted, &read, nullptr) || read != wanted)
+            throw CQVException(IDS_CANNOT_OPEN_FILE, QuoteAddress(fileName));
+        bytes.Append(std::span(piece).first(read));
+    }
     return bytes;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName)
 try
 {
-    return ReadDataFileBytes(fileName);
+    const DataBuffer bytes = ReadDataFileBytes(fileName);
+    return {bytes.Bytes().begin(), bytes.Bytes().end()};
 }
 catch (const CQVException&)
 {

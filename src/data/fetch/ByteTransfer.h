@@ -1,13 +1,13 @@
 // Loads and saves the raw bytes behind a file name or URL, for pictures and rich text.
 #pragma once
 
-#include "Namespaces.h"
-
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/fetch/DataBuffer.h"
 
 struct IOleObject;
 
@@ -25,9 +25,9 @@ void SaveBytesToUrlOrFile(IOleObject* host, std::wstring_view address, std::span
 
 // The whole file, read while other programs may have it open, also for writing. Throws CQVException when it is
 // missing, is no file on a disk (a device, a pipe), is beyond LargestDataSize or cannot be read to its end.
-std::vector<std::uint8_t> ReadDataFileBytes(const std::wstring& fileName);
+DataBuffer ReadDataFileBytes(const std::wstring& fileName);
 
-// The same; empty where that throws.
+// The same as a vector; empty where that throws.
 std::vector<std::uint8_t> ReadFileBytes(const std::wstring& fileName);
 
 // The body of a successful response; empty after any other failure than memory that ran out.

@@ -1,8 +1,6 @@
 // Fetches the report data behind a file name or URL and hands it to the reader of its format.
 #include "data/fetch/DataRetrieval.h"
 
-#include <algorithm>
-
 #include "data/dialogs/TransferProgressDlg.h"
 #include "data/extract/DataText.h"
 #include "data/extract/JsonExtraction.h"
@@ -15,7 +13,6 @@
 #include "platform/Text.h"
 #include "resources/strings/Common.h"
 #include "resources/strings/Data.h"
-#include "support/text/TextFile.h"
 #include "support/util/QVException.h"
 
 namespace ZERudov
@@ -25,15 +22,8 @@ namespace
 // A file that holds no text, not even a byte-order mark's worth, is an empty text.
 std::wstring ReadDataFile(const std::wstring& fileName)
 {
-    const std::vector<std::uint8_t> bytes = ReadDataFileBytes(fileName);
-    constexpr std::uint8_t kUtf16BigEndianMark[] = {0xFE, 0xFF};
-    if (bytes.size() >= std::size(kUtf16BigEndianMark) &&
-        std::equal(std::begin(kUtf16BigEndianMark), std::end(kUtf16BigEndianMark), bytes.begin()))
-        throw CQVException(IDS_UTF16_BIG_ENDIAN);
-    std::wstring text = DecodeTextBytes({reinterpret_cast<const char*>(bytes.data()), bytes.size()}).value_or(L"");
-    if (text.ends_with(L'\0'))
-        text.pop_back();
-    return text;
+    DataBuffer bytes = ReadDataFileBytes(fileName);
+    return DecodeDataBytes(bytes);
 }
 
 std::wstring RequestDataText(IqvTextDataAdaptorBase& adaptor, const DataLocation& location, std::wstring_view postData)

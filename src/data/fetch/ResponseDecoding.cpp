@@ -25,30 +25,19 @@ constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::wstring FromUtf16(std::string_view bytes)
-{
-    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
-    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
-    return text;
-}
-
-std::wstring DecodeCompressed(std::span<const std::uint8_t> body, std::wstring_view encoding)
-{
-    const std::string bytes =
-        LooksLikeBase64(body) ? InflateResponse(DecodeBase64Leniently(body)) : InflateResponse(body);
-    if (bytes.empty())
-        throw CQVException(IDS_INFLATE_FAILED);
-
-    if (encoding == L"utf-16" || encoding == L"utf16")
-        return FromUtf16(bytes);
-    return ToWide(bytes, encoding == L"utf-8" || encoding == L"utf8" ? CP_UTF8 : CP_ACP);
-}
-
 // A server may compress what it sends whatever the request offered, and an object may be stored compressed.
 bool IsCompressedInTransfer(CBaseHTTPRequestXMLHelper& response)
 {
     const std::wstring encoding = response.GetResponseHeader(kContentEncodingHeader);
     return EqualsNoCase(encoding, L"gzip") || EqualsNoCase(encoding, L"x-gzip") || EqualsNoCase(encoding, L"deflate");
+}
+
+DataBuffer Inflated(std::span<const std::uint8_t> bytes)
+{
+    DataBuffer inflated = InflateResponse(bytes);
+    if (inflated.Size() == 0)
+        throw CQVException(IDS_INFLATE_FAILED);
+    return inflated;
 }
 
 // Told how far the body has been decoded, from its start; what lies before is not read again.
@@ -119,6 +108,23 @@ std::wstring DecodePlain(std::span<const std::uint8_t> body, const DecodedUpTo& 
         return ToWideInPieces(bytes.substr(kUtf8Mark.size()), kUtf8Mark.size(), CP_UTF8, decodedUpTo);
     return ToWideInPieces(bytes, 0, IsUtf8Text(bytes) ? CP_UTF8 : CP_ACP, decodedUpTo);
 }
+
+// What the data server compressed, in the encoding that its header names.
+std::wstring DecodeZipped(DataBuffer& inflated, std::wstring_view encoding)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(inflated.Bytes().data()), inflated.Size());
+    const DecodedUpTo decodedUpTo = [&](size_t offset) { inflated.ReleaseBefore(offset); };
+    if (encoding == L"utf-16" || encoding == L"utf16")
+        return FromUtf16InPieces(bytes, 0, decodedUpTo);
+    return ToWideInPieces(bytes, 0, encoding == L"utf-8" || encoding == L"utf8" ? CP_UTF8 : CP_ACP, decodedUpTo);
+}
+
+std::wstring WithoutByteOrderMark(std::wstring text)
+{
+    if (text.starts_with(L'\uFEFF'))
+        text.erase(0, 1);
+    return text;
+}
 }
 
 std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPRequestXMLHelper& response)
@@ -127,31 +133,46 @@ std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPReques
     adaptor.OnResponse(response, text);
     try
     {
-        const bool compressed = !response.GetResponseHeader(kCompressionHeader).empty();
+        const bool zipped = !response.GetResponseHeader(kCompressionHeader).empty();
         std::span<const std::uint8_t> body = response.LockBody();
         const ScopeExit unlock([&] { response.UnlockBody(); });
-        std::string inflated;
         DecodedUpTo decodedUpTo = [&](size_t offset) { response.ReleaseBodyBefore(offset); };
+        // The document is held once: each form of it goes as soon as the next is made, and the last goes a piece at
+        // a time as it is decoded.
+        DataBuffer inflated;
         if (IsCompressedInTransfer(response))
         {
-            inflated = InflateResponse(body);
-            if (inflated.empty())
-                throw CQVException(IDS_INFLATE_FAILED);
-            // The document is held once: the compressed body goes before it is decoded.
+            inflated = Inflated(body);
             response.UnlockBody();
-            body = {reinterpret_cast<const std::uint8_t*>(inflated.data()), inflated.size()};
-            decodedUpTo = [](size_t) {};
+            body = inflated.Bytes();
+            decodedUpTo = [&](size_t offset) { inflated.ReleaseBefore(offset); };
         }
-        text = compressed ? DecodeCompressed(body, response.GetResponseHeader(kEncodingHeader))
-                          : DecodePlain(body, decodedUpTo);
+        if (zipped)
+        {
+            DataBuffer unzipped = LooksLikeBase64(body) ? Inflated(DecodeBase64Leniently(body)) : Inflated(body);
+            inflated.Clear();
+            response.UnlockBody();
+            text = DecodeZipped(unzipped, response.GetResponseHeader(kEncodingHeader));
+        }
+        else
+        {
+            text = DecodePlain(body, decodedUpTo);
+        }
     }
     catch (const std::bad_alloc&)
     {
         throw CQVException(IDS_OUT_OF_MEMORY);
     }
+    return WithoutByteOrderMark(std::move(text));
+}
 
-    if (text.starts_with(L'\uFEFF'))
-        text.erase(0, 1);
-    return text;
+std::wstring DecodeDataBytes(DataBuffer& bytes)
+try
+{
+    return WithoutByteOrderMark(DecodePlain(bytes.Bytes(), [&](size_t offset) { bytes.ReleaseBefore(offset); }));
+}
+catch (const std::bad_alloc&)
+{
+    throw CQVException(IDS_OUT_OF_MEMORY);
 }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/extract/DataAdaptor.h"
+#include "data/fetch/DataBuffer.h"
 
 namespace ZERudov
 {
@@ -30,4 +31,9 @@ protected:
 
 // Throws CQVException.
 std::wstring DecodeHttpResponse(IqvTextDataAdaptorBase& adaptor, CBaseHTTPRequestXMLHelper& response);
+
+// The text of a document's bytes, by its byte-order mark, as UTF-8 when they are that, else in the system's code page.
+// The room of the bytes goes a piece at a time as they are decoded, so that the document is held once; they are not
+// read again. Throws CQVException.
+std::wstring DecodeDataBytes(DataBuffer& bytes);
 }

@@ -1,4 +1,4 @@
-// Swapping text alignments and dockings.
+// Swapping text alignments, the places of controls that follow columns, and dockings.
 #include "model/controls/ControlMementos.h"
 
 #include "model/cells/DSCellRoot.h"
@@ -14,6 +14,30 @@ CObjectTextAlignMemento::CObjectTextAlignMemento(CDSObject& boxOrCell)
 QVTextAlign CObjectTextAlignMemento::Swap(CDSObject& boxOrCell, const QVTextAlign& align)
 {
     return std::exchange(TextBoxOf(boxOrCell).TextFormat.TextAlign, align);
+}
+
+CColumnPlaceMemento::CColumnPlaceMemento(const CDSControl& control)
+    : CMemento(control), m_left(control.Left), m_width(control.Width)
+{
+}
+
+void CColumnPlaceMemento::Undo(UndoContext& context)
+{
+    auto* const control = dynamic_cast<CDSControl*>(ResolvePath(context, m_path));
+    if (!control)
+        return;
+    const GeometryPair left = control->Left;
+    const GeometryPair width = control->Width;
+    {
+        const ChangeJournal::ObjectScope journal(*control);
+        ChangeJournal::Store(control->Left, m_left);
+        ChangeJournal::Store(control->Width, m_width);
+    }
+    ChangeJournal::Store(m_left, left);
+    ChangeJournal::Store(m_width, width);
+    ShowRestoredValues(*control);
+    // Placed once the columns are back too, where the lengths put it.
+    control->ApplyAlignDetailColumn();
 }
 
 CControlDockMemento::CControlDockMemento(CDSControl& control) : CObjectMemento(control)

@@ -1,6 +1,7 @@
 // The undo records that belong to controls.
 #pragma once
 
+#include "model/core/GeometryPair.h"
 #include "model/undo/ObjectMementos.h"
 
 namespace QVDesign
@@ -18,6 +19,21 @@ public:
 
 private:
     QVTextAlign Swap(CDSObject& boxOrCell, const QVTextAlign& align) override;
+};
+
+// Pushed before a control that follows columns moves with them. It keeps the left and the width, which placing the
+// control beside the columns again would round, and leaves the selection to the records that move the columns.
+class CColumnPlaceMemento final : public CMemento
+{
+public:
+    explicit CColumnPlaceMemento(const CDSControl& control);
+
+    bool SelectsItsObject() const override { return false; }
+    void Undo(UndoContext& context) override;
+
+private:
+    GeometryPair m_left;
+    GeometryPair m_width;
 };
 
 // Pushed before a control is docked anew, which also brings it to the front. The two changes are one record because

@@ -1,6 +1,7 @@
 // Placing a control: by its bounds, by its cell (docking, anchors, centring) or by columns of the detail grid.
 #include "model/bands/DetailGridBase.h"
 #include "model/cells/DSCellRoot.h"
+#include "model/controls/ControlMementos.h"
 #include "model/controls/DSControl.h"
 #include "model/core/DesignSite.h"
 #include "model/report/DSReport.h"
@@ -102,7 +103,12 @@ void CDSControl::OnContainerResized(RECT& freeArea, int dx, int dy)
 
 void CDSControl::ApplyAlignDetailColumn()
 {
-    if (!IsColumnAligned())
+    const auto place = [](CDSObject& control) {
+        // One that a record has set aside, with the grid that it lay in, is shown no more.
+        if (control.Report().ResolveObjectPath(control.GetPath()) == &control)
+            static_cast<CDSControl&>(control).ApplyAlignDetailColumn();
+    };
+    if (!IsColumnAligned() || History().HoldPlacing(*this, place))
         return;
     const CDSDetailGridBase* const grid = Report().DetailGrid();
     if (!grid || grid->GetColumnCount() == 0)
@@ -131,6 +137,9 @@ void CDSControl::ApplyAlignDetailColumn()
     if (AlignColumnSide == QVAlignColumnSide::Both)
         width.SetPixelsX(right - left, Scale());
     placed.SetPixelsX(AlignColumnSide == QVAlignColumnSide::Right ? right - width.Pixels : left, Scale());
+    // The step that moves the columns keeps where the control was, lengths between two pixels and all.
+    if ((placed != Left || width != Width) && History().IsGroupOpen())
+        History().Push<CColumnPlaceMemento>(*this);
     {
         const ChangeJournal::ObjectScope journal(*this);
         ChangeJournal::Store(Width, width);

@@ -1,6 +1,7 @@
 // Recording, trimming and replaying undo steps.
 #include "model/core/UndoHistory.h"
 
+#include <algorithm>
 #include <exception>
 #include <ranges>
 
@@ -21,6 +22,11 @@ void UndoContext::SelectIfUnselected(CDSObject& object) const
         Select(object);
 }
 
+void UndoContext::EndRecord(const CMemento& record)
+{
+    m_followOn = m_followOn || record.SelectsItsObject();
+}
+
 size_t CMacroMemento::GetSize() const
 {
     size_t size = 0;
@@ -34,7 +40,7 @@ void CMacroMemento::Undo(UndoContext& context)
     for (const auto& child : m_children | std::views::reverse)
     {
         child->Undo(context);
-        context.EndRecord();
+        context.EndRecord(*child);
     }
 }
 
@@ -43,7 +49,7 @@ void CMacroMemento::Redo(UndoContext& context)
     for (const auto& child : m_children)
     {
         child->Redo(context);
-        context.EndRecord();
+        context.EndRecord(*child);
     }
 }
 
@@ -96,7 +102,7 @@ void CUndoHistory::Replay(size_t index, void (CMemento::*direction)(UndoContext&
     ChangeJournal journal;
     try
     {
-        (*memento.*direction)(context);
+        PlaceAfter([&] { (*memento.*direction)(context); });
     }
     catch (...)
     {
@@ -226,10 +232,40 @@ void CUndoHistory::RevertFrom(size_t start)
 {
     const ScopedValue replaying(m_replaying, true);
     UndoContext context(m_design.Site());
-    for (; m_macro.size() > start; m_macro.pop_back())
+    PlaceAfter([&] {
+        for (; m_macro.size() > start; m_macro.pop_back())
+        {
+            m_macro.back()->Undo(context);
+            context.EndRecord(*m_macro.back());
+        }
+    });
+}
+
+bool CUndoHistory::HoldPlacing(CDSObject& object, void (*place)(CDSObject&))
+{
+    if (!m_holdingPlacings)
+        return false;
+    const auto same = [&](const HeldPlacing& held) { return held.Object.Get() == &object && held.Place == place; };
+    if (std::ranges::none_of(m_heldPlacings, same))
+        m_heldPlacings.push_back({&object, place});
+    return true;
+}
+
+void CUndoHistory::PlaceAfter(const std::function<void()>& records)
+{
+    // Records put back while those of a step are leave the placing to the step.
+    if (m_holdingPlacings)
+        return records();
+    std::vector<HeldPlacing> held;
     {
-        m_macro.back()->Undo(context);
-        context.EndRecord();
+        const ScopedValue holding(m_holdingPlacings, true);
+        const ScopeExit take([&] { held = std::exchange(m_heldPlacings, {}); });
+        records();
+    }
+    for (const HeldPlacing& placing : held)
+    {
+        if (CDSObject* const object = placing.Object.Get())
+            placing.Place(*object);
     }
 }
 }

@@ -2,6 +2,7 @@
 // one step.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@ class CDesignState;
 
 namespace QVUndoRedo
 {
+class CMemento;
+
 // What the records of one undo or redo step share while it runs.
 class UndoContext
 {
@@ -24,10 +27,11 @@ public:
     // Always the current tree: a record may replace it.
     CDSReport& Report() const;
 
-    // The object of the step's first record replaces the selection; those of the following records join it.
+    // The object of the step's first record that selects one replaces the selection; those of the following records
+    // join it.
     void Select(CDSObject& object) const { object.Select(m_followOn); }
     void SelectIfUnselected(CDSObject& object) const;
-    void EndRecord() { m_followOn = true; }
+    void EndRecord(const CMemento& record);
 
 private:
     DesignSite& m_designer;
@@ -47,6 +51,8 @@ public:
     virtual void Undo(UndoContext& context) = 0;
     // Most records swap their state with the object's, so that undoing the undo is the redo.
     virtual void Redo(UndoContext& context) { Undo(context); }
+    // A record that only follows what the other records of its step change leaves the selection to them.
+    virtual bool SelectsItsObject() const { return true; }
 
 protected:
     CMemento() = default;
@@ -111,6 +117,16 @@ public:
         PushMemento(std::make_unique<Memento>(std::forward<Arguments>(arguments)...));
     }
 
+    // Whether an UndoGroup is open, whose step takes what is recorded. Outside one, a change that comes of showing
+    // the design, and of no user's edit, is no step.
+    bool IsGroupOpen() const { return m_macroDepth > 0; }
+    // While the records of a step are put back one by one, an object that others place, such as a control that
+    // follows columns, would be placed beside a design that is only half back, and a length that it keeps between two
+    // pixels would be rounded for good. Then its placing waits until the records are all back, when `place` runs
+    // once for the object, if it still lives; the answer is true. Otherwise the answer is false, and the caller places
+    // the object now.
+    bool HoldPlacing(CDSObject& object, void (*place)(CDSObject&));
+
     bool CanUndo() const { return m_done > 0; }
     bool CanRedo() const { return m_done < m_entries.size(); }
     void Undo();
@@ -139,6 +155,8 @@ private:
     void TrimHistory();
     void Replay(size_t index, void (CMemento::*direction)(UndoContext&));
     void RevertFrom(size_t start);
+    // Puts records back through `records`, and then places the objects whose placing waited for them.
+    void PlaceAfter(const std::function<void()>& records);
     // After a step that failed, the panes show the values that were put back.
     void ShowValuesAgain() noexcept;
 
@@ -149,6 +167,13 @@ private:
     size_t m_totalSize = 0;
     int m_macroDepth = 0;
     bool m_replaying = false;
+    struct HeldPlacing
+    {
+        ObjectRef<CDSObject> Object;
+        void (*Place)(CDSObject&);
+    };
+    std::vector<HeldPlacing> m_heldPlacings;
+    bool m_holdingPlacings = false;
     CMacroMemento::Records m_macro;
     // Made ready for a group once it holds a second record, so that its end has nothing to allocate.
     std::shared_ptr<CMacroMemento> m_macroShell;

@@ -147,7 +147,7 @@ void CExplorerWnd::Update()
 
 void CExplorerWnd::SelectItemOf(const CDSObject* object) const
 {
-    const HTREEITEM item = m_tree->FindItem(object);
+    const HTREEITEM item = object ? m_tree->ItemOf(*object) : nullptr;
     if (!item || item == m_tree->SelectedItem())
         return;
     m_tree->Expand(item);
@@ -160,7 +160,7 @@ void CExplorerWnd::FollowSelection()
     Update();
 }
 
-const ObjectTree& CExplorerWnd::Tree()
+ObjectTree& CExplorerWnd::Tree()
 {
     Update();
     return *m_tree;
@@ -178,6 +178,10 @@ MessageResult CExplorerWnd::OnTreeNotification(NMHDR& header)
     switch (header.code)
     {
     case TVN_DELETEITEMW: m_tree->OnItemDeleted(change.itemOld.hItem); return 0;
+    case TVN_ITEMEXPANDINGW:
+        if (change.action & TVE_EXPAND)
+            m_tree->FillChildren(change.itemNew.hItem);
+        return FALSE;
     case TVN_SELCHANGEDW:
         if (change.action == TVC_BYMOUSE || change.action == TVC_BYKEYBOARD)
             SelectObjectOfSelectedItem();

@@ -30,7 +30,7 @@ public:
     // The object of the tree's selected item, which may be a folder; null when there is none.
     CDSObject* GetSelectedObject();
     // The tree, brought up to date.
-    const ObjectTree& Tree();
+    ObjectTree& Tree();
 
 private:
     MessageResult OnMessage(const Message& message) override;

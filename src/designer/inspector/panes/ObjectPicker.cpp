@@ -33,8 +33,28 @@ int ObjectPicker::Place(int top, int width) const
 
 void ObjectPicker::Update(CDSReport* report, const ObjectList& selection)
 {
-    if (m_stale)
-        RefillObjectList(report);
+    if (InUse())
+        return FillForUse(report, selection);
+    // The item of the selected object alone, while the user is elsewhere.
+    if (m_stale || !m_holdsAll)
+        RefillObjectList(report, SelectedOnly{selection.size() == 1 ? selection.front() : nullptr});
+    SelectItemOf(selection);
+}
+
+void ObjectPicker::FillForUse(CDSReport* report, const ObjectList& selection)
+{
+    if (m_stale || !m_holdsAll)
+        RefillObjectList(report, std::nullopt);
+    SelectItemOf(selection);
+}
+
+bool ObjectPicker::InUse() const
+{
+    return GetFocus() == Handle() || Send(CB_GETDROPPEDSTATE) != 0;
+}
+
+void ObjectPicker::SelectItemOf(const ObjectList& selection)
+{
     const auto found = selection.size() == 1 ? m_indexes.find(selection.front()) : m_indexes.end();
     const int index = found != m_indexes.end() && m_objects[found->second] ? found->second : kNone;
     if (index != Selection())
@@ -47,12 +67,13 @@ CDSObject* ObjectPicker::ChosenObject() const
     return index == kNone ? nullptr : m_objects[index].Get();
 }
 
-void ObjectPicker::RefillObjectList(CDSReport* report)
+void ObjectPicker::RefillObjectList(CDSReport* report, std::optional<SelectedOnly> only)
 {
     ObjectList objects;
     if (report)
         report->AddToInspectorList(objects);
     m_stale = false;
+    m_holdsAll = !only;
 
     Send(WM_SETREDRAW, FALSE);
     Clear();
@@ -60,7 +81,10 @@ void ObjectPicker::RefillObjectList(CDSReport* report)
     m_objects.assign(1, nullptr);
     Add(LoadResString(IDS_SEVERAL_OBJECTS_SELECTED));
     for (CDSObject* object : objects)
-        AddObjectToList(*object);
+    {
+        if (!only || object == only->Object)
+            AddObjectToList(*object);
+    }
     Send(WM_SETREDRAW, TRUE);
     Invalidate();
 }

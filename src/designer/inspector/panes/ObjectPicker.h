@@ -1,6 +1,7 @@
 // The inspector's drop-down list of all the objects of the report.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "designer/inspector/property/PropertyCommit.h"
@@ -20,17 +21,29 @@ public:
 
     // Has the next Update refill the list.
     void MarkStale() { m_stale = true; }
-    // Selects the item of a single selected object, and otherwise none.
+    // Selects the item of a single selected object, and otherwise none. Until the user goes to the picker, its list
+    // holds that item alone, so that a report of many objects costs nothing while nobody picks one.
     void Update(CDSReport* report, const ObjectList& selection);
+    // For CBN_SETFOCUS and CBN_DROPDOWN: the items of all the objects, before the user goes through them.
+    void FillForUse(CDSReport* report, const ObjectList& selection);
     // Null for the item that stands for several objects, and for an object that is gone.
     CDSObject* ChosenObject() const;
 
 private:
-    void RefillObjectList(CDSReport* report);
+    bool InUse() const;
+    // The selected object, when it is one; none when there are several or none.
+    struct SelectedOnly
+    {
+        const CDSObject* Object;
+    };
+    // All the objects, or only the selected one, when it is among them.
+    void RefillObjectList(CDSReport* report, std::optional<SelectedOnly> only);
     void AddObjectToList(CDSObject& object);
+    void SelectItemOf(const ObjectList& selection);
 
     bool m_stale = true;
-    ObjectRefs m_objects; // One for each item.
+    bool m_holdsAll = false; // the items stand for all the objects, not for the selected one alone
+    ObjectRefs m_objects;    // One for each item.
     std::unordered_map<const CDSObject*, int> m_indexes;
 };
 }

@@ -92,31 +92,59 @@ void ObjectTree::RefillChildren(CDSObject& owner)
             SelectItem(nullptr);
         while (const HTREEITEM child = Related(TVGN_CHILD, item))
             Send(TVM_DELETEITEM, 0, child);
-        AddChildItems(owner, item);
+        ObjectList children;
+        owner.AddChildrenToExplorer(children);
+        m_nodes.at(item).ChildrenWait = !children.empty();
+        ShowWhetherItHasChildren(item, !children.empty());
+        // The next expansion asks for the children again.
+        const TVITEMW once{.mask = TVIF_HANDLE | TVIF_STATE, .hItem = item, .state = 0, .stateMask = TVIS_EXPANDEDONCE};
+        Send(TVM_SETITEMW, 0, &once);
         if (expanded)
             Expand(item);
     }
-    if (const HTREEITEM successor = FindItem(selected.Get()); successor && successor != SelectedItem())
+    if (const HTREEITEM successor = selected ? ItemOf(*selected) : nullptr; successor && successor != SelectedItem())
         SelectItem(successor);
+}
+
+void ObjectTree::FillChildren(HTREEITEM item)
+{
+    const auto node = m_nodes.find(item);
+    if (node == m_nodes.end() || !std::exchange(node->second.ChildrenWait, false) || !node->second.Object)
+        return;
+    const auto redraw = SuspendRedraw(*this);
+    AddChildItems(*node->second.Object, item);
+}
+
+void ObjectTree::Expand(HTREEITEM item)
+{
+    // A tree view asks for an item's children only the first time that a program expands it.
+    FillChildren(item);
+    Send(TVM_EXPAND, TVE_EXPAND, item);
 }
 
 void ObjectTree::AddObjectItem(CDSObject& object, HTREEITEM parent)
 {
-    Node node{&object, &object, object.GetDisplayName(), object.GetImageIndex()};
+    ObjectList children;
+    object.AddChildrenToExplorer(children);
+    const bool expands = object.GetClassId() == ClassId::Report || object.GetClassId() == ClassId::DetailGrid;
+    Node node{&object, &object, object.GetDisplayName(), object.GetImageIndex(), !children.empty() && !expands};
     TVINSERTSTRUCTW insertion{.hParent = parent, .hInsertAfter = TVI_FIRST};
-    insertion.item = {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE,
+    insertion.item = {.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_CHILDREN,
                       .pszText = node.Text.data(),
                       .iImage = node.Image,
-                      .iSelectedImage = node.Image};
+                      .iSelectedImage = node.Image,
+                      .cChildren = children.empty() ? 0 : 1};
     const auto item = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMW, 0, &insertion));
     if (!item)
         return;
     m_nodes[item] = std::move(node);
     m_items[&object] = item;
 
-    AddChildItems(object, item);
-    if (object.GetClassId() == ClassId::Report || object.GetClassId() == ClassId::DetailGrid)
-        Expand(item);
+    if (!expands)
+        return;
+    for (CDSObject* child : children | std::views::reverse)
+        AddObjectItem(*child, item);
+    Expand(item);
 }
 
 // From the last to the first, because a tree view walks all the siblings to append an item.
@@ -124,8 +152,54 @@ void ObjectTree::AddChildItems(CDSObject& object, HTREEITEM item)
 {
     ObjectList children;
     object.AddChildrenToExplorer(children);
+    ShowWhetherItHasChildren(item, !children.empty());
     for (CDSObject* child : children | std::views::reverse)
         AddObjectItem(*child, item);
+}
+
+void ObjectTree::ShowWhetherItHasChildren(HTREEITEM item, bool hasChildren) const
+{
+    const TVITEMW change{.mask = TVIF_HANDLE | TVIF_CHILDREN, .hItem = item, .cChildren = hasChildren ? 1 : 0};
+    Send(TVM_SETITEMW, 0, &change);
+}
+
+HTREEITEM ObjectTree::ItemOf(const CDSObject& object)
+{
+    if (const HTREEITEM item = FindItem(&object))
+        return item;
+    // Below an item whose children wait: the way down is looked for among the objects, and only its items are made.
+    ObjectList way;
+    HTREEITEM from = nullptr;
+    for (const auto& [item, node] : m_nodes)
+    {
+        if (node.ChildrenWait && node.Object && FindWay(*node.Object, object, way))
+        {
+            from = item;
+            break;
+        }
+    }
+    for (const CDSObject* step : way)
+    {
+        FillChildren(from);
+        from = FindItem(step);
+        if (!from)
+            return nullptr;
+    }
+    return from;
+}
+
+bool ObjectTree::FindWay(CDSObject& from, const CDSObject& target, ObjectList& way)
+{
+    ObjectList children;
+    from.AddChildrenToExplorer(children);
+    for (CDSObject* child : children)
+    {
+        way.push_back(child);
+        if (child == &target || FindWay(*child, target, way))
+            return true;
+        way.pop_back();
+    }
+    return false;
 }
 
 void ObjectTree::RefreshItem(const CDSObject& object)

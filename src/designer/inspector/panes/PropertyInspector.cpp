@@ -187,6 +187,8 @@ MessageResult CPropertyInspector::OnMessage(const Message& message)
 
 void CPropertyInspector::OnCommand(int id, int code)
 {
+    if (id == ObjectPicker::kId && (code == CBN_SETFOCUS || code == CBN_DROPDOWN))
+        return m_picker->FillForUse(m_designer.Report(), m_designer.Design().Selection().Objects());
     const bool sorts = id == IDS_SORT_BY_CATEGORY || id == IDS_SORT_BY_NAME;
     const bool picks = id == ObjectPicker::kId && code == CBN_SELCHANGE;
     if (!sorts && !picks)
