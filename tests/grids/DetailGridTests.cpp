@@ -4,6 +4,7 @@
 #include "controls/text/DSSummaryBox.h"
 #include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandCaptions.h"
+#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/DetailGridFixture.h"
 #include "grids/detail/DSCrossTab.h"
 #include "model/data/DSField.h"
@@ -74,6 +75,46 @@ TEST_F(DetailGrid, IsBuiltUpByActionsAndUndoneToTheFirstTemplate)
 
     DeleteObject(Find(L"Group2"));
     ExpectUndoAllGives(first);
+}
+
+// The band windows in the container: one for each section that it lists and the float section, and the grid's ruler.
+int BandWindowCount(const CDesignerWnd& designer)
+{
+    int count = 0;
+    for (HWND child = GetWindow(designer.BandContainer().Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT))
+    {
+        wchar_t name[16]{};
+        GetClassNameW(child, name, std::size(name));
+        count += std::wstring_view(name) == L"QVBand" || std::wstring_view(name) == L"QVRuler";
+    }
+    return count;
+}
+
+// A step that replaces the grid sets the old bands aside with their windows; the windows go with those bands.
+TEST_F(DetailGrid, EachListedBandHasOneWindowAndAReplacedGridTakesItsWindowsAlong)
+{
+    LoadFile(kSample);
+    const auto expectOneWindowEach = [&](const char* when) {
+        const std::vector<CDSSectionBase*> sections = Designer().BandContainer().Sections();
+        EXPECT_EQ(BandWindowCount(Designer()), std::ssize(sections) + 2) << when;
+        for (const CDSSectionBase* section : sections)
+            EXPECT_TRUE(BandWindowOf(*section).Exists()) << when;
+        EXPECT_TRUE(ColumnRulerOf(Grid()).Exists()) << when;
+    };
+    expectOneWindowEach("after the load");
+    for (int step = 0; step < 2; ++step)
+        DoAction(qvdaInsertColumn);
+    expectOneWindowEach("after the insertions");
+    Undo();
+    expectOneWindowEach("after an undo");
+    Redo();
+    expectOneWindowEach("after a redo");
+    DeleteObject(Grid());
+    ASSERT_EQ(Report().DetailGrid(), nullptr);
+    EXPECT_EQ(BandWindowCount(Designer()), std::ssize(Designer().BandContainer().Sections()) + 1);
+    Undo();
+    expectOneWindowEach("after the deletion was undone");
 }
 
 // The text is recorded by a path into a title tree that later steps rebuild.

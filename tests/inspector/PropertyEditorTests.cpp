@@ -8,6 +8,7 @@
 #include "designer/bands/BandWindowView.h"
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "grids/detail/DSDetailGrid.h"
+#include "inspector/property/PropertyTableList.h"
 #include "kit/Leaks.h"
 #include "model/controls/DSTextBox.h"
 #include "model/data/DSParameter.h"

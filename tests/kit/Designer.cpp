@@ -3,6 +3,7 @@
 
 #include "designer/bands/BandWindowView.h"
 #include "designer/com/QVDesigner.h"
+#include "inspector/property/PropertyTableList.h"
 #include "model/bands/DSSectionBase.h"
 #include "model/properties/PropertyKinds.h"
 #include "model/properties/PropertyRegistry.h"

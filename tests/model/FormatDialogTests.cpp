@@ -2,12 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "designer/dialogs/FormatDialogs.h"
+#include "kit/Designer.h"
 #include "kit/Image.h"
 #include "kit/Modal.h"
 #include "resources/dialogs/Formats.h"
 
 using namespace QVDesign;
 using namespace QVTest;
+
+namespace
+{
+// The dialog that the design opens for a format of a field of the type.
+std::optional<std::wstring> EditFormatForDataType(const std::wstring& format, QVFieldType type)
+{
+    const TestDesigner designer;
+    return designer.Designer().Dialogs().EditFormatForDataType(format, type);
+}
+}
 
 TEST(NumberFormatDialog, TextCheckBoxesAndSamplesFollowOneAnother)
 {

@@ -1,11 +1,11 @@
 // The property tables of the chart, its axes and its series.
+#include "controls/PropertyTables.h"
 #include "controls/chart/DSChart.h"
 #include "model/cells/DSCellRoot.h"
 #include "model/controls/ControlProperties.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/data/DSRecordset.h"
-#include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/undo/ObjectEdits.h"
 #include "resources/strings/Messages.h"

@@ -1,7 +1,7 @@
 // The property table of the barcode.
+#include "controls/PropertyTables.h"
 #include "controls/graphic/DSBarcode.h"
 #include "model/controls/ControlProperties.h"
-#include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 
 namespace QVDesign

@@ -1,4 +1,5 @@
 // The property tables of shapes, lines, pictures and sub-reports.
+#include "controls/PropertyTables.h"
 #include "controls/graphic/DSLine.h"
 #include "controls/graphic/DSPictureBox.h"
 #include "controls/graphic/DSShapeBox.h"
@@ -7,7 +8,6 @@
 #include "model/controls/ControlProperties.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
-#include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Common.h"
 #include "support/util/ResourceStrings.h"

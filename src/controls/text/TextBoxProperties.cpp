@@ -1,4 +1,5 @@
 // The property tables of the boxes that show a text.
+#include "controls/PropertyTables.h"
 #include "controls/text/DSFieldBox.h"
 #include "controls/text/DSMemoBox.h"
 #include "controls/text/DSRichTextBox.h"
@@ -8,7 +9,6 @@
 #include "model/cells/DSCellRoot.h"
 #include "model/controls/ControlProperties.h"
 #include "model/data/DSField.h"
-#include "model/properties/PropertyTables.h"
 #include "model/report/DSReport.h"
 #include "resources/strings/Inspector.h"
 #include "support/util/ResourceStrings.h"

@@ -1,12 +1,8 @@
-// The band windows behind the design's views of them.
+// The views of the band windows, which the band container keeps by band.
 #include "designer/bands/BandWindowView.h"
 
-#include "designer/bands/BandWnd.h"
-#include "designer/bands/ColumnBandWnd.h"
 #include "designer/layout/BandContainerWnd.h"
-#include "designer/rulers/DetailColumnRulerWnd.h"
 #include "designer/window/DesignerWnd.h"
-#include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "model/bands/DSSectionBase.h"
 #include "platform/ScopeExit.h"
@@ -64,22 +60,9 @@ void BandWindowView::Invalidate(const RECT& area)
     m_window->Invalidate(Inflated(m_settings.Zoomed(area), 1, 1), false);
 }
 
-std::unique_ptr<BandView> MakeBandView(CDesignerWnd& designer, CDSBandObject& band)
-{
-    std::unique_ptr<Window> window;
-    if (band.IsKindOf(ClassId::DetailGrid))
-        window = std::make_unique<CDetailColumnRulerWnd>(designer, static_cast<CDSDetailGrid&>(band));
-    else if (band.IsKindOf(ClassId::ColumnSection))
-        window = std::make_unique<CColumnBandWnd>(static_cast<CDSColumnSection&>(band));
-    else
-        window = std::make_unique<CBandWnd>(static_cast<CDSSectionBase&>(band));
-    return std::make_unique<BandWindowView>(designer.BandContainer(), designer.Settings(), std::move(window));
-}
-
 BandWindowView* BandViewOf(const CDSSectionBase& band)
 {
-    // Every view is one that MakeBandView made.
-    return static_cast<BandWindowView*>(band.View());
+    return DesignerWindowOf(band).BandContainer().FindView(band);
 }
 
 WindowRef BandWindowOf(const CDSSectionBase& band)
@@ -88,13 +71,16 @@ WindowRef BandWindowOf(const CDSSectionBase& band)
     return view ? WindowRef(view->GetWindow()) : WindowRef();
 }
 
-BandWindowView& ColumnRulerViewOf(const CDSDetailGrid& grid)
+BandWindowView* ColumnRulerViewOf(const CDSDetailGrid& grid)
 {
-    return static_cast<BandWindowView&>(grid.ColumnRuler);
+    return DesignerWindowOf(grid).BandContainer().FindView(grid);
 }
 
 CDetailColumnRulerWnd& ColumnRulerOf(const CDSDetailGrid& grid)
 {
-    return static_cast<CDetailColumnRulerWnd&>(ColumnRulerViewOf(grid).GetWindow());
+    CDetailColumnRulerWnd* const ruler = DesignerWindowOf(grid).BandContainer().FindColumnRuler(grid);
+    if (!ruler)
+        throw std::logic_error("the detail grid has not been listed");
+    return *ruler;
 }
 }

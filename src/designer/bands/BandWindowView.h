@@ -1,9 +1,9 @@
-// The views that the designer makes for the bands: each owns the band's window, which the band container creates.
+// The view of a band's window, which the band container keeps for each band that it shows: it owns the window and
+// creates it in the container.
 #pragma once
 
 #include <memory>
 
-#include "model/core/BandView.h"
 #include "platform/window/Window.h"
 
 namespace QVDesign
@@ -16,7 +16,7 @@ class CDSDetailGrid;
 class CDSSectionBase;
 struct DesignerSettings;
 
-class BandWindowView final : public BandView
+class BandWindowView final
 {
 public:
     BandWindowView(CBandContainerWnd& container, const DesignerSettings& settings, std::unique_ptr<Window> window);
@@ -28,14 +28,16 @@ public:
     // While the view creates or places its window, whose change of size then finds the band laid out already.
     bool IsPlacing() const { return m_placing; }
 
-    void Create() override;
-    void Destroy() override;
-    bool Exists() const override;
+    // In the band container, whose coordinates carry the scroll position. Creating it again after Destroy is allowed.
+    void Create();
+    void Destroy();
+    bool Exists() const;
     // In the band container's coordinates, zoomed. Empty without a window.
     RECT Bounds() const;
     bool IsShown() const;
-    void Invalidate() override;
-    void Invalidate(const RECT& area) override;
+    // Repaints the whole, or only an area of the band in pixels at 100 %.
+    void Invalidate();
+    void Invalidate(const RECT& area);
 
 private:
     CBandContainerWnd& m_container;
@@ -44,12 +46,10 @@ private:
     bool m_placing = false;
 };
 
-// A section's own window, or the detail grid's column ruler.
-std::unique_ptr<BandView> MakeBandView(CDesignerWnd& designer, CDSBandObject& band);
-
 // The view of a band's window, and the window; null until the band container first lists the band.
 BandWindowView* BandViewOf(const CDSSectionBase& band);
 WindowRef BandWindowOf(const CDSSectionBase& band);
-BandWindowView& ColumnRulerViewOf(const CDSDetailGrid& grid);
+BandWindowView* ColumnRulerViewOf(const CDSDetailGrid& grid);
+// The grid has been listed. Throws std::logic_error otherwise.
 CDetailColumnRulerWnd& ColumnRulerOf(const CDSDetailGrid& grid);
 }

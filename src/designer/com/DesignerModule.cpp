@@ -1,6 +1,7 @@
 // The entry points of qvdes6.dll: its start-up and tear-down, and the COM server over its creatable classes.
 #include "designer/com/DesignerProps.h"
 #include "designer/com/QVDesigner.h"
+#include "inspector/property/PropertyTableList.h"
 #include "model/properties/PropertyRegistry.h"
 #include "platform/Boundary.h"
 #include "platform/com/ComServer.h"

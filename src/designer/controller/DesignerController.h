@@ -36,7 +36,7 @@ enum class FontStyle
     Strikethrough,
 };
 
-class CDesignerController final : public DesignControl, private HistoryListener, private SelectionListener
+class CDesignerController final : public DesignInteraction, private HistoryListener, private SelectionListener
 {
 public:
     explicit CDesignerController(CDesignerWnd& owner);

@@ -68,11 +68,6 @@ std::optional<std::wstring> CDesignerDialogs::EditBooleanFormat(const std::wstri
     return QVDesign::EditBooleanFormat(format);
 }
 
-std::optional<std::wstring> CDesignerDialogs::EditIntEnumTexts(const std::wstring& format) const
-{
-    return QVDesign::EditIntEnumTexts(format);
-}
-
 std::optional<std::wstring> CDesignerDialogs::ChoosePictureFile() const
 {
     return QVDesign::ChoosePictureFile();

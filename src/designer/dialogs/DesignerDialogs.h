@@ -23,7 +23,6 @@ public:
     std::optional<std::wstring> EditNumericFormat(const std::wstring& format) const override;
     std::optional<std::wstring> EditDateTimeFormat(const std::wstring& format) const override;
     std::optional<std::wstring> EditBooleanFormat(const std::wstring& format) const override;
-    std::optional<std::wstring> EditIntEnumTexts(const std::wstring& format) const override;
 
     std::optional<std::wstring> ChoosePictureFile() const override;
     std::optional<std::wstring> ChooseReportFile() const override;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Namespaces.h"
-#include "support/vocabulary/Enums.h"
 
 namespace QVDesign
 {
@@ -13,15 +12,8 @@ namespace QVDesign
 std::optional<std::wstring> EditNumericFormat(const std::wstring& format);
 std::optional<std::wstring> EditDateTimeFormat(const std::wstring& format);
 std::optional<std::wstring> EditBooleanFormat(const std::wstring& format);
-// A number format that gives each whole number a text: "{1=one,2=two}".
+// A number format that gives each whole number a text: "{1=one,2=two}". The numeric format dialog opens it.
 std::optional<std::wstring> EditIntEnumTexts(const std::wstring& format);
-
-inline std::optional<std::wstring> EditFormatForDataType(const std::wstring& format, QVFieldType type)
-{
-    if (type == QVFieldType::DateTime)
-        return EditDateTimeFormat(format);
-    return type == QVFieldType::Boolean ? EditBooleanFormat(format) : EditNumericFormat(format);
-}
 
 // Also answers none when the text was left as it was, unless `evenUnchanged`.
 std::optional<std::wstring> EditTextInDialog(const std::wstring& text, bool evenUnchanged = false);

@@ -74,8 +74,7 @@ void SavePictureAs(const EnginePicture& picture, const DesignSite& designer)
     if (path.empty())
         return;
     const std::vector<std::byte> bytes = picture.Bytes();
-    // The designer window is the only kind of site there is.
-    SaveBytesToUrlOrFile(&static_cast<const CDesignerWnd&>(designer).ControlObject(), path,
+    SaveBytesToUrlOrFile(&DesignerWindowOf(designer).ControlObject(), path,
                          {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
 }
 

@@ -3,6 +3,7 @@
 
 #include "designer/bands/BandWindowView.h"
 #include "designer/layout/BandContainerWnd.h"
+#include "designer/layout/ExpandBox.h"
 #include "designer/window/DesignerWnd.h"
 #include "grids/detail/DSDetailChildSection.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -31,9 +32,7 @@ CBandContainerWnd& ContainerOf(const CDSBandObject& band)
 // Where the band's window starts down; empty before the container first lists the band.
 int WindowTop(const CDSBandObject& band)
 {
-    if (!band.HasBandWindow())
-        return ColumnRulerViewOf(static_cast<const CDSDetailGrid&>(band)).Bounds().top;
-    const BandWindowView* const view = BandViewOf(static_cast<const CDSSectionBase&>(band));
+    const BandWindowView* const view = ContainerOf(band).FindView(band);
     return view ? view->Bounds().top : 0;
 }
 }
@@ -130,6 +129,6 @@ void PaintBesideGridBands(HDC dc, const CDSDetailGrid& grid)
         if (band->GetPageColumnWidth() < grid.Report().DesignWidth())
             fillBeside(BandViewOf(*band));
     }
-    fillBeside(&ColumnRulerViewOf(grid));
+    fillBeside(ColumnRulerViewOf(grid));
 }
 }

@@ -2,6 +2,8 @@
 #include "designer/layout/BandContainerWnd.h"
 
 #include "designer/bands/BandWindowView.h"
+#include "designer/bands/BandWnd.h"
+#include "designer/bands/ColumnBandWnd.h"
 #include "designer/controller/DesignerController.h"
 #include "designer/layout/BandCaptions.h"
 #include "designer/layout/DetailGridToolbar.h"
@@ -11,6 +13,7 @@
 #include "designer/rulers/DetailColumnRulerWnd.h"
 #include "designer/window/DesignerWnd.h"
 #include "grids/columns/DSColumn.h"
+#include "grids/columns/DSColumnSection.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/DetailGridCommands.h"
 #include "model/bands/DSBandObject.h"
@@ -101,12 +104,73 @@ void CBandContainerWnd::BuildBandList()
     std::vector<CDSSectionBase*> sections = Sections();
     sections.push_back(&report->FloatSection());
     for (CDSSectionBase* section : sections)
-        section->CreateBandWindow();
+        CreateBandWindow(*section);
     if (CDSDetailGrid* const grid = DetailGridOf(*report))
-        grid->ColumnRuler.Create();
+        ViewFor(*grid).Create();
     for (CDSSectionBase* section : sections)
         section->UpdateCellRectIfLaidOut();
     UpdateColumnIndexText();
+}
+
+BandWindowView& CBandContainerWnd::ViewFor(CDSBandObject& band)
+{
+    if (BandWindowView* const found = FindView(band))
+        return *found;
+    std::unique_ptr<Window> window;
+    CDetailColumnRulerWnd* ruler = nullptr;
+    if (band.IsKindOf(ClassId::DetailGrid))
+    {
+        auto made = std::make_unique<CDetailColumnRulerWnd>(m_designer, static_cast<CDSDetailGrid&>(band));
+        ruler = made.get();
+        window = std::move(made);
+    }
+    else if (band.IsKindOf(ClassId::ColumnSection))
+        window = std::make_unique<CColumnBandWnd>(static_cast<CDSColumnSection&>(band));
+    else
+        window = std::make_unique<CBandWnd>(static_cast<CDSSectionBase&>(band));
+    auto view = std::make_unique<BandWindowView>(*this, m_designer.Settings(), std::move(window));
+    BandWindow& entry = m_windows[&band];
+    entry = {std::move(view), ruler};
+    return *entry.View;
+}
+
+BandWindowView* CBandContainerWnd::FindView(const CDSBandObject& band) const
+{
+    const auto found = m_windows.find(&band);
+    return found == m_windows.end() ? nullptr : found->second.View.get();
+}
+
+CDetailColumnRulerWnd* CBandContainerWnd::FindColumnRuler(const CDSDetailGrid& grid) const
+{
+    const auto found = m_windows.find(&grid);
+    return found == m_windows.end() ? nullptr : found->second.Ruler;
+}
+
+void CBandContainerWnd::CreateBandWindow(CDSSectionBase& section)
+{
+    BandWindowView& view = ViewFor(section);
+    if (view.Exists())
+        return;
+    view.Create();
+    // What the new window's WM_SIZE would do, here where a failure reaches the caller.
+    section.UpdateCellRectIfLaidOut(true);
+}
+
+void CBandContainerWnd::OnBandDestroyed(const CDSBandObject& band) noexcept
+{
+    m_windows.erase(&band);
+}
+
+void CBandContainerWnd::RepaintBand(const CDSBandObject& band)
+{
+    if (BandWindowView* const view = FindView(band))
+        view->Invalidate();
+}
+
+void CBandContainerWnd::RepaintBand(const CDSBandObject& band, const RECT& area)
+{
+    if (BandWindowView* const view = FindView(band))
+        view->Invalidate(area);
 }
 
 void CBandContainerWnd::DestroyBandWindows()
@@ -120,12 +184,8 @@ void CBandContainerWnd::DestroyBandWindows(const ShownBands& shown)
 {
     for (const ObjectRef<CDSBandObject>& band : shown.Bands)
     {
-        if (!band)
-            continue;
-        if (band->HasBandWindow())
-            static_cast<CDSSectionBase*>(band.Get())->DestroyBandWindow();
-        else
-            static_cast<CDSDetailGrid*>(band.Get())->ColumnRuler.Destroy();
+        if (BandWindowView* const view = band ? FindView(*band) : nullptr)
+            view->Destroy();
     }
 }
 
@@ -186,7 +246,10 @@ void CBandContainerWnd::ShowPlacement()
     m_toolbar->Place(m_placement.GridToolbar,
                      showsGridTools && m_designer.Settings().HasOption(qvdoShowDetailGridToolbar));
     if (grid && !showsGridTools)
-        ColumnRulerOf(*grid).Show(false);
+    {
+        if (const BandWindowView* const ruler = FindView(*grid))
+            ruler->GetWindow().Show(false);
+    }
 
     InvalidateAll();
     m_panel.RecalcScrollBars();

@@ -1,6 +1,8 @@
 // The window as large as the laid-out report: it stacks the band windows and paints what lies between them.
 #pragma once
 
+#include <unordered_map>
+
 #include "designer/layout/BandPlacement.h"
 #include "model/core/DSObject.h"
 #include "model/core/DesignSite.h"
@@ -8,8 +10,11 @@
 
 namespace QVDesign
 {
+class BandWindowView;
 class CDesignerWnd;
+class CDetailColumnRulerWnd;
 class CDSBandObject;
+class CDSDetailGrid;
 class CDSControl;
 class CDSSectionBase;
 class CLayoutPanelWnd;
@@ -20,20 +25,30 @@ class TrackingTip;
 // The windows of the layout take the keys that a host's dialog would otherwise keep for itself.
 inline constexpr LRESULT kLayoutDialogCode = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
 
-// It clips its children, so invalidating it does not reach the bands; InvalidateAll does.
-class CBandContainerWnd final : public CQVWindowBase, public DesignSurface
+// It keeps the window of each band that it lists, keyed by the band, until the band is destroyed. It clips its
+// children, so invalidating it does not reach the bands; InvalidateAll does.
+class CBandContainerWnd final : public CQVWindowBase, public BandDisplay
 {
 public:
     CBandContainerWnd(CDesignerWnd& designer, CLayoutPanelWnd& panel);
     ~CBandContainerWnd() override;
 
+    void RepaintBand(const CDSBandObject& band) final;
+    void RepaintBand(const CDSBandObject& band, const RECT& area) final;
     void RepaintCaption(const CDSBandObject& band) final;
     void RepaintCaptions() final { Invalidate(); }
     void TakeFocus() final;
 
     // Lists the bands of the current tree and creates the windows that they do not have yet.
-    void BuildBandList() final;
-    void DestroyBandWindows() final;
+    void BuildBandList();
+    void DestroyBandWindows();
+    void OnBandsChanging() final { DestroyBandWindows(); }
+    void OnBandsChanged() final { BuildBandList(); }
+    void OnBandDestroyed(const CDSBandObject& band) noexcept final;
+    // The view of a band's window; null until the band is first listed. A detail grid's is its column ruler's.
+    BandWindowView* FindView(const CDSBandObject& band) const;
+    // The window of the ruler over the grid's columns; null until the grid is first listed.
+    CDetailColumnRulerWnd* FindColumnRuler(const CDSDetailGrid& grid) const;
 
     // What the container shows of a tree: its bands, whose windows live as long as the tree, and where they stand.
     struct ShownBands
@@ -48,7 +63,7 @@ public:
     // as they stood.
     void PutBackBands(ShownBands&& shown);
     // Destroys the windows of bands that were set aside and are not coming back.
-    static void DestroyBandWindows(const ShownBands& shown);
+    void DestroyBandWindows(const ShownBands& shown);
     std::unique_ptr<BandsSetAside> SetBandsAside() final;
     void PutBandsBack(std::unique_ptr<BandsSetAside> bands) final;
     // In the order in which they are shown, the float section last.
@@ -98,6 +113,18 @@ private:
     void OnKeyDown(UINT flags, UINT key) override;
     void OnKillFocus();
 
+    // A band's window, and the ruler's own class for a detail grid.
+    struct BandWindow
+    {
+        std::unique_ptr<BandWindowView> View;
+        CDetailColumnRulerWnd* Ruler = nullptr;
+    };
+
+    // The view of the band's window, made when the band has none yet.
+    BandWindowView& ViewFor(CDSBandObject& band);
+    // Creates the band's window unless it has one: a band that was set aside with its window and is listed again keeps
+    // it.
+    void CreateBandWindow(CDSSectionBase& section);
     // Sizes this window and places what is not a band's own, as m_placement says.
     void ShowPlacement();
     void PaintCaptions(HDC dc, const RECT& area) const;
@@ -107,6 +134,7 @@ private:
     CDesignerWnd& m_designer;
     CLayoutPanelWnd& m_panel;
     std::vector<ObjectRef<CDSBandObject>> m_bands;
+    std::unordered_map<const CDSBandObject*, BandWindow> m_windows;
     BandPlacement m_placement;
     std::unique_ptr<DetailGridToolbar> m_toolbar;
     std::unique_ptr<TrackingTip> m_tip;

@@ -50,10 +50,12 @@ void PlaceSectionWindow(CDSSectionBase& section, int top)
 void PlaceColumnRuler(CDSDetailGrid& grid, int top)
 {
     const int left = WindowLeft(grid);
-    ColumnRulerViewOf(grid).Place(RectAt(left, top + CaptionHeight(grid),
-                                         grid.Designer().Settings().Zoomed(grid.GetPageColumnWidth()),
-                                         RulerThickness()),
-                                  grid.IsColumnRulerShown(), false);
+    if (BandWindowView* const view = ColumnRulerViewOf(grid))
+    {
+        view->Place(RectAt(left, top + CaptionHeight(grid),
+                           grid.Designer().Settings().Zoomed(grid.GetPageColumnWidth()), RulerThickness()),
+                    grid.IsColumnRulerShown(), false);
+    }
 }
 
 // Moves, shows or hides the band's window for a caption at `top`.

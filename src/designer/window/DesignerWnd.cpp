@@ -21,6 +21,28 @@ namespace
 {
 constexpr UINT kMessageOpenSubReport = 2025;
 constexpr UINT kMessageDeleteRetiredPanes = 2026;
+
+// Each control lives in the thread of its apartment, and so do its design and its windows.
+thread_local std::vector<CDesignerWnd*> t_designers;
+}
+
+CDesignerWnd::SiteRegistration::SiteRegistration(CDesignerWnd& designer) : m_designer(designer)
+{
+    t_designers.push_back(&designer);
+}
+
+CDesignerWnd::SiteRegistration::~SiteRegistration()
+{
+    std::erase(t_designers, &m_designer);
+}
+
+CDesignerWnd& DesignerWindowOf(const DesignSite& designer)
+{
+    const auto found = std::ranges::find(t_designers, &designer,
+                                         [](const CDesignerWnd* window) -> const DesignSite* { return window; });
+    if (found == t_designers.end())
+        throw std::logic_error("the site is no designer window's");
+    return **found;
 }
 
 CDesignerWnd::CDesignerWnd()
@@ -66,19 +88,25 @@ CBandContainerWnd& CDesignerWnd::BandContainer() const
     return m_panes->BandContainer();
 }
 
+DesignInteraction& CDesignerWnd::Interaction() const
+{
+    return Controller();
+}
+
+BandDisplay& CDesignerWnd::Display() const
+{
+    return BandContainer();
+}
+
 WindowRef CDesignerWnd::LayoutFrameWindow() const
 {
     return LayoutFrame();
 }
 
-std::unique_ptr<BandView> CDesignerWnd::MakeBandWindow(CDSBandObject& band)
-{
-    return MakeBandView(*this, band);
-}
-
 void CDesignerWnd::InvalidateColumnRuler(const CDSColumn& column) const
 {
-    ColumnRulerOf(column.Grid()).InvalidateColumn(column);
+    if (CDetailColumnRulerWnd* const ruler = BandContainer().FindColumnRuler(column.Grid()))
+        ruler->InvalidateColumn(column);
 }
 
 CDesignerToolbarWnd* CDesignerWnd::Toolbar() const

@@ -38,7 +38,9 @@ class CDesignerWnd : public Window, public DesignSite
 {
 public:
     CDesignState& Design() const final;
-    CDesignerController& Controller() const final { return *m_controller; }
+    // The window layer keeps the concrete classes of the parts; the design reaches them by their roles.
+    CDesignerController& Controller() const { return *m_controller; }
+    DesignInteraction& Interaction() const final;
     // The design tree; null before the window exists.
     CDSReport* Report() const final { return m_report.get(); }
     // What the host's Report property answers, and where Post writes.
@@ -46,11 +48,11 @@ public:
 
     // These two objects are always there, though their windows may not be.
     CLayoutFrameWnd& LayoutFrame() const;
-    CBandContainerWnd& BandContainer() const final;
+    CBandContainerWnd& BandContainer() const;
+    BandDisplay& Display() const final;
     // The explorer draws its drag image in the designer's coordinates; page setup repaints the frame with its rulers.
     WindowRef DesignerWindow() const { return *this; }
     WindowRef LayoutFrameWindow() const;
-    std::unique_ptr<BandView> MakeBandWindow(CDSBandObject& band) final;
     void InvalidateColumnRuler(const CDSColumn& column) const final;
     // These three are null while they are switched off.
     CDesignerToolbarWnd* Toolbar() const;
@@ -209,6 +211,20 @@ private:
     void ReturnToNormalDesign();
     void PreparePreviewReport();
 
+    // Lets DesignerWindowOf find this window by its site while any of the members below lives.
+    class SiteRegistration
+    {
+    public:
+        explicit SiteRegistration(CDesignerWnd& designer);
+        SiteRegistration(const SiteRegistration&) = delete;
+        SiteRegistration& operator=(const SiteRegistration&) = delete;
+        ~SiteRegistration();
+
+    private:
+        CDesignerWnd& m_designer;
+    };
+
+    SiteRegistration m_registration{*this};
     DesignerSettings m_settings;
     std::optional<QVDesignerViewMode> m_pendingViewMode;
     bool m_started = false; // From the end of start-up until the window is destroyed.
@@ -233,11 +249,9 @@ private:
     CDesignerDialogs m_dialogs{*this};
 };
 
-// The window in which the object is designed. It is the only kind of site there is.
-inline CDesignerWnd& DesignerWindowOf(DesignSite& designer)
-{
-    return static_cast<CDesignerWnd&>(designer);
-}
+// The window whose site it is, found among the designer windows of the thread. Throws std::logic_error for a site
+// of no designer window.
+CDesignerWnd& DesignerWindowOf(const DesignSite& designer);
 
 inline CDesignerWnd& DesignerWindowOf(const CDSObject& object)
 {

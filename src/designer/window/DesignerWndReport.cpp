@@ -179,7 +179,7 @@ void CDesignerWnd::AttachReport(const EngineReport& report)
             std::rethrow_exception(layoutFailure);
         }
         m_controller->ForgetTree();
-        CBandContainerWnd::DestroyBandWindows(shown);
+        BandContainer().DestroyBandWindows(shown);
         previous.reset();
         m_attachFailure = attachFailure ? attachFailure : layoutFailure;
         m_controller->Reset();

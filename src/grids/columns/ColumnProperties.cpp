@@ -1,11 +1,11 @@
 // The property tables of the columns, the column bands and their cells.
 #include "controls/text/DSFieldBox.h"
+#include "grids/PropertyTables.h"
 #include "grids/columns/DSColumnTitle.h"
 #include "grids/detail/DetailGridMementos.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
 #include "model/data/DSField.h"
-#include "model/properties/PropertyTables.h"
 #include "model/properties/SharedProperties.h"
 #include "model/report/DSReport.h"
 

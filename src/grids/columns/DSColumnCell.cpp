@@ -236,11 +236,11 @@ void CDSColumnTitleCell::OpenTextDialog()
     if (FreeCell || !designer.Settings().HasOption(qvdoEnableQuickEdit))
         return;
 
-    const HostEventDeferral deferral(Controller());
+    const HostEventDeferral deferral(Interaction());
     const ObjectRef<CDSColumnTitleCell> alive = this;
     if (const auto text = Designer().Dialogs().EditMemoText(*this, GetText()); text && alive && *text != GetText())
         SetTitleCellText(*this, *text);
-    designer.BandContainer().TakeFocus();
+    designer.Display().TakeFocus();
 }
 
 bool CDSColumnTitleCell::CanHoldControlType(QVControlType type) const

@@ -38,8 +38,6 @@ void Deselect(CDSObject& object)
 CDSDetailGrid::CDSDetailGrid(CDSReport& report)
     : CDSDetailGridBase(report, ExplorerImage::DetailGrid),
       BackColor(report.BackColor),
-      m_columnRuler(Designer().MakeBandWindow(*this)),
-      ColumnRuler(*m_columnRuler),
       m_columnContent(std::make_unique<CDSColumnContent>(*this)),
       m_columnTitle(std::make_unique<CDSColumnTitle>(*this)),
       m_recordset(std::make_unique<CDSRecordset>(*this)),
@@ -120,7 +118,7 @@ CDSColumn& CDSDetailGrid::AddDetailColumn(bool notify)
 
 void CDSDetailGrid::RemoveColumn(CDSColumn& column, bool relayout)
 {
-    const HostEventDeferral deferral(Controller());
+    const HostEventDeferral deferral(Interaction());
     Deselect(*column.TitleCell);
     Deselect(*column.ContentCell);
     Deselect(column);
@@ -129,7 +127,7 @@ void CDSDetailGrid::RemoveColumn(CDSColumn& column, bool relayout)
     m_columnContent->Cells.Remove(*column.ContentCell);
     Columns.Remove(column);
     m_currentColumn = std::clamp(Columns.Count() - 1, 0, m_currentColumn);
-    Designer().BandContainer().UpdateColumnIndexText();
+    Designer().Display().UpdateColumnIndexText();
 
     NotifyColumnsChanged();
     if (relayout)
@@ -149,7 +147,7 @@ CDSColumnTitleCell& CDSDetailGrid::AddGroupTitleCell()
 
 void CDSDetailGrid::RemoveTitleCell(CDSColumnTitleCell& cell, bool relayout)
 {
-    const HostEventDeferral deferral(Controller());
+    const HostEventDeferral deferral(Interaction());
     Deselect(cell);
     m_columnTitle->RemoveCell(cell);
     Design().NotifyObservers(kEventObjectListChanged, m_columnTitle.get());
@@ -200,7 +198,7 @@ CDSGroup& CDSDetailGrid::AddGroup()
 void CDSDetailGrid::SetGroupIndex(const CDSGroup& group, int index)
 {
     ChangeBandList(Report(), [&] { Groups.Move(group, index); });
-    Designer().BandContainer().RepaintCaptions();
+    Designer().Display().RepaintCaptions();
 }
 
 void CDSDetailGrid::RemoveGroup(const CDSGroup& group)

@@ -4,7 +4,6 @@
 
 #include "grids/detail/GridNodes.h"
 #include "model/bands/DetailGridBase.h"
-#include "model/core/BandView.h"
 #include "model/core/ChangeJournal.h"
 #include "model/core/ObjectLinks.h"
 #include "model/core/OwnedList.h"
@@ -65,13 +64,6 @@ public:
     OwnedList<CDSGroup> Groups; // The outermost first.
     CDSColumnRootNodeWrap ColumnsNode{*this};
     CDSGroupRootNodeWrap GroupsNode{*this};
-
-private:
-    std::unique_ptr<BandView> m_columnRuler;
-
-public:
-    // The ruler over the columns. It lives as long as the grid; the band container creates and destroys its window.
-    BandView& ColumnRuler;
 
     CDSColumnContent& ColumnContent() const { return *m_columnContent; }
     CDSColumnTitle& ColumnTitle() const { return *m_columnTitle; }

@@ -33,7 +33,7 @@ void CDSDetailGrid::SetCurrentColumn(int index)
     index = std::max(std::min(index, Columns.Count() - 1), 0);
     if (std::exchange(m_currentColumn, index) == index)
         return;
-    Designer().BandContainer().UpdateColumnIndexText();
+    Designer().Display().UpdateColumnIndexText();
     RecalcGridLayout();
 }
 
@@ -58,7 +58,7 @@ void CDSDetailGrid::RecalcGridLayout()
     for (CDSSectionBase* band : Bands())
         band->UpdateCellRect(true);
     InvalidateGridBands();
-    ColumnRuler.Invalidate();
+    Designer().Display().RepaintBand(*this);
 }
 
 void CDSDetailGrid::RefreshLayout()

@@ -18,7 +18,7 @@ void CDetailGridMemento::Undo(UndoContext& context)
 
     // The windows of the bands that stay are kept, and those of the old grid's bands are set aside with it.
     DesignSite& designer = context.Designer();
-    DesignSurface& container = designer.BandContainer();
+    BandDisplay& container = designer.Display();
     const auto shown = std::make_shared<std::unique_ptr<BandsSetAside>>();
     ChangeJournal::OnPutBack([&designer, &container, shown] {
         container.PutBandsBack(std::move(*shown));
@@ -34,7 +34,7 @@ void CDetailGridMemento::Undo(UndoContext& context)
         RestoreObjectState(grid, state, true);
         RestoreRelations(report, relations);
     }
-    container.BuildBandList();
+    container.OnBandsChanged();
     designer.UpdateLayout();
     designer.Design().NotifyObservers(kEventReportReloaded);
     context.Select(grid);

@@ -1,4 +1,5 @@
 // The property tables of the detail grid and of its cross-tab settings.
+#include "grids/PropertyTables.h"
 #include "grids/columns/DSColumn.h"
 #include "grids/detail/DSCrossTab.h"
 #include "grids/detail/DSDetailGrid.h"
@@ -7,7 +8,6 @@
 #include "grids/groups/DSGroup.h"
 #include "model/core/DesignDialogs.h"
 #include "model/core/DesignSite.h"
-#include "model/properties/PropertyTables.h"
 #include "model/undo/ObjectEdits.h"
 #include "resources/strings/Messages.h"
 

@@ -62,7 +62,7 @@ void CDSFreeGridCell::OpenTextDialog()
 {
     if (FreeCell || !Designer().Settings().HasOption(qvdoEnableQuickEdit))
         return;
-    const HostEventDeferral deferral(Controller());
+    const HostEventDeferral deferral(Interaction());
     EditContentInDialog(
         *this, [this] { return Designer().Dialogs().EditMemoText(*this, GetCellText()); }, SetFreeGridCellText);
 }

@@ -17,7 +17,7 @@ constexpr int kMoveHandleSize = 16;
 
 bool CDSFreeGrid::IsEditedInFreeGridState() const
 {
-    return Controller().EditedFreeGrid() == this;
+    return Interaction().EditedFreeGrid() == this;
 }
 
 RECT CDSFreeGrid::GetMoveHandleRect() const

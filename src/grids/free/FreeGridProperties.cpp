@@ -1,7 +1,7 @@
 // The property tables of the free grid, its cells, its columns and its rows.
+#include "grids/PropertyTables.h"
 #include "grids/free/FreeGridMementos.h"
 #include "model/controls/ControlProperties.h"
-#include "model/properties/PropertyTables.h"
 #include "resources/strings/Engine.h"
 #include "support/util/QVException.h"
 #include "support/util/ResourceStrings.h"

@@ -1,9 +1,9 @@
 // The property tables of the groups and their bands.
 #include "controls/text/DSSummaryBox.h"
+#include "grids/PropertyTables.h"
 #include "grids/detail/DSDetailGrid.h"
 #include "grids/detail/LinkProperties.h"
 #include "grids/groups/DSGroup.h"
-#include "model/properties/PropertyTables.h"
 
 namespace QVDesign
 {

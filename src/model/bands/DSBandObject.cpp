@@ -2,11 +2,15 @@
 #include "model/bands/DSBandObject.h"
 
 #include "model/core/DesignSite.h"
-#include "support/draw/Geometry.h"
-#include "support/draw/UiGlobals.h"
 
 namespace QVDesign
 {
+// Last, when what the band holds has gone, as its window went when the band held it.
+CDSBandObject::~CDSBandObject()
+{
+    Designer().Display().OnBandDestroyed(*this);
+}
+
 bool CDSBandObject::IsCaptionShown() const
 {
     return !Designer().IsPageDesign();
@@ -26,34 +30,11 @@ void CDSBandObject::ToggleExpanded()
 void CDSBandObject::Rename(const std::wstring& name)
 {
     CDSObject::Rename(name);
-    Designer().BandContainer().RepaintCaptions();
+    Designer().Display().RepaintCaptions();
 }
 
 void CDSBandObject::OnSelectStateChanged()
 {
-    Designer().BandContainer().RepaintCaption(*this);
-}
-
-RECT CenterExpandBox(const RECT& area)
-{
-    const int size = ScaleToScreen(kExpandBoxSize);
-    return RectAt((area.left + area.right - size) / 2, (area.top + area.bottom - size) / 2, size, size);
-}
-
-void DrawExpandBox(HDC dc, const RECT& box, bool enabled, bool expanded, bool selected)
-{
-    constexpr int kInset = 2;
-    const int inset = ScaleToScreen(kInset);
-    const HBRUSH brush = GetSysColorBrush(!enabled   ? COLOR_GRAYTEXT
-                                          : selected ? COLOR_HIGHLIGHTTEXT
-                                                     : COLOR_WINDOWTEXT);
-    const POINT center = RectCenter(box);
-    const RECT across{box.left + inset, center.y, box.right - inset, center.y + 1};
-    const RECT down{center.x, box.top + inset, center.x + 1, box.bottom - inset};
-
-    FrameRect(dc, &box, brush);
-    FillRect(dc, &across, brush);
-    if (!expanded)
-        FillRect(dc, &down, brush);
+    Designer().Display().RepaintCaption(*this);
 }
 }

@@ -13,6 +13,8 @@ public:
     const bool IsNestedBand;
     bool Expanded = true;
 
+    ~CDSBandObject() override;
+
     virtual bool HasBandWindow() const = 0;
     // Page design has no captions.
     virtual bool IsCaptionShown() const;
@@ -29,13 +31,4 @@ protected:
 
     void OnSelectStateChanged() override;
 };
-
-// The side of an expand box at 96 pixels per inch.
-inline constexpr int kExpandBoxSize = 11;
-
-// The square of an expand box, centred in a rectangle.
-RECT CenterExpandBox(const RECT& area);
-
-// A framed minus, or a plus when not expanded.
-void DrawExpandBox(HDC dc, const RECT& box, bool enabled, bool expanded, bool selected);
 }

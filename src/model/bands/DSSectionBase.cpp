@@ -29,24 +29,6 @@ CDSCellRoot* CDSSectionBase::CellAt(POINT point) const
     return found == Cells.end() ? nullptr : *found;
 }
 
-void CDSSectionBase::CreateBandWindow()
-{
-    if (!m_view)
-        m_view = Designer().MakeBandWindow(*this);
-    // A band that was set aside with its window and is listed again keeps it.
-    if (m_view->Exists())
-        return;
-    m_view->Create();
-    // What the new window's WM_SIZE would do, here where a failure reaches the caller.
-    UpdateCellRectIfLaidOut(true);
-}
-
-void CDSSectionBase::DestroyBandWindow()
-{
-    if (m_view)
-        m_view->Destroy();
-}
-
 bool CDSSectionBase::DropItem(CDSObject& item, POINT point, bool testOnly)
 {
     if (!IsContentVisible())
@@ -160,8 +142,7 @@ void CDSSectionBase::SetFont(IFont* font)
 
 void CDSSectionBase::Invalidate()
 {
-    if (m_view)
-        m_view->Invalidate();
+    Designer().Display().RepaintBand(*this);
 }
 
 void CDSSectionBase::Exchange(EngineExchange& engine)

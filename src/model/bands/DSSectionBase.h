@@ -3,7 +3,6 @@
 
 #include "model/bands/DSBandObject.h"
 #include "model/cells/DSCellRoot.h"
-#include "model/core/BandView.h"
 
 namespace QVDesign
 {
@@ -26,11 +25,6 @@ public:
     // `point` is in the band's pixels at 100 %. Null when no cell is there.
     CDSCellRoot* CellAt(POINT point) const;
 
-    // The view of the band's window; null until the band container first calls CreateBandWindow. Its window lives
-    // from CreateBandWindow to DestroyBandWindow.
-    BandView* View() const { return m_view.get(); }
-    void CreateBandWindow();
-    void DestroyBandWindow();
     // Drops an explorer item at a point of the band in pixels at 100 %, or only tests whether it would be taken.
     bool DropItem(CDSObject& item, POINT point, bool testOnly);
 
@@ -74,8 +68,5 @@ protected:
     virtual int FitHeight(int pixels) const { return pixels; }
     virtual void OnHeightChanged();
     virtual void DrawBandOverlay(CDrawDevice&) const {}
-
-private:
-    std::unique_ptr<BandView> m_view;
 };
 }

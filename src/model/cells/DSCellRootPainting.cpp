@@ -93,7 +93,6 @@ void CDSCellRoot::InvalidateCell() const
 
 void CDSCellRoot::InvalidateCellRect(const RECT& rect) const
 {
-    if (BandView* const view = GetOwnerSection().View())
-        view->Invalidate(Offset(rect, m_rect.left, m_rect.top));
+    Designer().Display().RepaintBand(GetOwnerSection(), Offset(rect, m_rect.left, m_rect.top));
 }
 }

@@ -41,6 +41,6 @@ void EditContentInDialog(Box& box, auto runDialog, auto store)
     const ObjectRef<Box> edited = &box;
     if (const auto content = runDialog(); content && edited)
         store(box, *content);
-    designer.BandContainer().TakeFocus();
+    designer.Display().TakeFocus();
 }
 }

@@ -51,7 +51,7 @@ void CDSControl::EditContentOnDoubleClick()
 {
     if (!Designer().Settings().HasOption(qvdoEnableQuickEdit))
         return;
-    const HostEventDeferral deferral(Controller());
+    const HostEventDeferral deferral(Interaction());
     const ObjectRef<CDSControl> self = this;
     EditContent();
     if (self)

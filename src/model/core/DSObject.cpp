@@ -38,9 +38,9 @@ DesignSite& CDSObject::Designer() const
     return m_site;
 }
 
-DesignControl& CDSObject::Controller() const
+DesignInteraction& CDSObject::Interaction() const
 {
-    return Designer().Controller();
+    return Designer().Interaction();
 }
 
 CDesignState& CDSObject::Design() const
@@ -198,7 +198,7 @@ void CDSObject::ReloadReport()
 
 void RemoveObject(CDSObject& object)
 {
-    const HostEventDeferral deferral(object.Controller());
+    const HostEventDeferral deferral(object.Interaction());
     object.Selection().RemoveDescendantsOf(object);
     object.Selection().Remove(object);
     object.RemoveFromParent();

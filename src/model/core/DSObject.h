@@ -36,7 +36,7 @@ class CUndoHistory;
 namespace QVDesign
 {
 class CDesignState;
-class DesignControl;
+class DesignInteraction;
 class DesignSite;
 class CDSObject;
 class CDSReport;
@@ -88,7 +88,7 @@ public:
     CDSObject* Parent() const { return m_parent; }
     CDSReport& Report() const { return m_report; }
     DesignSite& Designer() const;
-    DesignControl& Controller() const;
+    DesignInteraction& Interaction() const;
     CDesignState& Design() const;
     CSelectionList& Selection() const;
     CUndoHistory& History() const;

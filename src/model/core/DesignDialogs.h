@@ -68,8 +68,7 @@ public:
     virtual std::optional<std::wstring> EditNumericFormat(const std::wstring& format) const = 0;
     virtual std::optional<std::wstring> EditDateTimeFormat(const std::wstring& format) const = 0;
     virtual std::optional<std::wstring> EditBooleanFormat(const std::wstring& format) const = 0;
-    // A number format that gives each whole number a text: "{1=one,2=two}".
-    virtual std::optional<std::wstring> EditIntEnumTexts(const std::wstring& format) const = 0;
+    // The format dialog that suits a field of the type.
     std::optional<std::wstring> EditFormatForDataType(const std::wstring& format, QVFieldType type) const
     {
         if (type == QVFieldType::DateTime)

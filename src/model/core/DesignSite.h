@@ -1,10 +1,10 @@
 // The one way from the design back up to the designer that shows and edits it. The design keeps its own state
 // (CDesignState) and reads the host's switches and the zoom as a value (DesignerSettings); what else it asks of the
-// designer is split by role. DesignControl raises the host's events and says which actions are enabled and which free
-// grid is being edited; DesignSurface keeps the bands' windows and their placement; DesignSite carries the commands
-// that the design gives its window, what the host provides, and the way to the other two. A design object reaches them
-// through Designer(), Controller() and Design(). A new need of the design is a new member here, never an include of the
-// window layer.
+// designer is split by role. DesignInteraction raises the host's events and says which actions are enabled and which
+// free grid is being edited; BandDisplay shows the bands and repaints what lies between them; DesignSite carries the
+// commands that the design gives its window, what the host provides, and the way to the other two. A design object
+// reaches them through Designer(), Interaction() and Design(). A new need of the design is a new member here, never an
+// include of the window layer.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,6 @@
 
 #include "engine/contract/EnginePicture.h"
 #include "engine/contract/EngineReport.h"
-#include "model/core/BandView.h"
 #include "model/core/DesignState.h"
 #include "model/core/DesignerSettings.h"
 #include "support/draw/Geometry.h"
@@ -34,9 +33,9 @@ public:
     virtual ~BandsSetAside() = default;
 };
 
-// The controller's part: the host's events, held back by HostEventDeferral, and what the design asks of the state of
-// the interaction.
-class DesignControl : public HostEvents
+// The part of the user's interaction with the design: the host's events, held back by HostEventDeferral, and what the
+// design asks of the state of the interaction.
+class DesignInteraction : public HostEvents
 {
 public:
     // The inspector's buttons grey out while their actions are disabled.
@@ -46,16 +45,22 @@ public:
     virtual CDSFreeGrid* EditedFreeGrid() const = 0;
 
 protected:
-    DesignControl() = default;
-    DesignControl(const DesignControl&) = default;
-    DesignControl& operator=(const DesignControl&) = default;
-    ~DesignControl() = default;
+    DesignInteraction() = default;
+    DesignInteraction(const DesignInteraction&) = default;
+    DesignInteraction& operator=(const DesignInteraction&) = default;
+    ~DesignInteraction() = default;
 };
 
-// The band container's part: the window in which the band windows live, and what it does for them.
-class DesignSurface
+// The part that shows the bands: the window in which the band windows live, which keeps a window for each band that
+// it shows, keyed by the band. The design tells it of bands that come and go, and asks it only for repaints.
+class BandDisplay
 {
 public:
+    // Repaints a band's window, the whole or an area of the band in pixels at 100 %, with the pixels on its edge that
+    // the zoom may have rounded outwards. A detail grid's window is the ruler over its columns. Nothing happens while
+    // the band has no window.
+    virtual void RepaintBand(const CDSBandObject& band) = 0;
+    virtual void RepaintBand(const CDSBandObject& band, const RECT& area) = 0;
     // The container paints the captions between the band windows: a band's own when it is selected or let go, all
     // of them when a band is renamed or moved.
     virtual void RepaintCaption(const CDSBandObject& band) = 0;
@@ -63,10 +68,13 @@ public:
     // The keys go back to the layout, after a dialog of a design object.
     virtual void TakeFocus() = 0;
 
-    // A rebuilt or dropped tree shows its bands; the report repaints them all.
-    virtual void BuildBandList() = 0;
-    virtual void DestroyBandWindows() = 0;
+    // The bands of the tree are about to change, and their windows go; once they have changed, the display lists them
+    // again and gives a window to each that has none. The report repaints them all.
+    virtual void OnBandsChanging() = 0;
+    virtual void OnBandsChanged() = 0;
     virtual void InvalidateAll() = 0;
+    // A band that is destroyed takes its window with it.
+    virtual void OnBandDestroyed(const CDSBandObject& band) noexcept = 0;
     // A step that replaces the detail grid keeps the old bands and their windows aside, and puts them back should it
     // fail. Putting back null, when nothing was set aside, leaves the bands as they are.
     virtual std::unique_ptr<BandsSetAside> SetBandsAside() = 0;
@@ -75,10 +83,10 @@ public:
     virtual void UpdateColumnIndexText() = 0;
 
 protected:
-    DesignSurface() = default;
-    DesignSurface(const DesignSurface&) = default;
-    DesignSurface& operator=(const DesignSurface&) = default;
-    ~DesignSurface() = default;
+    BandDisplay() = default;
+    BandDisplay(const BandDisplay&) = default;
+    BandDisplay& operator=(const BandDisplay&) = default;
+    ~BandDisplay() = default;
 };
 
 // The designer window's part: the commands that the design gives its window, what the host provides, and the way to
@@ -87,10 +95,10 @@ class DesignSite
 {
 public:
     // The selection, the undo history and the broadcasts belong to the design's own state, which the controller
-    // keeps; the band windows live in the container.
+    // keeps; the band windows live in the display of the bands.
     virtual CDesignState& Design() const = 0;
-    virtual DesignControl& Controller() const = 0;
-    virtual DesignSurface& BandContainer() const = 0;
+    virtual DesignInteraction& Interaction() const = 0;
+    virtual BandDisplay& Display() const = 0;
     // Panes, dialogs and mementos find the current tree again, since a reload replaces it. Null before the window
     // exists.
     virtual CDSReport* Report() const = 0;
@@ -103,9 +111,7 @@ public:
     // The window owns the placement of everything: a height, the columns or the page changed.
     virtual void UpdateLayout() = 0;
 
-    // The window that shows a band: a section's own, or the ruler over a detail grid's columns. The band keeps the
-    // view as long as it lives. A changed column repaints only its stretch of the ruler.
-    virtual std::unique_ptr<BandView> MakeBandWindow(CDSBandObject& band) = 0;
+    // A changed column repaints only its stretch of the ruler over the detail grid's columns.
     virtual void InvalidateColumnRuler(const CDSColumn& column) const = 0;
 
     // Whole-report undo replaces the tree by one built from a saved report.

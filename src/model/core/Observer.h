@@ -16,7 +16,7 @@ inline constexpr DesignerEventMask kEventGeometryChanged = 0x20;
 inline constexpr DesignerEventMask kEventReportReloaded = 0x40;
 inline constexpr DesignerEventMask kAllEvents = ~0u;
 
-// An observer asks the controller for the event's subject and for the selection.
+// An observer asks the design's state (CDesignState) for the event's subject and for the selection.
 class CObserverBase
 {
 public:

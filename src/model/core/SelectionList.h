@@ -13,6 +13,8 @@ class SelectionListener
 {
 public:
     // The report at the root of the tree, which is selected when nothing else is. Null while there is no tree.
+    // DesignSite::Report() answers the same report, but as a class that model/core may not include, so the core could
+    // not select it as an object.
     virtual CDSObject* ReportObject() const = 0;
     // Told at once of each change, also within a SelectionUpdate and before the observers hear of it, so that the
     // designer can pick the interaction state that suits the selection. `kindChanged` when the selection now holds

@@ -25,8 +25,8 @@ std::optional<std::wstring> EditParameterFormat(CDSParameter& parameter, const s
 
 bool CannotSetUpQuery(CDSRecordset& recordset)
 {
-    return !recordset.Controller().IsActionEnabled(recordset.BelongsToDetailGrid() ? qvdaSetupDBQuery
-                                                                                   : qvdaSetupRecordsetDBQuery);
+    return !recordset.Interaction().IsActionEnabled(recordset.BelongsToDetailGrid() ? qvdaSetupDBQuery
+                                                                                    : qvdaSetupRecordsetDBQuery);
 }
 
 bool HidesConnection(CDSRecordset& recordset)

@@ -1,8 +1,7 @@
-// Builds the registry from the tables of all classes.
+// Holds the descriptors that the tables of all classes register.
 #include "model/properties/PropertyRegistry.h"
 
 #include "model/properties/PropertyRow.h"
-#include "model/properties/PropertyTables.h"
 #include "resources/strings/Common.h"
 #include "support/util/QVException.h"
 
@@ -16,63 +15,6 @@ std::vector<std::unique_ptr<CPropertyBase>>& Registry()
     static std::vector<std::unique_ptr<CPropertyBase>> registry;
     return registry;
 }
-
-// The inspector lists rows in this order, so the table of a class comes after those of its bases.
-// clang-format off
-constexpr void (*kTableBuilders[])() = {
-    BuildObjectPropertyTable,
-    BuildSectionBasePropertyTable,
-    BuildCellRootPropertyTable,
-    BuildCellBasePropertyTable,
-    BuildControlPropertyTable,
-    BuildTextBoxPropertyTable,
-    BuildStaticBoxPropertyTable,
-    BuildMemoBoxPropertyTable,
-    BuildFieldBoxPropertyTable,
-    BuildSummaryBoxPropertyTable,
-    BuildSystemVarBoxPropertyTable,
-    BuildShapeBoxPropertyTable,
-    BuildLinePropertyTable,
-    BuildPictureBoxPropertyTable,
-    BuildRichTextBoxPropertyTable,
-    BuildSubReportPropertyTable,
-    BuildBarcodePropertyTable,
-    BuildChartPropertyTable,
-    BuildChartAxisPropertyTable,
-    BuildChartSeriesPropertyTable,
-    BuildReportPropertyTable,
-    BuildParameterPropertyTable,
-    BuildSectionPropertyTable,
-    BuildReportSectionPropertyTable,
-    BuildReportFooterPropertyTable,
-    BuildRecordsetPropertyTable,
-    BuildFieldPropertyTable,
-    BuildDetailGridPropertyTable,
-    BuildColumnPropertyTable,
-    BuildColumnSectionPropertyTable,
-    BuildColumnContentPropertyTable,
-    BuildColumnTitlePropertyTable,
-    BuildGroupSectionPropertyTable,
-    BuildColumnContentCellPropertyTable,
-    BuildColumnTitleCellPropertyTable,
-    BuildGroupPropertyTable,
-    BuildGroupHeaderPropertyTable,
-    BuildGroupFooterPropertyTable,
-    BuildCrossTabPropertyTable,
-    BuildFreeGridPropertyTable,
-    BuildFreeGridColumnPropertyTable,
-    BuildFreeGridRowPropertyTable,
-    BuildFreeGridCellPropertyTable,
-};
-// clang-format on
-}
-
-void InitPropertyRegistry()
-{
-    if (!Registry().empty())
-        return;
-    for (const auto build : kTableBuilders)
-        build();
 }
 
 void ClearPropertyRegistry()

@@ -10,8 +10,7 @@ namespace QVProperty
 {
 class CNormalGroupProperty;
 
-// Does nothing when the registry is already filled.
-void InitPropertyRegistry();
+// Filled by InitPropertyRegistry (inspector/property/PropertyTableList.h), which knows the tables of every folder.
 void ClearPropertyRegistry();
 
 // In the order in which the inspector lists them; the members of a group follow it.

@@ -1,4 +1,5 @@
-// The builders of the property tables. Each stands beside its class, and the registry runs them all.
+// The builders of the property tables of the model's own classes. Each stands beside its class; the registry's list of
+// every table (inspector/property/PropertyTableList.h) runs them with those of the folders above.
 #pragma once
 
 #include "Namespaces.h"
@@ -18,38 +19,6 @@ void BuildParameterPropertyTable();
 void BuildRecordsetPropertyTable();
 void BuildFieldPropertyTable();
 
-void BuildDetailGridPropertyTable();
-void BuildColumnPropertyTable();
-void BuildColumnSectionPropertyTable();
-void BuildColumnContentPropertyTable();
-void BuildColumnTitlePropertyTable();
-void BuildGroupSectionPropertyTable();
-void BuildColumnContentCellPropertyTable();
-void BuildColumnTitleCellPropertyTable();
-void BuildGroupPropertyTable();
-void BuildGroupHeaderPropertyTable();
-void BuildGroupFooterPropertyTable();
-void BuildCrossTabPropertyTable();
-
 void BuildControlPropertyTable();
 void BuildTextBoxPropertyTable();
-void BuildStaticBoxPropertyTable();
-void BuildMemoBoxPropertyTable();
-void BuildFieldBoxPropertyTable();
-void BuildSummaryBoxPropertyTable();
-void BuildSystemVarBoxPropertyTable();
-void BuildShapeBoxPropertyTable();
-void BuildLinePropertyTable();
-void BuildPictureBoxPropertyTable();
-void BuildRichTextBoxPropertyTable();
-void BuildSubReportPropertyTable();
-void BuildFreeGridPropertyTable();
-void BuildFreeGridCellPropertyTable();
-void BuildFreeGridColumnPropertyTable();
-void BuildFreeGridRowPropertyTable();
-
-void BuildBarcodePropertyTable();
-void BuildChartPropertyTable();
-void BuildChartAxisPropertyTable();
-void BuildChartSeriesPropertyTable();
 }

@@ -172,12 +172,12 @@ void CDSReport::DeleteParameter(const CDSParameter& parameter)
 void CDSReport::ClearBandWindows()
 {
     Selection().SelectReport();
-    m_owner.BandContainer().DestroyBandWindows();
+    m_owner.Display().OnBandsChanging();
 }
 
 void CDSReport::RebuildBandWindows()
 {
-    m_owner.BandContainer().BuildBandList();
+    m_owner.Display().OnBandsChanged();
     m_owner.UpdateLayout();
     Design().NotifyObservers(kEventReportReloaded);
 }
@@ -303,7 +303,7 @@ void CDSReport::SetFont(IFont* font)
 
 void CDSReport::Invalidate()
 {
-    m_owner.BandContainer().InvalidateAll();
+    m_owner.Display().InvalidateAll();
 }
 
 void CDSReport::RecalcLayout()

@@ -159,7 +159,7 @@ void AddScriptRows(const Table& table)
 
 void AddDataRows(const Table& table)
 {
-    const auto cannotSetUp = [](CDSReport& report) { return !report.Controller().IsActionEnabled(qvdaSetupParamDBQuery); };
+    const auto cannotSetUp = [](CDSReport& report) { return !report.Interaction().IsActionEnabled(qvdaSetupParamDBQuery); };
     const auto connectionHidden = [=](CDSReport& report) {
         return cannotSetUp(report) || !report.Owner().Settings().HasOption(qvdoShowDBConnectionString);
     };

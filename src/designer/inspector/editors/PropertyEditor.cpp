@@ -112,7 +112,7 @@ bool PropertyEditor::CommitPropertyValue()
     if (m_busy || !IsOpen() || !IsEditorModified())
         return true;
     const auto self = shared_from_this();
-    const HostEventDeferral deferral(m_designer->Controller());
+    const HostEventDeferral deferral(m_designer->Interaction());
     const ScopedValue busy(m_busy, true);
     m_grid->Update();
     return !IsOpen() || Apply(ObjectRefs(m_grid->Objects()), [this] { ReadValueFromEditor(); });
@@ -123,7 +123,7 @@ void PropertyEditor::RunDialog(const std::function<Assignment(const ObjectList&)
     if (m_busy || !IsOpen())
         return;
     const auto self = shared_from_this();
-    const HostEventDeferral deferral(m_designer->Controller());
+    const HostEventDeferral deferral(m_designer->Interaction());
     const ScopedValue busy(m_busy, true);
     m_grid->Update();
     const ObjectRefs objects = IsOpen() ? m_grid->Objects() : ObjectRefs();

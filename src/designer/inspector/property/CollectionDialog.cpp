@@ -300,7 +300,7 @@ private:
 
 void EditCollectionInDialog(const CCollectionProperty& collection, CDSObject& owner)
 {
-    const HostEventDeferral deferral(owner.Controller());
+    const HostEventDeferral deferral(owner.Interaction());
     CCollPropInspectorDlg(collection, owner).DoModal();
 }
 }

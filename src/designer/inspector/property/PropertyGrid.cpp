@@ -3,7 +3,7 @@
 
 #include "designer/inspector/editors/PropertyEditor.h"
 #include "designer/inspector/panes/PropertyInspector.h"
-#include "model/bands/DSBandObject.h"
+#include "designer/layout/ExpandBox.h"
 #include "model/core/DesignSite.h"
 #include "model/core/SelectionList.h"
 #include "platform/ScopeExit.h"

@@ -39,7 +39,7 @@ MessageResult CPropertyGrid::OnMessage(const Message& message)
 // These messages can commit an edit and then go on.
 MessageResult CPropertyGrid::OnInputMessage(const Message& message)
 {
-    const HostEventDeferral deferral(m_designer.Controller());
+    const HostEventDeferral deferral(m_designer.Interaction());
     m_tip.Hide();
     Update();
     return CQVWindowBase::OnMessage(message);

@@ -2,7 +2,7 @@
 #include "designer/inspector/editors/ColorSwatch.h"
 #include "designer/inspector/editors/PropertyEditor.h"
 #include "designer/inspector/property/PropertyGrid.h"
-#include "model/bands/DSBandObject.h"
+#include "designer/layout/ExpandBox.h"
 #include "model/core/DesignSite.h"
 #include "model/properties/GroupProperties.h"
 #include "support/draw/BufferedPaint.h"
